@@ -1,0 +1,1 @@
+// Gives the app-logic library a source while its folders are still empty.

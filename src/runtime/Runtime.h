@@ -1,0 +1,83 @@
+#pragma once
+
+#include "runtime/input/Input.h"
+#include "runtime/scene/Scene.h"
+#include "runtime/scene/SceneRegistry.h"
+#include "runtime/time/Clock.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/EventSystem.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace rt {
+
+class AudioSource;
+class PrefStore;
+class SystemServices;
+
+// Runs frames. One tick():
+// 0. a scene requested by load_scene() in an earlier frame replaces the current one and wakes;
+// 1. input for this frame is latched;
+// 2. the event system routes pointer events to UI elements;
+// 3. pending start() calls, then update() of every enabled component;
+// 4. due deferred calls, then step sequences whose wait has elapsed;
+// 5. animators advance and apply their clips;
+// 6. late_update() of every enabled component;
+// 7. the back end draws (the draw callback);
+// 8. sequences waiting for the end of the frame resume; destroyed objects are released.
+class Runtime {
+public:
+    struct Services {
+        PrefStore& prefs;
+        SystemServices& system;
+        AudioSource& audio;
+    };
+
+    explicit Runtime(Services);
+    ~Runtime();
+    Runtime(Runtime const&) = delete;
+    Runtime& operator=(Runtime const&) = delete;
+
+    void tick(double time_seconds);
+
+    Clock& clock() { return m_clock; }
+    Input& input() { return m_input; }
+    Canvas& canvas() { return m_canvas; }
+    EventSystem& event_system() { return m_events; }
+    SceneRegistry& scenes() { return m_registry; }
+    PrefStore& prefs() { return m_services.prefs; }
+    SystemServices& system() { return m_services.system; }
+    AudioSource& audio() { return m_services.audio; }
+
+    // The current scene, or nullptr before the first load.
+    Scene* scene() { return m_scene.get(); }
+    // Asks for the scene named `name` to replace the current one at the next frame boundary.
+    void load_scene(std::string name);
+    // Replaces the current scene now (start-up and tests).
+    void load_scene_now(std::string const& name);
+    std::optional<std::string> const& pending_scene() const { return m_pending_scene; }
+
+    void set_draw_callback(std::function<void(Scene&)> draw) { m_draw = std::move(draw); }
+
+    void quit() { m_quit = true; }
+    bool quit_requested() const { return m_quit; }
+
+private:
+    void swap_scene(std::string const& name);
+
+    Services m_services;
+    Clock m_clock;
+    Input m_input;
+    Canvas m_canvas;
+    EventSystem m_events;
+    SceneRegistry m_registry;
+    std::unique_ptr<Scene> m_scene;
+    std::optional<std::string> m_pending_scene;
+    std::function<void(Scene&)> m_draw;
+    bool m_quit { false };
+};
+
+}

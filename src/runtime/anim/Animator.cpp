@@ -1,0 +1,223 @@
+#include "runtime/anim/Animator.h"
+
+#include "runtime/log/Log.h"
+#include "runtime/scene/Scene.h"
+#include "runtime/scene/SceneObject.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rt {
+
+int Animator::add_layer(std::string name)
+{
+    m_layers.push_back({});
+    m_layers.back().name = std::move(name);
+    return static_cast<int>(m_layers.size()) - 1;
+}
+
+void Animator::add_state(std::string name, AnimationClip clip, int layer)
+{
+    while (static_cast<int>(m_layers.size()) <= layer)
+        add_layer(m_layers.empty() ? "Base" : "Layer " + std::to_string(m_layers.size()));
+    m_layers[static_cast<std::size_t>(layer)].states.push_back({ std::move(name), std::move(clip) });
+}
+
+void Animator::set_default_state(std::string_view name, int layer)
+{
+    auto& l = m_layers.at(static_cast<std::size_t>(layer));
+    for (std::size_t i = 0; i < l.states.size(); ++i) {
+        if (l.states[i].name == name) {
+            l.default_state = static_cast<int>(i);
+            return;
+        }
+    }
+    throw ProgrammingError("animator has no state \"" + std::string(name) + "\" to make the default");
+}
+
+std::pair<int, int> Animator::locate(std::string_view state) const
+{
+    for (std::size_t l = 0; l < m_layers.size(); ++l) {
+        auto const& states = m_layers[l].states;
+        for (std::size_t s = 0; s < states.size(); ++s) {
+            if (states[s].name == state)
+                return { static_cast<int>(l), static_cast<int>(s) };
+        }
+    }
+    return { -1, -1 };
+}
+
+bool Animator::has_state(std::string_view state) const { return locate(state).first >= 0; }
+
+void Animator::request(std::string_view state, Restart restart)
+{
+    auto [layer, index] = locate(state);
+    if (layer < 0)
+        throw ProgrammingError("animator on \"" + object().name() + "\" has no state \"" + std::string(state) + "\"");
+    // An animator that is not running ignores requests; it restarts at its default state when it
+    // becomes active again.
+    if (!is_active_and_enabled())
+        return;
+    auto& l = m_layers[static_cast<std::size_t>(layer)];
+    l.request = index;
+    l.request_restart = restart == Restart::Yes;
+}
+
+void Animator::play(std::string_view state) { request(state, Restart::No); }
+void Animator::play_from_start(std::string_view state) { request(state, Restart::Yes); }
+
+std::string Animator::current_state(int layer) const
+{
+    auto const& l = m_layers.at(static_cast<std::size_t>(layer));
+    int index = l.request.value_or(l.current);
+    return index >= 0 ? l.states[static_cast<std::size_t>(index)].name : std::string();
+}
+
+float Animator::state_time(int layer) const { return m_layers.at(static_cast<std::size_t>(layer)).time; }
+
+float Animator::normalized_time(int layer) const
+{
+    auto const& l = m_layers.at(static_cast<std::size_t>(layer));
+    if (l.current < 0)
+        return 0;
+    float length = l.states[static_cast<std::size_t>(l.current)].clip.length;
+    return length > 0 ? l.time / length : 1.0f;
+}
+
+bool Animator::is_playing(std::string_view state) const
+{
+    for (std::size_t i = 0; i < m_layers.size(); ++i) {
+        if (current_state(static_cast<int>(i)) == state)
+            return true;
+    }
+    return false;
+}
+
+void Animator::on_enable()
+{
+    for (auto& l : m_layers) {
+        l.request.reset();
+        if (l.default_state >= 0) {
+            l.current = l.default_state;
+            l.time = 0;
+        }
+    }
+    for (auto& l : m_layers) {
+        if (l.current >= 0)
+            sample(l);
+    }
+}
+
+void Animator::on_disable()
+{
+    for (auto& l : m_layers)
+        l.request.reset();
+}
+
+void Animator::advance(float dt)
+{
+    for (auto& l : m_layers) {
+        if (l.request) {
+            bool same = *l.request == l.current;
+            if (!same || l.request_restart) {
+                l.current = *l.request;
+                l.time = 0;
+            } else {
+                l.time += dt;
+            }
+            l.request.reset();
+        } else if (l.current >= 0) {
+            l.time += dt;
+        }
+    }
+    for (auto& l : m_layers) {
+        if (l.current >= 0)
+            sample(l);
+        if (!is_active_and_enabled())
+            return; // a clip switched its own object off
+    }
+}
+
+void Animator::sample(Layer const& l)
+{
+    auto const& clip = l.states[static_cast<std::size_t>(l.current)].clip;
+    float t = l.time;
+    if (clip.length > 0) {
+        if (clip.loop)
+            t = std::fmod(t, clip.length);
+        else
+            t = std::min(t, clip.length);
+    }
+    for (auto const& track : clip.tracks)
+        apply_track(track, t);
+}
+
+static float eased(Ease ease, float u)
+{
+    switch (ease) {
+    case Ease::Linear:
+        return u;
+    case Ease::In:
+        return u * u;
+    case Ease::Out:
+        return 1 - (1 - u) * (1 - u);
+    case Ease::InOut:
+        return u * u * (3 - 2 * u);
+    case Ease::Step:
+        return 0;
+    }
+    return u;
+}
+
+void Animator::apply_track(Track const& track, float t)
+{
+    if (track.keys.empty())
+        return;
+    SceneObject* target = track.path.empty() ? &object() : object().find(track.path);
+    if (!target)
+        return;
+
+    // The segment [a, b] holding t; before the first key or after the last, that key alone.
+    auto const& keys = track.keys;
+    std::size_t b = 0;
+    while (b < keys.size() && keys[b].time <= t)
+        ++b;
+    Keyframe const& ka = keys[b == 0 ? 0 : b - 1];
+    Keyframe const& kb = keys[b < keys.size() ? b : keys.size() - 1];
+    float u = 0;
+    if (&ka != &kb && kb.time > ka.time)
+        u = eased(track.ease, (t - ka.time) / (kb.time - ka.time));
+    if (b == 0)
+        u = 0;
+
+    switch (track.property) {
+    case TrackProperty::Position:
+        target->transform().set_local_position(lerp(ka.vec, kb.vec, u));
+        break;
+    case TrackProperty::Rotation:
+        target->transform().set_local_euler_angles(lerp(ka.vec, kb.vec, u));
+        break;
+    case TrackProperty::Scale:
+        target->transform().set_local_scale(lerp(ka.vec, kb.vec, u));
+        break;
+    case TrackProperty::Active:
+        target->set_active(ka.flag);
+        break;
+    case TrackProperty::ImageColor:
+        if (auto* image = target->get_component<Image>())
+            image->set_color(lerp(ka.color, kb.color, u));
+        break;
+    case TrackProperty::TextColor:
+        if (auto* text = target->get_component<Text>())
+            text->set_color(lerp(ka.color, kb.color, u));
+        break;
+    case TrackProperty::Picture:
+        if (auto* image = target->get_component<Image>())
+            image->set_picture(ka.picture);
+        break;
+    }
+}
+
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "runtime/anim/AnimationClip.h"
+#include "runtime/scene/Component.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+class SceneObject;
+
+// Plays named states, grouped in layers; each state is a clip. play() picks the first layer that has
+// the state and keeps the time if that state is already playing; play_from_start() restarts it at
+// normalised time 0. Requests are applied when the animators advance (after the frame's updates,
+// deferred calls and sequences); a later request for a layer in the same frame wins. The clip then
+// writes its values every frame, so a finished clip holds its last frame and the values it sets are
+// real transform, colour and activity values.
+//
+// When the animator's object becomes active again, every layer restarts at its default state (if it
+// has one) and that state's first frame is applied at once.
+class Animator : public ComponentOf<Animator> {
+public:
+    int add_layer(std::string name);
+    void add_state(std::string name, AnimationClip clip, int layer = 0);
+    void set_default_state(std::string_view name, int layer = 0);
+
+    void play(std::string_view state);
+    void play_from_start(std::string_view state);
+
+    bool has_state(std::string_view state) const;
+    // The state a layer shows (after this frame's requests are applied), or "".
+    std::string current_state(int layer = 0) const;
+    float state_time(int layer = 0) const;
+    float normalized_time(int layer = 0) const;
+    bool is_playing(std::string_view state) const;
+    std::size_t layer_count() const { return m_layers.size(); }
+
+    // Called by the scene once per frame for active animators.
+    void advance(float dt);
+
+protected:
+    void on_enable() override;
+    void on_disable() override;
+
+private:
+    struct State {
+        std::string name;
+        AnimationClip clip;
+    };
+    struct Layer {
+        std::string name;
+        std::vector<State> states;
+        int default_state { -1 };
+        int current { -1 };
+        float time { 0 };
+        std::optional<int> request;
+        bool request_restart { false };
+    };
+    enum class Restart { No, Yes };
+
+    void request(std::string_view state, Restart);
+    std::pair<int, int> locate(std::string_view state) const;
+    void apply_requests();
+    void sample(Layer const&);
+    void apply_track(Track const&, float t);
+
+    std::vector<Layer> m_layers;
+};
+
+}

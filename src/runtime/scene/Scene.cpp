@@ -1,0 +1,504 @@
+#include "runtime/scene/Scene.h"
+
+#include "runtime/Runtime.h"
+#include "runtime/anim/Animator.h"
+#include "runtime/log/Log.h"
+
+#include <algorithm>
+
+namespace rt {
+
+Scene::Scene(Runtime& runtime, std::string name)
+    : m_runtime(runtime)
+    , m_name(std::move(name))
+{
+}
+
+Scene::~Scene()
+{
+    m_tearing_down = true;
+    if (m_live) {
+        for (auto& root : m_roots) {
+            if (root->active_in_hierarchy())
+                on_hierarchy_deactivated(*root);
+        }
+        for (auto* c : m_components) {
+            if (c->m_awoken)
+                guarded(*c, "on_destroy", [c] { c->on_destroy(); });
+        }
+    }
+    for (auto& s : m_sequences) {
+        if (s->handle)
+            s->handle.destroy();
+    }
+    m_sequences.clear();
+    m_invokes.clear();
+    m_roots.clear();
+}
+
+void Scene::guarded(Component& component, char const* what, std::function<void()> const& callback)
+{
+    try {
+        callback();
+    } catch (MissingReference const& e) {
+        Log::warning(component.class_name() + "." + what + ": " + e.what() + "; the rest of this step was skipped");
+    }
+}
+
+SceneObject& Scene::add_root(std::string name)
+{
+    m_roots.push_back(std::make_unique<SceneObject>(*this, nullptr, std::move(name)));
+    mark_changed();
+    return *m_roots.back();
+}
+
+void Scene::visit_active(std::function<bool(SceneObject&)> const& visitor) const
+{
+    // Iterative depth-first walk; returns early when the visitor says so.
+    std::vector<SceneObject*> stack;
+    for (auto it = m_roots.rbegin(); it != m_roots.rend(); ++it)
+        stack.push_back(it->get());
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        if (!o->active_self() || o->pending_destroy())
+            continue;
+        if (!visitor(*o))
+            return;
+        auto const& children = o->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.push_back(it->get());
+    }
+}
+
+SceneObject* Scene::find_with_tag(std::string_view tag) const
+{
+    SceneObject* found = nullptr;
+    visit_active([&](SceneObject& o) {
+        if (o.tag() == tag)
+            found = &o;
+        return found == nullptr;
+    });
+    return found;
+}
+
+std::vector<SceneObject*> Scene::find_all_with_tag(std::string_view tag) const
+{
+    std::vector<SceneObject*> found;
+    visit_active([&](SceneObject& o) {
+        if (o.tag() == tag)
+            found.push_back(&o);
+        return true;
+    });
+    return found;
+}
+
+SceneObject* Scene::find(std::string_view path) const
+{
+    auto slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    for (auto& root : m_roots) {
+        if (root->name() != head)
+            continue;
+        if (slash == std::string_view::npos)
+            return root.get();
+        if (auto* found = root->find(path.substr(slash + 1)))
+            return found;
+    }
+    return nullptr;
+}
+
+SceneObject* Scene::find_active_named(std::string_view name) const
+{
+    SceneObject* found = nullptr;
+    visit_active([&](SceneObject& o) {
+        if (o.name() == name)
+            found = &o;
+        return found == nullptr;
+    });
+    return found;
+}
+
+// ---- activation -------------------------------------------------------------------------------
+
+void Scene::register_component(Component& c)
+{
+    m_components.push_back(&c);
+    if (auto* animator = dynamic_cast<Animator*>(&c))
+        m_animators.push_back(animator);
+}
+
+void Scene::activate_component(Component& c)
+{
+    if (c.m_pending_destroy)
+        return;
+    if (!c.m_awoken) {
+        c.m_awoken = true;
+        guarded(c, "awake", [&c] { c.awake(); });
+    }
+    if (c.m_enabled && !c.m_enabled_seen && c.object().active_in_hierarchy()) {
+        c.m_enabled_seen = true;
+        guarded(c, "on_enable", [&c] { c.on_enable(); });
+    }
+}
+
+void Scene::deactivate_component(Component& c)
+{
+    if (!c.m_enabled_seen)
+        return;
+    c.m_enabled_seen = false;
+    guarded(c, "on_disable", [&c] { c.on_disable(); });
+}
+
+void Scene::collect_components(SceneObject& root, std::vector<Component*>& out) const
+{
+    for (auto& c : root.components())
+        out.push_back(c.get());
+    for (auto& child : root.children()) {
+        if (child->active_self())
+            collect_components(*child, out);
+    }
+}
+
+void Scene::on_hierarchy_activated(SceneObject& root)
+{
+    std::vector<Component*> components;
+    collect_components(root, components);
+    for (auto* c : components) {
+        if (c->object().active_in_hierarchy())
+            activate_component(*c);
+    }
+}
+
+void Scene::on_hierarchy_deactivated(SceneObject& root)
+{
+    std::vector<Component*> components;
+    collect_components(root, components);
+    for (auto* c : components) {
+        if (!c->object().active_in_hierarchy()) {
+            deactivate_component(*c);
+            stop_sequences_of(*c);
+        }
+    }
+}
+
+void Scene::wake()
+{
+    m_live = true;
+    std::vector<Component*> components;
+    for (auto& root : m_roots) {
+        if (root->active_self())
+            collect_components(*root, components);
+    }
+    // Every awake() before any on_enable() of a later object would differ from the usual order of
+    // loading; a scene load wakes and enables each component in turn, and start() comes later.
+    for (auto* c : components) {
+        if (c->object().active_in_hierarchy())
+            activate_component(*c);
+    }
+}
+
+// ---- frame passes -----------------------------------------------------------------------------
+
+void Scene::run_starts_and_updates()
+{
+    std::vector<Component*> snapshot = m_components;
+    for (auto* c : snapshot) {
+        if (!c->m_started && c->m_awoken && c->is_active_and_enabled()) {
+            c->m_started = true;
+            guarded(*c, "start", [c] { c->start(); });
+        }
+    }
+    snapshot = m_components;
+    for (auto* c : snapshot) {
+        if (c->m_started && c->is_active_and_enabled())
+            guarded(*c, "update", [c] { c->update(); });
+    }
+}
+
+void Scene::run_late_updates()
+{
+    std::vector<Component*> snapshot = m_components;
+    for (auto* c : snapshot) {
+        if (c->m_started && c->is_active_and_enabled())
+            guarded(*c, "late_update", [c] { c->late_update(); });
+    }
+}
+
+void Scene::run_animators(float dt)
+{
+    std::vector<Animator*> snapshot = m_animators;
+    for (auto* a : snapshot) {
+        if (a->is_active_and_enabled())
+            guarded(*a, "advance", [a, dt] { a->advance(dt); });
+    }
+}
+
+// ---- deferred calls ---------------------------------------------------------------------------
+
+void Scene::schedule_invoke(Component& c, std::string_view method, float due)
+{
+    m_invokes.push_back({ due, m_next_invoke_order++, &c, c.liveness(), std::string(method) });
+}
+
+void Scene::cancel_invoke(Component& c, std::string_view method)
+{
+    std::erase_if(m_invokes, [&](Invoke const& i) { return i.target == &c && i.method == method; });
+}
+
+void Scene::cancel_all_invokes(Component& c)
+{
+    std::erase_if(m_invokes, [&](Invoke const& i) { return i.target == &c; });
+}
+
+bool Scene::has_invoke(Component const& c, std::string_view method) const
+{
+    return std::any_of(m_invokes.begin(), m_invokes.end(), [&](Invoke const& i) {
+        return i.target == &c && i.method == method && *i.alive;
+    });
+}
+
+void Scene::run_due_invokes(float now)
+{
+    // Calls requested while this pass runs wait for the next frame, even with no delay.
+    std::uint64_t limit = m_next_invoke_order;
+    for (;;) {
+        auto best = m_invokes.end();
+        for (auto it = m_invokes.begin(); it != m_invokes.end(); ++it) {
+            if (it->due > now || it->order >= limit)
+                continue;
+            if (best == m_invokes.end() || it->due < best->due || (it->due == best->due && it->order < best->order))
+                best = it;
+        }
+        if (best == m_invokes.end())
+            return;
+        Invoke call = std::move(*best);
+        m_invokes.erase(best);
+        if (!*call.alive || call.target->m_pending_destroy)
+            continue;
+        Component* target = call.target;
+        guarded(*target, call.method.c_str(), [&] { target->call_method(call.method); });
+    }
+}
+
+// ---- step sequences ---------------------------------------------------------------------------
+
+SequenceHandle Scene::start_sequence(Component& owner, StepSequence sequence)
+{
+    auto handle = sequence.release();
+    if (!handle)
+        return {};
+    auto s = std::make_unique<Sequence>();
+    s->id = m_next_sequence_id++;
+    s->owner = &owner;
+    s->alive = owner.liveness();
+    s->handle = handle;
+    Sequence& ref = *s;
+    m_sequences.push_back(std::move(s));
+    if (!owner.object().active_in_hierarchy() || owner.m_pending_destroy) {
+        // A sequence cannot start on an inactive object.
+        ref.stopped = true;
+        return {};
+    }
+    resume(ref);
+    return { ref.id };
+}
+
+void Scene::resume(Sequence& s)
+{
+    Sequence* outer = m_resuming;
+    m_resuming = &s;
+    s.handle.promise().wait_kind = StepSequence::WaitKind::None;
+    s.handle.resume();
+    m_resuming = outer;
+    after_resume(s);
+}
+
+void Scene::after_resume(Sequence& s)
+{
+    auto& promise = s.handle.promise();
+    if (s.handle.done()) {
+        s.stopped = true;
+        if (auto e = promise.exception) {
+            promise.exception = nullptr;
+            guarded(*s.owner, "step sequence", [&] { std::rethrow_exception(e); });
+        }
+        return;
+    }
+    if (promise.wait_kind == StepSequence::WaitKind::Seconds)
+        s.resume_at = m_runtime.clock().time() + promise.wait_for;
+    s.resume_at_frame = m_runtime.clock().frame_count();
+}
+
+void Scene::stop_sequence(SequenceHandle handle)
+{
+    for (auto& s : m_sequences) {
+        if (s->id == handle.id)
+            s->stopped = true;
+    }
+}
+
+void Scene::stop_sequences_of(Component& c)
+{
+    for (auto& s : m_sequences) {
+        if (s->owner == &c)
+            s->stopped = true;
+    }
+}
+
+std::size_t Scene::running_sequence_count() const
+{
+    return static_cast<std::size_t>(std::count_if(m_sequences.begin(), m_sequences.end(), [](auto& s) { return !s->stopped; }));
+}
+
+static bool waiting_for(StepSequence::Handle h, StepSequence::WaitKind kind)
+{
+    return h && !h.done() && h.promise().wait_kind == kind;
+}
+
+void Scene::run_due_sequences(float now)
+{
+    auto frame = m_runtime.clock().frame_count();
+    std::vector<Sequence*> due;
+    for (auto& s : m_sequences) {
+        if (!s->stopped && waiting_for(s->handle, StepSequence::WaitKind::Seconds) && s->resume_at <= now && s->resume_at_frame < frame)
+            due.push_back(s.get());
+    }
+    for (auto* s : due) {
+        if (s->stopped)
+            continue;
+        if (!*s->alive) {
+            s->stopped = true;
+            continue;
+        }
+        resume(*s);
+    }
+}
+
+void Scene::run_end_of_frame_sequences()
+{
+    std::vector<Sequence*> due;
+    for (auto& s : m_sequences) {
+        if (!s->stopped && waiting_for(s->handle, StepSequence::WaitKind::EndOfFrame))
+            due.push_back(s.get());
+    }
+    for (auto* s : due) {
+        if (s->stopped)
+            continue;
+        if (!*s->alive) {
+            s->stopped = true;
+            continue;
+        }
+        resume(*s);
+    }
+}
+
+void Scene::release_sequences()
+{
+    std::erase_if(m_sequences, [](std::unique_ptr<Sequence>& s) {
+        if (!s->stopped)
+            return false;
+        if (s->handle)
+            s->handle.destroy();
+        return true;
+    });
+}
+
+// ---- destruction ------------------------------------------------------------------------------
+
+static void mark_pending(SceneObject& o, void (*mark)(SceneObject&))
+{
+    mark(o);
+    for (auto& child : o.children())
+        mark_pending(*child, mark);
+}
+
+void Scene::destroy(SceneObject& o)
+{
+    if (o.m_pending_destroy)
+        return;
+    mark_pending(o, [](SceneObject& x) {
+        x.m_pending_destroy = true;
+    });
+    m_destroy_objects.push_back(&o);
+    mark_changed();
+}
+
+void Scene::destroy(Component& c)
+{
+    if (c.m_pending_destroy || std::find(m_destroy_components.begin(), m_destroy_components.end(), &c) != m_destroy_components.end())
+        return;
+    m_destroy_components.push_back(&c);
+    mark_changed();
+}
+
+void Scene::release_object(SceneObject& o)
+{
+    std::vector<Component*> components;
+    std::function<void(SceneObject&)> collect = [&](SceneObject& x) {
+        for (auto& c : x.components())
+            components.push_back(c.get());
+        for (auto& child : x.children())
+            collect(*child);
+    };
+    collect(o);
+    for (auto* c : components) {
+        deactivate_component(*c);
+        stop_sequences_of(*c);
+    }
+    for (auto* c : components) {
+        if (c->m_awoken && !c->m_pending_destroy)
+            guarded(*c, "on_destroy", [c] { c->on_destroy(); });
+        c->m_pending_destroy = true;
+    }
+    auto in_hierarchy = [&](Component* c) { return std::find(components.begin(), components.end(), c) != components.end(); };
+    std::erase_if(m_components, in_hierarchy);
+    std::erase_if(m_destroy_components, in_hierarchy);
+    std::erase_if(m_animators, [&](Animator* a) {
+        return std::find(components.begin(), components.end(), static_cast<Component*>(a)) != components.end();
+    });
+    auto& siblings = o.m_parent ? o.m_parent->m_children : m_roots;
+    std::erase_if(siblings, [&](std::unique_ptr<SceneObject>& x) { return x.get() == &o; });
+}
+
+void Scene::release_destroyed()
+{
+    while (!m_destroy_objects.empty() || !m_destroy_components.empty()) {
+        auto components = std::move(m_destroy_components);
+        m_destroy_components.clear();
+        for (auto* c : components) {
+            if (c->m_pending_destroy)
+                continue; // went with its object
+            deactivate_component(*c);
+            stop_sequences_of(*c);
+            if (c->m_awoken)
+                guarded(*c, "on_destroy", [c] { c->on_destroy(); });
+            c->m_pending_destroy = true;
+            std::erase(m_components, c);
+            std::erase_if(m_animators, [c](Animator* a) { return static_cast<Component*>(a) == c; });
+            auto& owned = c->object().m_components;
+            std::erase_if(owned, [c](std::unique_ptr<Component>& x) { return x.get() == c; });
+        }
+        auto objects = std::move(m_destroy_objects);
+        m_destroy_objects.clear();
+        // An object whose ancestor is also destroyed goes with the ancestor.
+        std::vector<SceneObject*> tops;
+        for (auto* o : objects) {
+            bool covered = false;
+            for (auto* p = o->parent(); p; p = p->parent()) {
+                if (std::find(objects.begin(), objects.end(), p) != objects.end())
+                    covered = true;
+            }
+            if (!covered)
+                tops.push_back(o);
+        }
+        for (auto* o : tops) {
+            release_object(*o);
+        }
+    }
+    // Frames of stopped sequences hold only raw pointers to their owners and run none of their
+    // code when destroyed, so they can go after the objects.
+    release_sequences();
+}
+
+}

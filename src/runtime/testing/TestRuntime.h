@@ -1,0 +1,59 @@
+#pragma once
+
+#include "runtime/Runtime.h"
+#include "runtime/log/Log.h"
+#include "runtime/store/PrefStoreMemory.h"
+#include "runtime/testing/RecordingAudioSource.h"
+#include "runtime/testing/RecordingSystemServices.h"
+
+#include <memory>
+#include <string>
+
+namespace rt {
+
+// A runtime for tests: an in-memory store, recording services, a virtual clock that advances
+// exactly one frame at the target frame rate per frame, and pointer input injected at screen
+// positions (pixels, origin at the bottom left, y up). Log lines are captured.
+class TestRuntime {
+public:
+    explicit TestRuntime(int screen_width = 1280, int screen_height = 720);
+    ~TestRuntime();
+
+    Runtime& runtime() { return *m_runtime; }
+    PrefStoreMemory& prefs() { return m_prefs; }
+    RecordingSystemServices& system() { return m_system; }
+    RecordingAudioSource& audio() { return m_audio; }
+    LogCapture& log() { return m_log; }
+    Clock& clock() { return m_runtime->clock(); }
+
+    // The current scene; an empty live scene named "test" is created when none is loaded.
+    Scene& scene();
+    // Registers a builder under `name` and loads it now.
+    Scene& load(std::string const& name, SceneRegistry::Builder);
+
+    // Runs one frame at the current virtual time, then moves the time on by one frame.
+    void frame();
+    void run_frames(int n);
+    // Runs frames until `seconds` of virtual time have passed.
+    void run_for(double seconds);
+    double now() const { return m_time; }
+
+    void pointer_down(Vec2 screen);
+    void pointer_move(Vec2 screen);
+    void pointer_up(Vec2 screen);
+    // Down, one frame, up, one frame.
+    void tap(Vec2 screen);
+    // Down, a move every frame along the line, up at the end; then one more frame.
+    void swipe(Vec2 from, Vec2 to, double seconds = 0.15);
+    void set_escape_held(bool held);
+
+private:
+    PrefStoreMemory m_prefs;
+    RecordingSystemServices m_system;
+    RecordingAudioSource m_audio;
+    LogCapture m_log;
+    std::unique_ptr<Runtime> m_runtime;
+    double m_time { 0 };
+};
+
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "runtime/math/Math.h"
+#include "runtime/scene/Ref.h"
+
+namespace rt {
+
+class InputField;
+class Scene;
+class SceneObject;
+class Input;
+class Canvas;
+
+// Routes the latched pointer to UI elements. At a press, the topmost pointer target under the
+// pointer (the last one in draw order whose rectangle holds the point) is hit, and the nearest
+// object on its parent chain with a handler (Button, Toggle, InputField or PointerHandler) is
+// pressed: its PointerHandler's on_down runs at once. At the release, the pressed object gets on_up,
+// and a click when the release hits the same object. A press anywhere ends the edit of a focused
+// input field other than the one pressed.
+class EventSystem {
+public:
+    void process(Scene&, Input const&, Canvas const&);
+
+    InputField* editing_field() const { return m_editing.try_get(); }
+    void focus(InputField*);
+
+    // The topmost pointer target at a canvas point, and the object that would handle it.
+    static SceneObject* hit_test(Scene const&, Vec2 canvas_point);
+    static SceneObject* handler_for(SceneObject* hit);
+    // Whether a canvas point lies in the object's rectangle as placed in the canvas.
+    static bool contains(SceneObject const&, Vec2 canvas_point);
+
+private:
+    Ref<SceneObject> m_pressed { "pressed" };
+    Ref<InputField> m_editing { "editing" };
+};
+
+}
