@@ -1,0 +1,67 @@
+#pragma once
+
+#include "runtime/services/SystemServices.h"
+
+#include <functional>
+#include <initializer_list>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+// Opens, copies and starts nothing; records what the app asked for, in order.
+//
+// Every record holds only calls that returned: a bridge call made to fail throws
+// AndroidBridgeError, leaves no record and counts in bridge_failures(). Addresses are recorded
+// whatever their scheme. As on a real device, the package look-up finds an installed package only
+// while the platform is Android; chooser creation and activity starts are recorded on any platform,
+// so a test can see that the app tried one where it should not.
+class RecordingSystemServices final : public SystemServices {
+public:
+    enum class BridgeCall { LaunchIntentExists, CreateChooser, StartActivity };
+
+    void open_url(std::string_view address) override;
+    void set_clipboard(std::string_view text) override;
+    Platform platform() const override { return m_platform; }
+
+    bool android_launch_intent_exists(std::string_view package) override;
+    AndroidIntent android_create_chooser(AndroidIntent const& target, std::string_view title) override;
+    void android_start_activity(AndroidIntent const& intent) override;
+
+    void set_platform(Platform platform) { m_platform = platform; }
+    void install_package(std::string_view package);
+    void uninstall_package(std::string_view package);
+    // The named calls throw from now on; without an argument, all of them (the host activity is gone).
+    void fail_bridge_calls(std::initializer_list<BridgeCall> calls
+        = { BridgeCall::LaunchIntentExists, BridgeCall::CreateChooser, BridgeCall::StartActivity });
+    void clear_bridge_failures() { m_failing_calls.clear(); }
+
+    std::vector<std::string> const& opened_urls() const { return m_opened_urls; }
+    std::vector<std::string> const& clipboard_writes() const { return m_clipboard_writes; }
+    // The text last written, "" before the first write.
+    std::string const& clipboard() const { return m_clipboard; }
+    std::vector<std::string> const& looked_up_packages() const { return m_looked_up_packages; }
+    // The choosers as returned to the app, so each holds its title and target.
+    std::vector<AndroidIntent> const& created_choosers() const { return m_created_choosers; }
+    std::vector<AndroidIntent> const& started_activities() const { return m_started_activities; }
+    int bridge_failures() const { return m_bridge_failures; }
+
+private:
+    void throw_if_failing(BridgeCall);
+
+    Platform m_platform { Platform::Desktop };
+    std::set<std::string, std::less<>> m_installed_packages;
+    std::set<BridgeCall> m_failing_calls;
+    int m_bridge_failures { 0 };
+
+    std::vector<std::string> m_opened_urls;
+    std::vector<std::string> m_clipboard_writes;
+    std::string m_clipboard;
+    std::vector<std::string> m_looked_up_packages;
+    std::vector<AndroidIntent> m_created_choosers;
+    std::vector<AndroidIntent> m_started_activities;
+};
+
+}
