@@ -1,0 +1,96 @@
+#pragma once
+
+#include "runtime/anim/Animator.h"
+#include "runtime/scene/Component.h"
+#include "runtime/scene/Ref.h"
+#include "runtime/scene/SceneObject.h"
+#include "runtime/ui/InputField.h"
+#include "runtime/ui/Text.h"
+
+#include <cstdint>
+
+// The central controller of the main scene: start-up, gesture dispatch, navigation and the score
+// handlers of the five boards. Declared here; the handlers are defined by the folder that owns the
+// behaviour (boards/Board1.cpp, boards/Board2.cpp, ...).
+//
+// When its object wakes it registers itself and, on a fresh store, writes the first-run defaults
+// and starts ResetFirst; at start it restores boards 1 and 2 from the store and asks for the
+// centre restore one second later.
+class GameController : public rt::ComponentOf<GameController> {
+public:
+    static rt::Ref<GameController> instance;
+
+    // Start-up.
+    std::int32_t hasPlayed { 0 };
+    rt::RefArray<rt::SceneObject> ScoreBoards { "ScoreBoards" };
+    rt::Ref<rt::SceneObject> SettingButton { "SettingButton" };
+    rt::Ref<rt::SceneObject> Settings { "Settings" };
+
+    // Board 1.
+    rt::RefArray<rt::Animator> BlueFlips { "BlueFlips" };
+    rt::RefArray<rt::Animator> RedFlips { "RedFlips" };
+    std::int32_t BlueAnimCounter { 0 };
+    std::int32_t RedAnimCounter { 0 };
+    std::int32_t SB1Bscore { 0 };
+    rt::Ref<rt::Text> B1BlueScoreText { "B1BlueScoreText" };
+    rt::Ref<rt::Text> B1RedSCoreText { "B1RedSCoreText" };
+    rt::Ref<rt::InputField> B1InputBlue { "B1InputBlue" };
+    rt::Ref<rt::InputField> B1InputRed { "B1InputRed" };
+    rt::Ref<rt::Animator> ScoreBoard1anim { "ScoreBoard1anim" };
+
+    // Board 2.
+    rt::RefArray<rt::Animator> SB2BlueFlips { "SB2BlueFlips" };
+    rt::RefArray<rt::Animator> SB2RedFlips { "SB2RedFlips" };
+    std::int32_t SB2BlueAnimCounter { 0 };
+    std::int32_t SB2RedAnimCounter { 0 };
+    rt::RefArray<rt::Animator> centerFlips { "centerFlips" };
+    std::int32_t centerCounter { 0 };
+    std::int32_t SB2CenterScore { 0 };
+    // False until the centre restore has read the stored centre count; centre steps before then are
+    // ignored so that they cannot overwrite it.
+    bool centerRestored { false };
+    rt::Ref<rt::Text> BlueScoreText { "BlueScoreText" };
+    rt::Ref<rt::Text> RedSCoreText { "RedSCoreText" };
+    rt::Ref<rt::Text> B2RedBlueCenterText { "B2RedBlueCenterText" };
+    rt::Ref<rt::InputField> B2InputBlue { "B2InputBlue" };
+    rt::Ref<rt::InputField> B2InputRed { "B2InputRed" };
+    rt::Ref<rt::Animator> ScoreBoard2anim { "ScoreBoard2anim" };
+
+    // Board 4's timer faces and state (the timer itself comes with board 4).
+    rt::Ref<rt::SceneObject> PauseImage { "PauseImage" };
+    rt::Ref<rt::SceneObject> startImage { "startImage" };
+    bool StartTimer { false };
+    float MiliSeconds { 20 };
+
+    // Board 5 totals.
+    std::int32_t SB5TotalScoreLeft { 0 };
+    std::int32_t SB5TotalScoreRight { 0 };
+
+    // Board 1 handlers (boards/Board1.cpp).
+    void B1BlueScoreTextClick();
+    void B1BlueScoreTextClickDown();
+    void B1RedScoreTextClick();
+    void B1RedScoreTextClickDown();
+    void ScoreBoard1Startup();
+
+    // Board 2 handlers (boards/Board2.cpp).
+    void BlueScoreTextClick();
+    void BlueScoreTextClickDown();
+    void RedScoreTextClick();
+    void RedScoreTextClickDown();
+    void ScoreBoard2Startup();
+    void Scoreboard2Reset();
+    void ScoreBoard2CenterClick();
+    void ScoreBoard2CenterClickDown();
+    void ScoreBoard2_Center_Startup();
+
+    static void register_methods(rt::MethodTable<GameController>&);
+
+protected:
+    void awake() override;
+    void start() override;
+    void on_destroy() override;
+
+private:
+    rt::StepSequence ResetFirst();
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "runtime/scene/Component.h"
+#include "runtime/scene/Ref.h"
+#include "runtime/scene/SceneObject.h"
+
+// The splash scene: shows the picture that fits the screen's shape, then loads the main scene.
+class startup : public rt::ComponentOf<startup> {
+public:
+    static rt::Ref<startup> instance;
+    static constexpr char const* kMainScene = "myscene";
+
+    rt::Ref<rt::SceneObject> Image1 { "Image1" }; // wide screens (width / height >= 1.6)
+    rt::Ref<rt::SceneObject> image2 { "image2" }; // narrower screens
+
+protected:
+    void awake() override;
+    void start() override;
+    void on_destroy() override;
+
+private:
+    rt::StepSequence waitLoad();
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "runtime/anim/Animator.h"
+#include "runtime/scene/Component.h"
+#include "runtime/scene/Ref.h"
+#include "runtime/scene/SceneObject.h"
+
+// The settings panel's controller: opens and closes the panel and its dialogs, the timer settings,
+// the colour panel and the tweet. Its scene fields are read by the gesture dispatch, navigation and
+// the boards.
+class settingManager : public rt::ComponentOf<settingManager> {
+public:
+    static rt::Ref<settingManager> instance;
+
+    // Active exactly while a board is shown with the settings panel closed.
+    rt::Ref<rt::SceneObject> SettingButton { "SettingButton" };
+    // The settings panel.
+    rt::Ref<rt::SceneObject> SettingsOBJ { "SettingsOBJ" };
+    // The chooser's two layers; either one active means the chooser is on screen.
+    rt::Ref<rt::SceneObject> Scrollview_Upper { "Scrollview_Upper" };
+    rt::Ref<rt::SceneObject> MyScrollView { "MyScrollView" };
+
+protected:
+    void awake() override;
+    void on_destroy() override;
+};
