@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Fails when a file under src/<layer>/ includes a project header of a layer it must not see.
 set(allowed_runtime "runtime")
 set(allowed_core "runtime;core;boards;chooser;settings")

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "runtime/store/PrefStore.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace rt {
+
+// A store that lives only as long as the object: tests, and the fallback of a store that cannot
+// be written. A key holds one typed value; writing another type replaces it.
+class PrefStoreMemory final : public PrefStore {
+public:
+    using Value = std::variant<std::int32_t, float, std::string>;
+
+    std::int32_t get_int(std::string_view key) override;
+    void set_int(std::string_view key, std::int32_t value) override;
+    float get_float(std::string_view key) override;
+    void set_float(std::string_view key, float value) override;
+    std::string get_string(std::string_view key) override;
+    void set_string(std::string_view key, std::string_view value) override;
+    void delete_key(std::string_view key) override;
+
+private:
+    void set(std::string_view key, Value);
+
+    std::map<std::string, Value, std::less<>> m_values;
+};
+
+}

@@ -1,0 +1,488 @@
+#include "runtime/store/PrefStoreSqlite.h"
+
+#include "runtime/log/Log.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <limits>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+namespace fs = std::filesystem;
+
+namespace rt {
+
+namespace {
+
+constexpr int k_format_version = 1;
+// Another copy of the app writing at the same moment holds the lock for microseconds; a longer wait
+// means something is wrong, and the write is kept in memory instead of freezing the frame.
+constexpr int k_busy_timeout_ms = 200;
+constexpr std::array k_sibling_suffixes { "-wal", "-shm", "-journal" };
+
+std::string utf8(fs::path const& path)
+{
+    auto text = path.u8string();
+    return { reinterpret_cast<char const*>(text.data()), text.size() };
+}
+
+void bind_text(sqlite3_stmt* statement, int index, std::string_view text)
+{
+    // An empty view may have no data pointer, and a null pointer would bind NULL instead of "".
+    sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+std::string column_text(sqlite3_stmt* statement, int column)
+{
+    auto const* text = reinterpret_cast<char const*>(sqlite3_column_text(statement, column));
+    if (!text)
+        return {};
+    return { text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)) };
+}
+
+// Resets a reused statement when the call that stepped it ends, so no read transaction outlives it.
+class StatementUse {
+public:
+    explicit StatementUse(sqlite3_stmt* statement)
+        : m_statement(statement)
+    {
+    }
+    ~StatementUse() { sqlite3_reset(m_statement); }
+    StatementUse(StatementUse const&) = delete;
+    StatementUse& operator=(StatementUse const&) = delete;
+
+private:
+    sqlite3_stmt* m_statement;
+};
+
+// Runs fixed SQL (never text from keys or values).
+int run(sqlite3* db, char const* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+// Steps a fixed single-value query; the first column of the first row goes to `out`.
+int query_text(sqlite3* db, char const* sql, std::string& out)
+{
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(statement);
+        if (rc == SQLITE_ROW) {
+            out = column_text(statement, 0);
+            rc = SQLITE_OK;
+        } else if (rc == SQLITE_DONE) {
+            out.clear();
+            rc = SQLITE_OK;
+        }
+    }
+    sqlite3_finalize(statement);
+    return rc;
+}
+
+int query_int(sqlite3* db, char const* sql, std::int64_t& out)
+{
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(statement);
+        out = rc == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : 0;
+        if (rc == SQLITE_ROW || rc == SQLITE_DONE)
+            rc = SQLITE_OK;
+    }
+    sqlite3_finalize(statement);
+    return rc;
+}
+
+bool has_prefs_table(sqlite3* db)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid", -1, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return false;
+    }
+    constexpr std::array<std::pair<std::string_view, int>, 3> expected { { { "key", 1 }, { "type", 0 }, { "value", 0 } } };
+    std::size_t rows = 0;
+    bool matches = true;
+    while (matches && sqlite3_step(statement) == SQLITE_ROW) {
+        matches = rows < expected.size() && column_text(statement, 0) == expected[rows].first
+            && sqlite3_column_int(statement, 1) == expected[rows].second;
+        ++rows;
+    }
+    sqlite3_finalize(statement);
+    return matches && rows == expected.size();
+}
+
+enum class Verdict {
+    Usable,
+    Empty,
+    NotAStore,
+    Unreachable,
+};
+
+struct Opened {
+    sqlite3* db { nullptr };
+    Verdict verdict { Verdict::Unreachable };
+    std::string reason;
+};
+
+Opened failed(sqlite3* db, int rc)
+{
+    auto primary = rc & 0xff;
+    bool damaged = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+    return { db, damaged ? Verdict::NotAStore : Verdict::Unreachable, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc) };
+}
+
+// Opens `path` and decides what it holds, reading only: a file that turns out not to be a store must
+// reach its new place unchanged.
+Opened open_and_check(fs::path const& path)
+{
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(utf8(path).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK)
+        return failed(db, rc);
+    // Closing the last connection would otherwise fold a foreign -wal into the file being judged.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_busy_timeout(db, k_busy_timeout_ms);
+
+    // Garbage shows as SQLITE_NOTADB at the first statement, not at open.
+    std::int64_t version = 0;
+    if (rc = query_int(db, "PRAGMA user_version", version); rc != SQLITE_OK)
+        return failed(db, rc);
+    std::string check;
+    if (rc = query_text(db, "PRAGMA quick_check", check); rc != SQLITE_OK)
+        return failed(db, rc);
+    if (check != "ok")
+        return { db, Verdict::NotAStore, "damaged: " + check };
+    std::int64_t objects = 0;
+    if (rc = query_int(db, "SELECT count(*) FROM sqlite_schema", objects); rc != SQLITE_OK)
+        return failed(db, rc);
+
+    if (version == 0 && objects == 0)
+        return { db, Verdict::Empty, {} };
+    if (version > k_format_version)
+        return { db, Verdict::NotAStore, "written by a newer version of the app, format " + std::to_string(version) };
+    if (version != k_format_version || !has_prefs_table(db))
+        return { db, Verdict::NotAStore, "a database of another kind" };
+    return { db, Verdict::Usable, {} };
+}
+
+bool taken(fs::path const& path)
+{
+    std::error_code error;
+    return fs::symlink_status(path, error).type() != fs::file_type::not_found;
+}
+
+fs::path with_suffix(fs::path path, std::string_view suffix)
+{
+    path += suffix;
+    return path;
+}
+
+// Moves the file and its SQLite siblings to the first free "<name>.damaged-<N>". A sibling left behind
+// would be replayed into the fresh store, so failing to move one fails the whole move.
+std::optional<fs::path> move_aside(fs::path const& path, std::error_code& error)
+{
+    for (int n = 1; n < 10000; ++n) {
+        auto target = with_suffix(path, ".damaged-" + std::to_string(n));
+        bool free = !taken(target);
+        for (auto suffix : k_sibling_suffixes)
+            free = free && !taken(with_suffix(target, suffix));
+        if (!free)
+            continue;
+        fs::rename(path, target, error);
+        if (error)
+            return {};
+        for (auto suffix : k_sibling_suffixes) {
+            auto sibling = with_suffix(path, suffix);
+            if (!taken(sibling))
+                continue;
+            fs::rename(sibling, with_suffix(target, suffix), error);
+            if (error)
+                return {};
+        }
+        return target;
+    }
+    error = std::make_error_code(std::errc::file_exists);
+    return {};
+}
+
+// Creates the folder and says why the path cannot hold a database file, if it cannot.
+std::optional<std::string> location_problem(fs::path const& path)
+{
+    std::error_code error;
+    if (auto folder = path.parent_path(); !folder.empty()) {
+        fs::create_directories(folder, error);
+        if (error)
+            return "cannot create the folder " + utf8(folder) + ": " + error.message();
+    }
+    auto type = fs::status(path, error).type();
+    if (type == fs::file_type::not_found || type == fs::file_type::regular)
+        return {};
+    if (type == fs::file_type::directory)
+        return "it is a folder";
+    if (error)
+        return error.message();
+    return "it is not a regular file";
+}
+
+template<typename T>
+T value_as(std::optional<PrefStoreMemory::Value> const& value)
+{
+    if (value) {
+        if (auto const* typed = std::get_if<T>(&*value))
+            return *typed;
+    }
+    return T {};
+}
+
+char const* type_name(PrefStoreMemory::Value const& value)
+{
+    static constexpr std::array<char const*, 3> names { "int", "float", "string" };
+    return names[value.index()];
+}
+
+}
+
+PrefStoreSqlite::PrefStoreSqlite(fs::path path)
+    : m_path(std::move(path))
+{
+}
+
+std::unique_ptr<PrefStoreSqlite> PrefStoreSqlite::open(fs::path const& file)
+{
+    std::unique_ptr<PrefStoreSqlite> store(new PrefStoreSqlite(file));
+    store->attach();
+    return store;
+}
+
+PrefStoreSqlite::~PrefStoreSqlite()
+{
+    if (m_persistence == Persistence::Disk && !m_unsaved.empty() && !save_unsaved())
+        Log::error("lost " + std::to_string(m_unsaved.size()) + " changes that could not be saved to " + utf8(m_path));
+    sqlite3_finalize(m_select);
+    sqlite3_finalize(m_upsert);
+    sqlite3_finalize(m_delete);
+    sqlite3_close(m_db);
+}
+
+void PrefStoreSqlite::attach()
+{
+    if (auto problem = location_problem(m_path)) {
+        keep_in_memory(*problem);
+        return;
+    }
+    auto opened = open_and_check(m_path);
+    if (opened.verdict == Verdict::NotAStore) {
+        sqlite3_close(opened.db);
+        std::error_code error;
+        auto target = move_aside(m_path, error);
+        if (!target) {
+            keep_in_memory(opened.reason + ", and moving it aside failed: " + error.message());
+            return;
+        }
+        m_moved_aside_to = *target;
+        Log::warning("moved the unusable store " + utf8(m_path) + " to " + utf8(m_moved_aside_to) + " (" + opened.reason
+            + "); starting with a fresh store");
+        opened = open_and_check(m_path);
+        if (opened.verdict == Verdict::NotAStore)
+            opened.verdict = Verdict::Unreachable;
+    }
+    if (opened.verdict == Verdict::Unreachable) {
+        sqlite3_close(opened.db);
+        keep_in_memory(opened.reason);
+        return;
+    }
+
+    m_db = opened.db;
+    std::string problem;
+    if (!make_writable(opened.verdict == Verdict::Empty ? Schema::Create : Schema::Exists, problem)) {
+        // A valid store that cannot be written still serves what it holds.
+        std::string ignored;
+        if (opened.verdict == Verdict::Usable)
+            prepare_statements(ignored);
+        keep_in_memory(problem);
+        return;
+    }
+    m_persistence = Persistence::Disk;
+    if (!prepare_statements(problem)) {
+        m_persistence = Persistence::MemoryOnly;
+        keep_in_memory(problem);
+    }
+}
+
+bool PrefStoreSqlite::make_writable(Schema schema, std::string& problem)
+{
+    if (sqlite3_db_readonly(m_db, "main") == 1) {
+        problem = "the file is read-only";
+        return false;
+    }
+    std::string mode;
+    if (query_text(m_db, "PRAGMA journal_mode = WAL", mode) != SQLITE_OK) {
+        problem = sqlite3_errmsg(m_db);
+        return false;
+    }
+    if (mode != "wal") {
+        problem = "it cannot keep a write-ahead log there";
+        return false;
+    }
+    if (run(m_db, "PRAGMA synchronous = NORMAL") != SQLITE_OK) {
+        problem = sqlite3_errmsg(m_db);
+        return false;
+    }
+    if (schema == Schema::Create) {
+        static constexpr char const* create = "BEGIN IMMEDIATE;"
+            "CREATE TABLE IF NOT EXISTS prefs ("
+            " key TEXT PRIMARY KEY NOT NULL,"
+            " type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')),"
+            " value);"
+            "PRAGMA user_version = 1;"
+            "COMMIT;";
+        if (run(m_db, create) != SQLITE_OK) {
+            problem = sqlite3_errmsg(m_db);
+            run(m_db, "ROLLBACK");
+            return false;
+        }
+    }
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return true;
+}
+
+bool PrefStoreSqlite::prepare_statements(std::string& problem)
+{
+    auto prepare = [&](char const* sql, sqlite3_stmt*& statement) {
+        if (sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) == SQLITE_OK)
+            return true;
+        problem = sqlite3_errmsg(m_db);
+        return false;
+    };
+    if (!prepare("SELECT type, value FROM prefs WHERE key = ?1", m_select))
+        return false;
+    if (m_persistence == Persistence::MemoryOnly)
+        return true;
+    return prepare("INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3)"
+                   " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
+               m_upsert)
+        && prepare("DELETE FROM prefs WHERE key = ?1", m_delete);
+}
+
+void PrefStoreSqlite::keep_in_memory(std::string_view reason)
+{
+    m_persistence = Persistence::MemoryOnly;
+    Log::warning("cannot write the store " + utf8(m_path) + " (" + std::string(reason)
+        + "); keeping preferences in memory for this session");
+}
+
+std::optional<PrefStoreSqlite::Value> PrefStoreSqlite::load(std::string_view key)
+{
+    if (auto it = m_unsaved.find(key); it != m_unsaved.end())
+        return it->second;
+    if (!m_select)
+        return {};
+
+    StatementUse use(m_select);
+    bind_text(m_select, 1, key);
+    int rc = sqlite3_step(m_select);
+    if (rc != SQLITE_ROW) {
+        if (rc != SQLITE_DONE && !std::exchange(m_read_failing, true))
+            Log::error("could not read \"" + std::string(key) + "\" from " + utf8(m_path) + " (" + sqlite3_errmsg(m_db) + ")");
+        return {};
+    }
+    m_read_failing = false;
+
+    auto type = column_text(m_select, 0);
+    auto column_type = sqlite3_column_type(m_select, 1);
+    if (type == "int" && column_type == SQLITE_INTEGER) {
+        auto value = sqlite3_column_int64(m_select, 1);
+        if (value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max())
+            return Value { static_cast<std::int32_t>(value) };
+    } else if (type == "float") {
+        // SQLite stores a NaN as NULL.
+        if (column_type == SQLITE_NULL)
+            return Value { std::numeric_limits<float>::quiet_NaN() };
+        if (column_type == SQLITE_FLOAT || column_type == SQLITE_INTEGER)
+            return Value { static_cast<float>(sqlite3_column_double(m_select, 1)) };
+    } else if (type == "string" && column_type == SQLITE_TEXT) {
+        return Value { column_text(m_select, 1) };
+    }
+    return {};
+}
+
+bool PrefStoreSqlite::write(std::string_view key, std::optional<Value> const& value, std::string& problem)
+{
+    auto* statement = value ? m_upsert : m_delete;
+    StatementUse use(statement);
+    bind_text(statement, 1, key);
+    if (value) {
+        sqlite3_bind_text(statement, 2, type_name(*value), -1, SQLITE_STATIC);
+        std::visit(
+            [&](auto const& typed) {
+                using T = std::decay_t<decltype(typed)>;
+                if constexpr (std::is_same_v<T, std::int32_t>)
+                    sqlite3_bind_int(statement, 3, typed);
+                else if constexpr (std::is_same_v<T, float>)
+                    sqlite3_bind_double(statement, 3, static_cast<double>(typed));
+                else
+                    bind_text(statement, 3, typed);
+            },
+            *value);
+    }
+    if (sqlite3_step(statement) == SQLITE_DONE)
+        return true;
+    problem = sqlite3_errmsg(m_db);
+    return false;
+}
+
+bool PrefStoreSqlite::save_unsaved()
+{
+    std::string problem;
+    for (auto it = m_unsaved.begin(); it != m_unsaved.end(); it = m_unsaved.erase(it)) {
+        if (!write(it->first, it->second, problem))
+            return false;
+    }
+    return true;
+}
+
+void PrefStoreSqlite::store(std::string_view key, std::optional<Value> value)
+{
+    auto keep = [&] {
+        if (auto it = m_unsaved.find(key); it != m_unsaved.end())
+            it->second = std::move(value);
+        else
+            m_unsaved.emplace(key, std::move(value));
+    };
+    if (m_persistence == Persistence::MemoryOnly) {
+        keep();
+        return;
+    }
+
+    std::string problem;
+    if (!write(key, value, problem)) {
+        keep();
+        if (!std::exchange(m_write_failing, true))
+            Log::error("could not save \"" + std::string(key) + "\" to " + utf8(m_path) + " (" + problem
+                + "); keeping changes in memory until a save succeeds");
+        return;
+    }
+    if (auto it = m_unsaved.find(key); it != m_unsaved.end())
+        m_unsaved.erase(it);
+    if (!m_write_failing)
+        return;
+    if (save_unsaved()) {
+        m_write_failing = false;
+        Log::info("saving to " + utf8(m_path) + " works again; the changes kept in memory are saved");
+    }
+}
+
+std::int32_t PrefStoreSqlite::get_int(std::string_view key) { return value_as<std::int32_t>(load(key)); }
+float PrefStoreSqlite::get_float(std::string_view key) { return value_as<float>(load(key)); }
+std::string PrefStoreSqlite::get_string(std::string_view key) { return value_as<std::string>(load(key)); }
+
+void PrefStoreSqlite::set_int(std::string_view key, std::int32_t value) { store(key, Value { value }); }
+void PrefStoreSqlite::set_float(std::string_view key, float value) { store(key, Value { value }); }
+void PrefStoreSqlite::set_string(std::string_view key, std::string_view value) { store(key, Value { std::string(value) }); }
+void PrefStoreSqlite::delete_key(std::string_view key) { store(key, std::nullopt); }
+
+}

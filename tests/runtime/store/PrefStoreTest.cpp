@@ -1,0 +1,672 @@
+#include "runtime/log/Log.h"
+#include "runtime/store/PrefStoreMemory.h"
+#include "runtime/store/PrefStoreSqlite.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <bit>
+#include <cctype>
+#include <cmath>
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of its own for each test, removed afterwards.
+class TempFolder {
+public:
+    TempFolder()
+    {
+        static int s_count = 0;
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (auto& c : name) {
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        }
+        m_path = fs::temp_directory_path()
+            / ("scoreboard-store-" + std::to_string(::getpid()) + "-" + std::to_string(++s_count) + "-" + name);
+        fs::remove_all(m_path);
+        fs::create_directories(m_path);
+    }
+    ~TempFolder()
+    {
+        std::error_code error;
+        fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, error);
+        fs::remove_all(m_path, error);
+    }
+    TempFolder(TempFolder const&) = delete;
+    TempFolder& operator=(TempFolder const&) = delete;
+
+    fs::path const& path() const { return m_path; }
+    fs::path store() const { return m_path / "prefs.sqlite"; }
+
+private:
+    fs::path m_path;
+};
+
+std::string read_file(fs::path const& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+}
+
+void write_file(fs::path const& path, std::string_view bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+fs::path with_suffix(fs::path path, std::string_view suffix)
+{
+    path += suffix;
+    return path;
+}
+
+// A connection of the test's own, to make files the store must cope with and to look at what it wrote.
+class RawDatabase {
+public:
+    explicit RawDatabase(fs::path const& path)
+    {
+        EXPECT_EQ(sqlite3_open(path.c_str(), &m_db), SQLITE_OK);
+    }
+    ~RawDatabase() { sqlite3_close(m_db); }
+    RawDatabase(RawDatabase const&) = delete;
+    RawDatabase& operator=(RawDatabase const&) = delete;
+
+    void run(char const* sql)
+    {
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(m_db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "") << " in " << sql;
+        sqlite3_free(error);
+    }
+
+    // Every row of `sql`, each column as text (NULL as "NULL").
+    std::vector<std::vector<std::string>> rows(char const* sql)
+    {
+        std::vector<std::vector<std::string>> result;
+        sqlite3_stmt* statement = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr), SQLITE_OK) << sqlite3_errmsg(m_db);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            auto& row = result.emplace_back();
+            for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+                auto const* text = reinterpret_cast<char const*>(sqlite3_column_text(statement, i));
+                row.emplace_back(text ? text : "NULL");
+            }
+        }
+        sqlite3_finalize(statement);
+        return result;
+    }
+
+    std::string value(char const* sql)
+    {
+        auto result = rows(sql);
+        return result.empty() || result[0].empty() ? std::string("(no row)") : result[0][0];
+    }
+
+    sqlite3* handle() const { return m_db; }
+
+private:
+    sqlite3* m_db { nullptr };
+};
+
+std::uint32_t bits(float value) { return std::bit_cast<std::uint32_t>(value); }
+
+// --- The contract, for both implementations ---------------------------------------------------------
+
+struct MemoryStore {
+    static constexpr bool persistent = false;
+    static std::unique_ptr<rt::PrefStore> open(fs::path const&) { return std::make_unique<rt::PrefStoreMemory>(); }
+};
+
+struct SqliteStore {
+    static constexpr bool persistent = true;
+    static std::unique_ptr<rt::PrefStore> open(fs::path const& file) { return rt::PrefStoreSqlite::open(file); }
+};
+
+template<typename Kind>
+class PrefStoreContract : public ::testing::Test {
+protected:
+    ~PrefStoreContract() override
+    {
+        EXPECT_EQ(log.lines(), std::vector<std::string> {}) << "a healthy store logs nothing";
+    }
+
+    // Runs the checks on the live store and, for a store on disk, again on the same file reopened.
+    void check_now_and_after_reopen(std::function<void(rt::PrefStore&)> const& check)
+    {
+        {
+            SCOPED_TRACE("live store");
+            check(*store);
+        }
+        if constexpr (Kind::persistent) {
+            SCOPED_TRACE("reopened store");
+            store.reset();
+            store = Kind::open(folder.store());
+            check(*store);
+        }
+    }
+
+    rt::LogCapture log;
+    TempFolder folder;
+    std::unique_ptr<rt::PrefStore> store = Kind::open(folder.store());
+};
+
+struct KindNames {
+    template<typename Kind>
+    static std::string GetName(int) { return Kind::persistent ? "Sqlite" : "Memory"; }
+};
+
+using StoreKinds = ::testing::Types<MemoryStore, SqliteStore>;
+TYPED_TEST_SUITE(PrefStoreContract, StoreKinds, KindNames);
+
+TYPED_TEST(PrefStoreContract, MissingKeysReadAsFallbacks)
+{
+    this->store->set_int("present", 1);
+    this->check_now_and_after_reopen([](rt::PrefStore& store) {
+        for (std::string_view key : { "never written", "", "PRESENT", "present " }) {
+            SCOPED_TRACE(key);
+            EXPECT_EQ(store.get_int(key), 0);
+            EXPECT_EQ(bits(store.get_float(key)), bits(0.0f));
+            EXPECT_EQ(store.get_string(key), "");
+        }
+    });
+}
+
+TYPED_TEST(PrefStoreContract, RoundTripsEveryValueExactly)
+{
+    std::vector<std::int32_t> const ints { 0, 1, -1, 21, std::numeric_limits<std::int32_t>::min(),
+        std::numeric_limits<std::int32_t>::max() };
+    std::vector<float> const floats { 0.0f, -0.0f, 0.1f, -2.5f, 3.14159274f, 1.0f / 3.0f,
+        std::numeric_limits<float>::min(), std::numeric_limits<float>::denorm_min(),
+        std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
+        std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity() };
+    std::vector<std::string> const strings { "", "Red", "Équipe Ünïcødé 队伍 🏐 עברית", std::string("nul\0inside", 10),
+        std::string(100000, 'x'), "'); DROP TABLE prefs; --", "\xff\xfe not UTF-8" };
+
+    auto& store = *this->store;
+    for (std::size_t i = 0; i < ints.size(); ++i)
+        store.set_int("int " + std::to_string(i), ints[i]);
+    for (std::size_t i = 0; i < floats.size(); ++i)
+        store.set_float("float " + std::to_string(i), floats[i]);
+    for (std::size_t i = 0; i < strings.size(); ++i)
+        store.set_string("string " + std::to_string(i), strings[i]);
+    store.set_float("nan", std::numeric_limits<float>::quiet_NaN());
+
+    this->check_now_and_after_reopen([&](rt::PrefStore& store) {
+        for (std::size_t i = 0; i < ints.size(); ++i)
+            EXPECT_EQ(store.get_int("int " + std::to_string(i)), ints[i]);
+        for (std::size_t i = 0; i < floats.size(); ++i)
+            EXPECT_EQ(bits(store.get_float("float " + std::to_string(i))), bits(floats[i])) << floats[i];
+        for (std::size_t i = 0; i < strings.size(); ++i)
+            EXPECT_EQ(store.get_string("string " + std::to_string(i)), strings[i]) << "string " << i;
+        EXPECT_TRUE(std::isnan(store.get_float("nan")));
+    });
+}
+
+TYPED_TEST(PrefStoreContract, WritingAnotherTypeReplacesTheValue)
+{
+    struct Step {
+        char const* write;
+        std::function<void(rt::PrefStore&)> apply;
+        std::int32_t as_int;
+        float as_float;
+        char const* as_string;
+    };
+    Step const steps[] = {
+        { "int 7", [](rt::PrefStore& s) { s.set_int("Score", 7); }, 7, 0.0f, "" },
+        { "string", [](rt::PrefStore& s) { s.set_string("Score", "7"); }, 0, 0.0f, "7" },
+        { "float", [](rt::PrefStore& s) { s.set_float("Score", 7.5f); }, 0, 7.5f, "" },
+        { "int 8", [](rt::PrefStore& s) { s.set_int("Score", 8); }, 8, 0.0f, "" },
+        { "int 9 over int", [](rt::PrefStore& s) { s.set_int("Score", 9); }, 9, 0.0f, "" },
+    };
+    for (auto const& step : steps) {
+        SCOPED_TRACE(step.write);
+        step.apply(*this->store);
+        this->check_now_and_after_reopen([&](rt::PrefStore& store) {
+            EXPECT_EQ(store.get_int("Score"), step.as_int);
+            EXPECT_EQ(store.get_float("Score"), step.as_float);
+            EXPECT_EQ(store.get_string("Score"), step.as_string);
+        });
+    }
+}
+
+TYPED_TEST(PrefStoreContract, DeleteRemovesOnlyThatKey)
+{
+    auto& store = *this->store;
+    store.set_int("Blue", 3);
+    store.set_string("BlueName", "Eagles");
+    store.set_float("Volume", 0.5f);
+    store.delete_key("Blue");
+    store.delete_key("BlueName");
+    store.delete_key("never written");
+    store.set_string("BlueName", "Hawks");
+
+    this->check_now_and_after_reopen([](rt::PrefStore& store) {
+        EXPECT_EQ(store.get_int("Blue"), 0);
+        EXPECT_EQ(store.get_string("Blue"), "");
+        EXPECT_EQ(store.get_string("BlueName"), "Hawks");
+        EXPECT_EQ(store.get_float("Volume"), 0.5f);
+    });
+}
+
+// Each key must reach only its own row: text that would change a query if it were pasted into SQL,
+// and keys that differ only in case, spacing or after a NUL.
+TYPED_TEST(PrefStoreContract, KeysAreMatchedExactlyAsText)
+{
+    std::vector<std::string> const keys { "", "plain", "Plain", "plain ", "it's", "\"quoted\"", "x' OR '1'='1",
+        "'; DELETE FROM prefs; --", "%", "_", "\\", "Spieler Ä 🏐", std::string("a\0b", 3), "a", std::string(2000, 'k') };
+    auto& store = *this->store;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        // The empty key goes through a default view, which has no data pointer at all.
+        store.set_int(keys[i].empty() ? std::string_view {} : std::string_view(keys[i]), static_cast<std::int32_t>(i) + 100);
+    }
+    store.set_string("echo", "x' OR '1'='1");
+
+    this->check_now_and_after_reopen([&](rt::PrefStore& store) {
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            EXPECT_EQ(store.get_int(keys[i]), static_cast<std::int32_t>(i) + 100) << "key #" << i;
+        EXPECT_EQ(store.get_string("echo"), "x' OR '1'='1");
+    });
+}
+
+// --- SQLite only ---------------------------------------------------------------------------------
+
+TEST(PrefStoreSqlite, WriteThatReturnedSurvivesAKilledApp)
+{
+    TempFolder folder;
+    EXPECT_EXIT(
+        {
+            auto store = rt::PrefStoreSqlite::open(folder.store());
+            store->set_int("BlueScore", 12);
+            store->set_string("BlueName", "Eagles");
+            std::raise(SIGKILL);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+
+    rt::LogCapture log;
+    auto store = rt::PrefStoreSqlite::open(folder.store());
+    EXPECT_EQ(store->get_int("BlueScore"), 12);
+    EXPECT_EQ(store->get_string("BlueName"), "Eagles");
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST(PrefStoreSqlite, FileHoldsOneTypedRowPerKey)
+{
+    TempFolder folder;
+    {
+        auto store = rt::PrefStoreSqlite::open(folder.store());
+        ASSERT_TRUE(store->is_persistent());
+        store->set_int("a int", -4);
+        store->set_float("b float", 0.1f);
+        store->set_string("c string", "Red");
+        store->set_int("d gone", 1);
+        store->delete_key("d gone");
+    }
+    RawDatabase db(folder.store());
+    EXPECT_EQ(db.value("PRAGMA user_version"), "1");
+    EXPECT_EQ(db.value("PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(db.rows("SELECT key, type, typeof(value), value FROM prefs ORDER BY key"),
+        (std::vector<std::vector<std::string>> {
+            { "a int", "int", "integer", "-4" },
+            { "b float", "float", "real", "0.100000001490116" },
+            { "c string", "string", "text", "Red" },
+        }));
+    EXPECT_EQ(db.value("SELECT value = CAST(0.1 AS REAL) FROM prefs WHERE key = 'b float'"), "0")
+        << "a float is stored widened, not as its shortest decimal";
+}
+
+// The schema check must accept any file with the right table, not only the text this code writes,
+// and a row whose value does not fit its type reads as the fallback.
+TEST(PrefStoreSqlite, ReadsAStoreWrittenByAnotherProgram)
+{
+    TempFolder folder;
+    {
+        RawDatabase db(folder.store());
+        db.run("create table prefs(key text not null primary key, type text not null, value);"
+               "pragma user_version=1;"
+               "insert into prefs values ('int', 'int', 5), ('float', 'float', 1.25), ('string', 'string', 'hi'),"
+               " ('text in int', 'int', '5'), ('too big', 'int', 5000000000), ('odd type', 'colour', 3),"
+               " ('float as integer', 'float', 2);");
+    }
+    rt::LogCapture log;
+    auto store = rt::PrefStoreSqlite::open(folder.store());
+    EXPECT_TRUE(store->is_persistent());
+    EXPECT_TRUE(store->moved_aside_to().empty());
+    EXPECT_EQ(store->get_int("int"), 5);
+    EXPECT_EQ(store->get_float("float"), 1.25f);
+    EXPECT_EQ(store->get_string("string"), "hi");
+    EXPECT_EQ(store->get_float("float as integer"), 2.0f);
+    EXPECT_EQ(store->get_int("text in int"), 0);
+    EXPECT_EQ(store->get_string("text in int"), "");
+    EXPECT_EQ(store->get_int("too big"), 0);
+    EXPECT_EQ(store->get_int("odd type"), 0);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+std::string garbage(std::size_t size)
+{
+    std::string bytes;
+    for (std::size_t i = 0; bytes.size() < size; ++i)
+        bytes += "not a database " + std::to_string(i * 7919 % 1000) + "\n";
+    bytes.resize(size);
+    return bytes;
+}
+
+// A closed store of some 25 pages.
+void write_many_rows(fs::path const& file)
+{
+    {
+        auto store = rt::PrefStoreSqlite::open(file);
+        for (int i = 0; i < 300; ++i)
+            store->set_string("team " + std::to_string(i), std::string(300, static_cast<char>('a' + i % 26)));
+    }
+    ASSERT_GT(fs::file_size(file), 20u * 4096u);
+}
+
+// As a crash leaves it: the main file holds little, the -wal beside it the rest.
+void make_newer_store_with_its_data_in_the_log(fs::path const& file)
+{
+    RawDatabase db(file);
+    sqlite3_db_config(db.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    db.run("PRAGMA journal_mode = WAL;"
+           "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
+           "INSERT INTO prefs VALUES ('BlueScore', 'int', 99);"
+           "PRAGMA user_version = 2;");
+}
+
+struct DamagedCase {
+    char const* name;
+    std::function<void(fs::path const&)> make;
+};
+
+DamagedCase const s_damaged_cases[] = {
+    { "garbage bytes", [](fs::path const& file) { write_file(file, garbage(5000)); } },
+    { "an SQLite header with garbage behind it",
+        [](fs::path const& file) { write_file(file, std::string("SQLite format 3\0", 16) + garbage(8176)); } },
+    { "a truncated store",
+        [](fs::path const& file) {
+            write_many_rows(file);
+            fs::resize_file(file, fs::file_size(file) / 2 + 1000);
+        } },
+    { "a store with one page overwritten",
+        [](fs::path const& file) {
+            write_many_rows(file);
+            std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
+            io.seekp(10 * 4096);
+            io << garbage(4096);
+        } },
+    { "a store of a newer version",
+        [](fs::path const& file) {
+            rt::PrefStoreSqlite::open(file)->set_int("BlueScore", 99);
+            RawDatabase(file).run("PRAGMA user_version = 2");
+        } },
+    { "another program's database",
+        [](fs::path const& file) {
+            RawDatabase(file).run("CREATE TABLE scores (team TEXT, points INTEGER); INSERT INTO scores VALUES ('Blue', 99);");
+        } },
+    { "a prefs table of another shape",
+        [](fs::path const& file) {
+            RawDatabase(file).run("CREATE TABLE prefs (name TEXT, data BLOB); PRAGMA user_version = 1;");
+        } },
+    { "a newer store whose data is still in its write-ahead log", make_newer_store_with_its_data_in_the_log },
+};
+
+TEST(PrefStoreSqlite, UnusableFileIsMovedAsideAndReplaced)
+{
+    for (auto const& damaged : s_damaged_cases) {
+        SCOPED_TRACE(damaged.name);
+        TempFolder folder;
+        auto const file = folder.store();
+        damaged.make(file);
+        std::vector<std::pair<std::string, std::string>> originals;
+        for (char const* suffix : { "", "-wal" }) {
+            if (fs::exists(with_suffix(file, suffix)))
+                originals.emplace_back(suffix, read_file(with_suffix(file, suffix)));
+        }
+
+        rt::LogCapture log;
+        auto store = rt::PrefStoreSqlite::open(file);
+        auto const aside = with_suffix(file, ".damaged-1");
+        EXPECT_TRUE(store->is_persistent());
+        EXPECT_EQ(store->moved_aside_to(), aside);
+        for (auto const& [suffix, bytes] : originals)
+            EXPECT_TRUE(read_file(with_suffix(aside, suffix)) == bytes) << "moved" << suffix << " differs from the original";
+        ASSERT_EQ(log.lines().size(), 1u) << ::testing::PrintToString(log.lines());
+        EXPECT_NE(log.lines()[0].find(file.string() + " "), std::string::npos) << log.lines()[0];
+        EXPECT_NE(log.lines()[0].find(aside.string()), std::string::npos) << log.lines()[0];
+
+        EXPECT_EQ(store->get_int("BlueScore"), 0) << "the fresh store must not pick up the old file's data";
+        store->set_int("BlueScore", 3);
+        store.reset();
+        log.clear();
+        store = rt::PrefStoreSqlite::open(file);
+        EXPECT_EQ(store->get_int("BlueScore"), 3);
+        EXPECT_TRUE(store->moved_aside_to().empty());
+        EXPECT_TRUE(log.lines().empty()) << ::testing::PrintToString(log.lines());
+    }
+}
+
+TEST(PrefStoreSqlite, MovedStoreKeepsItsWriteAheadLog)
+{
+    TempFolder folder;
+    make_newer_store_with_its_data_in_the_log(folder.store());
+    ASSERT_GT(fs::file_size(with_suffix(folder.store(), "-wal")), 0u);
+    rt::LogCapture log;
+    auto aside = rt::PrefStoreSqlite::open(folder.store())->moved_aside_to();
+    ASSERT_FALSE(aside.empty());
+    RawDatabase db(aside);
+    EXPECT_EQ(db.value("PRAGMA user_version"), "2");
+    EXPECT_EQ(db.value("SELECT value FROM prefs WHERE key = 'BlueScore'"), "99");
+}
+
+TEST(PrefStoreSqlite, MovingAsideNeverOverwritesAnEarlierCopy)
+{
+    TempFolder folder;
+    auto const file = folder.store();
+    write_file(with_suffix(file, ".damaged-1"), "first");
+    write_file(with_suffix(file, ".damaged-2-wal"), "second");
+    write_file(file, garbage(3000));
+
+    rt::LogCapture log;
+    auto store = rt::PrefStoreSqlite::open(file);
+    EXPECT_EQ(store->moved_aside_to(), with_suffix(file, ".damaged-3"));
+    EXPECT_EQ(read_file(with_suffix(file, ".damaged-1")), "first");
+    EXPECT_EQ(read_file(with_suffix(file, ".damaged-2-wal")), "second");
+    EXPECT_EQ(read_file(with_suffix(file, ".damaged-3")), garbage(3000));
+}
+
+TEST(PrefStoreSqlite, EmptyOrMissingFileBecomesAStore)
+{
+    struct Case {
+        char const* name;
+        fs::path relative;
+        bool make_empty_file;
+    };
+    Case const cases[] = {
+        { "an empty file", "prefs.sqlite", true },
+        { "no file", "prefs.sqlite", false },
+        { "missing folders", "a/b/prefs.sqlite", false },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        auto const file = folder.path() / c.relative;
+        if (c.make_empty_file)
+            write_file(file, "");
+
+        rt::LogCapture log;
+        auto store = rt::PrefStoreSqlite::open(file);
+        EXPECT_TRUE(store->is_persistent());
+        EXPECT_TRUE(store->moved_aside_to().empty());
+        store->set_string("RedName", "Lions");
+        store.reset();
+        store = rt::PrefStoreSqlite::open(file);
+        EXPECT_EQ(store->get_string("RedName"), "Lions");
+        EXPECT_TRUE(log.lines().empty()) << ::testing::PrintToString(log.lines());
+        EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 3)
+            << "only the store and its -wal/-shm";
+    }
+}
+
+void expect_works_in_memory(fs::path const& file)
+{
+    rt::LogCapture log;
+    auto store = rt::PrefStoreSqlite::open(file);
+    EXPECT_FALSE(store->is_persistent());
+    EXPECT_TRUE(store->moved_aside_to().empty());
+    for (int i = 0; i < 50; ++i) {
+        store->set_int("Score", i);
+        store->set_float("Volume", static_cast<float>(i) / 50.0f);
+        store->set_string("Name " + std::to_string(i % 5), "Team " + std::to_string(i));
+    }
+    store->delete_key("Name 0");
+    EXPECT_EQ(store->get_int("Score"), 49);
+    EXPECT_EQ(store->get_float("Volume"), 49.0f / 50.0f);
+    EXPECT_EQ(store->get_string("Name 4"), "Team 49");
+    EXPECT_EQ(store->get_string("Name 0"), "");
+    EXPECT_EQ(store->get_int("Name 4"), 0);
+    store.reset();
+    ASSERT_EQ(log.lines().size(), 1u) << ::testing::PrintToString(log.lines());
+    EXPECT_NE(log.lines()[0].find(file.string()), std::string::npos) << log.lines()[0];
+}
+
+TEST(PrefStoreSqlite, UnwritableLocationKeepsValuesInMemory)
+{
+    struct Case {
+        char const* name;
+        fs::path file;
+        fs::path in_the_way;
+        bool in_the_way_is_folder;
+    };
+    Case const cases[] = {
+        { "a folder where the file should be", "prefs.sqlite", "prefs.sqlite", true },
+        { "a regular file where a folder should be", "afile/sub/prefs.sqlite", "afile", false },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        auto const kept = c.in_the_way_is_folder ? folder.path() / c.in_the_way / "kept" : folder.path() / c.in_the_way;
+        fs::create_directories(kept.parent_path());
+        write_file(kept, "kept");
+
+        expect_works_in_memory(folder.path() / c.file);
+        EXPECT_EQ(read_file(kept), "kept");
+    }
+    if (fs::is_directory("/proc")) {
+        SCOPED_TRACE("a folder where no file can be created");
+        expect_works_in_memory("/proc/scoreboard-prefs.sqlite");
+    }
+}
+
+// Root ignores permission bits, so these run only for an ordinary user.
+TEST(PrefStoreSqlite, ReadOnlyLocationKeepsValuesInMemory)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permission bits do not stop root";
+    {
+        TempFolder folder;
+        fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+        SCOPED_TRACE("a folder without write permission");
+        expect_works_in_memory(folder.store());
+    }
+    {
+        SCOPED_TRACE("a read-only store");
+        TempFolder folder;
+        rt::PrefStoreSqlite::open(folder.store())->set_string("RedName", "Lions");
+        fs::permissions(folder.store(), fs::perms::owner_read);
+        rt::LogCapture log;
+        auto store = rt::PrefStoreSqlite::open(folder.store());
+        EXPECT_FALSE(store->is_persistent());
+        EXPECT_EQ(store->get_string("RedName"), "Lions");
+        store->set_string("RedName", "Tigers");
+        EXPECT_EQ(store->get_string("RedName"), "Tigers");
+        EXPECT_EQ(log.lines().size(), 1u) << ::testing::PrintToString(log.lines());
+        EXPECT_EQ(read_file(folder.store()).find("Tigers"), std::string::npos);
+    }
+}
+
+// Caps the size of files this process may write, so every write to the store's files fails.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previous_handler);
+    }
+    FileSizeLimit(FileSizeLimit const&) = delete;
+    FileSizeLimit& operator=(FileSizeLimit const&) = delete;
+
+private:
+    rlimit m_previous {};
+    void (*m_previous_handler)(int) { nullptr };
+};
+
+TEST(PrefStoreSqlite, FailedWritesAreLoggedOnceKeptAndSavedLater)
+{
+    TempFolder folder;
+    auto store = rt::PrefStoreSqlite::open(folder.store());
+    store->set_int("Blue", 1);
+    store->set_int("Red", 1);
+
+    rt::LogCapture log;
+    {
+        FileSizeLimit limit(1);
+        store->set_int("Blue", 2);
+        store->set_string("BlueName", std::string(20000, 'e'));
+        store->delete_key("Red");
+        store->set_float("Volume", 0.25f);
+    }
+    EXPECT_TRUE(store->is_persistent());
+    ASSERT_EQ(log.lines().size(), 1u) << ::testing::PrintToString(log.lines());
+    EXPECT_NE(log.lines()[0].find(folder.store().string()), std::string::npos) << log.lines()[0];
+    EXPECT_EQ(store->get_int("Blue"), 2);
+    EXPECT_EQ(store->get_string("BlueName"), std::string(20000, 'e'));
+    EXPECT_EQ(store->get_int("Red"), 0);
+    EXPECT_EQ(store->get_float("Volume"), 0.25f);
+
+    store->set_int("Green", 4);
+    EXPECT_EQ(log.lines().size(), 2u) << "a write that works again is worth a line";
+    {
+        SCOPED_TRACE("on disk while the store is open");
+        auto other = rt::PrefStoreSqlite::open(folder.store());
+        EXPECT_EQ(other->get_int("Blue"), 2);
+        EXPECT_EQ(other->get_string("BlueName"), std::string(20000, 'e'));
+        EXPECT_EQ(other->get_int("Red"), 0);
+        EXPECT_EQ(other->get_float("Volume"), 0.25f);
+        EXPECT_EQ(other->get_int("Green"), 4);
+    }
+
+    {
+        FileSizeLimit limit(1);
+        store->set_int("Blue", 5);
+    }
+    store.reset();
+    EXPECT_EQ(rt::PrefStoreSqlite::open(folder.store())->get_int("Blue"), 5) << "closing the store saves what it kept";
+}
+
+}
