@@ -46,14 +46,16 @@ void Runtime::swap_scene(std::string const& name)
 
 void Runtime::tick(double time_seconds)
 {
+    // The clock moves first, so a scene that wakes at this frame boundary sees this frame's time.
+    m_clock.advance_to(time_seconds);
+    m_canvas.set_screen_size(m_clock.screen_width(), m_clock.screen_height());
+
     if (m_pending_scene) {
         std::string name = std::move(*m_pending_scene);
         m_pending_scene.reset();
         swap_scene(name);
     }
 
-    m_clock.advance_to(time_seconds);
-    m_canvas.set_screen_size(m_clock.screen_width(), m_clock.screen_height());
     m_input.latch();
 
     Scene* scene = m_scene.get();

@@ -19,7 +19,8 @@ class PrefStore;
 class SystemServices;
 
 // Runs frames. One tick():
-// 0. a scene requested by load_scene() in an earlier frame replaces the current one and wakes;
+// 0. the clock takes this frame's time; a scene requested by load_scene() in an earlier frame
+//    replaces the current one and wakes (its awake() calls see this frame's time);
 // 1. input for this frame is latched;
 // 2. the event system routes pointer events to UI elements;
 // 3. pending start() calls, then update() of every enabled component;

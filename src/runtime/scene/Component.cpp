@@ -30,6 +30,8 @@ void Component::set_enabled(bool enabled)
     if (enabled == m_enabled)
         return;
     m_enabled = enabled;
+    // Whether an Image or Text component is enabled decides whether it is drawn.
+    scene().mark_changed();
     if (!scene().live() || !m_object->active_in_hierarchy())
         return;
     if (enabled)

@@ -125,13 +125,22 @@ public:
     }
     T& at(long index) const { return (*this)[index].get(); }
 
-    void push_back(T& target) { m_items.emplace_back(target); }
+    void push_back(T& target)
+    {
+        m_items.emplace_back(target);
+        name_slots_from(m_items.size() - 1);
+    }
     void clear() { m_items.clear(); }
-    void resize(std::size_t n) { m_items.resize(n); }
+    void resize(std::size_t n)
+    {
+        std::size_t old_size = m_items.size();
+        m_items.resize(n);
+        name_slots_from(old_size);
+    }
     void set(std::size_t index, T& target)
     {
         if (index >= m_items.size())
-            m_items.resize(index + 1);
+            resize(index + 1);
         m_items[index] = target;
     }
     std::size_t size() const { return m_items.size(); }
@@ -141,6 +150,13 @@ public:
     std::string const& name() const { return m_name; }
 
 private:
+    // Each slot is named "name[i]", so an unwired or dead slot is reported like one out of range.
+    void name_slots_from(std::size_t first)
+    {
+        for (std::size_t i = first; i < m_items.size(); ++i)
+            m_items[i].set_name(m_name + "[" + std::to_string(i) + "]");
+    }
+
     std::vector<Ref<T>> m_items;
     std::string m_name;
 };

@@ -18,11 +18,19 @@ Scene::~Scene()
 {
     m_tearing_down = true;
     if (m_live) {
-        for (auto& root : m_roots) {
-            if (root->active_in_hierarchy())
+        // Nothing wakes while the scene goes: what the callbacks below attach stays asleep.
+        m_live = false;
+        std::vector<SceneObject*> roots;
+        for (auto& root : m_roots)
+            roots.push_back(root.get());
+        for (auto* root : roots) {
+            if (root->active_in_hierarchy()) {
+                root->update_hierarchy_state(false);
                 on_hierarchy_deactivated(*root);
+            }
         }
-        for (auto* c : m_components) {
+        std::vector<Component*> components = m_components;
+        for (auto* c : components) {
             if (c->m_awoken)
                 guarded(*c, "on_destroy", [c] { c->on_destroy(); });
         }
@@ -434,22 +442,34 @@ void Scene::destroy(Component& c)
 
 void Scene::release_object(SceneObject& o)
 {
-    std::vector<Component*> components;
-    std::function<void(SceneObject&)> collect = [&](SceneObject& x) {
-        for (auto& c : x.components())
-            components.push_back(c.get());
+    // The callbacks of a dying hierarchy may attach components or children to it. Those go with
+    // it too, so the hierarchy is collected again until a pass finds nothing new (a component
+    // still in the hierarchy is marked pending once this loop has released it).
+    using Components = std::vector<Component*>;
+    Components components;
+    std::function<void(SceneObject&, Components&)> collect = [&](SceneObject& x, Components& out) {
+        for (auto& c : x.components()) {
+            if (!c->m_pending_destroy)
+                out.push_back(c.get());
+        }
         for (auto& child : x.children())
-            collect(*child);
+            collect(*child, out);
     };
-    collect(o);
-    for (auto* c : components) {
-        deactivate_component(*c);
-        stop_sequences_of(*c);
-    }
-    for (auto* c : components) {
-        if (c->m_awoken && !c->m_pending_destroy)
-            guarded(*c, "on_destroy", [c] { c->on_destroy(); });
-        c->m_pending_destroy = true;
+    for (;;) {
+        Components fresh;
+        collect(o, fresh);
+        if (fresh.empty())
+            break;
+        for (auto* c : fresh) {
+            deactivate_component(*c);
+            stop_sequences_of(*c);
+        }
+        for (auto* c : fresh) {
+            if (c->m_awoken)
+                guarded(*c, "on_destroy", [c] { c->on_destroy(); });
+            c->m_pending_destroy = true;
+        }
+        components.insert(components.end(), fresh.begin(), fresh.end());
     }
     auto in_hierarchy = [&](Component* c) { return std::find(components.begin(), components.end(), c) != components.end(); };
     std::erase_if(m_components, in_hierarchy);
