@@ -198,8 +198,8 @@ void Scene::wake()
         if (root->active_self())
             collect_components(*root, components);
     }
-    // Every awake() before any on_enable() of a later object would differ from the usual order of
-    // loading; a scene load wakes and enables each component in turn, and start() comes later.
+    // Each component gets awake() and then on_enable() before the next one wakes; every start()
+    // comes later, in the first frame's start pass.
     for (auto* c : components) {
         if (c->object().active_in_hierarchy())
             activate_component(*c);

@@ -62,7 +62,7 @@ public:
     void destroy(SceneObject&);
     void destroy(Component&);
 
-    // Wakes every component of the active objects, then enables them (for a scene load).
+    // Wakes and enables every component of the active objects, in tree order (for a scene load).
     void wake();
     bool live() const { return m_live; }
 
