@@ -1,0 +1,17 @@
+#include "chooser/all_teams_names.h"
+
+rt::Ref<all_teams_names> all_teams_names::instance { "all_teams_names.instance" };
+
+void all_teams_names::register_methods(rt::MethodTable<all_teams_names>& table)
+{
+    table.add("ResetB1Score", &all_teams_names::ResetB1Score);
+    table.add("ResetB2Score", &all_teams_names::ResetB2Score);
+}
+
+void all_teams_names::awake() { instance = *this; }
+
+void all_teams_names::on_destroy()
+{
+    if (instance.try_get() == this)
+        instance = nullptr;
+}

@@ -1,0 +1,75 @@
+#include "core/GameController.h"
+
+#include "chooser/all_teams_names.h"
+#include "core/FirstRunDefaults.h"
+#include "core/Keys.h"
+#include "runtime/store/PrefStore.h"
+#include "runtime/time/Clock.h"
+
+rt::Ref<GameController> GameController::instance { "GameController.instance" };
+
+void GameController::register_methods(rt::MethodTable<GameController>& table)
+{
+    // The gesture dispatcher requests the side steps by name after a delay, and start-up the
+    // centre restore; the centre steps are named too, so every board-2 handler can be requested.
+    table.add("B1BlueScoreTextClick", &GameController::B1BlueScoreTextClick);
+    table.add("B1BlueScoreTextClickDown", &GameController::B1BlueScoreTextClickDown);
+    table.add("B1RedScoreTextClick", &GameController::B1RedScoreTextClick);
+    table.add("B1RedScoreTextClickDown", &GameController::B1RedScoreTextClickDown);
+    table.add("BlueScoreTextClick", &GameController::BlueScoreTextClick);
+    table.add("BlueScoreTextClickDown", &GameController::BlueScoreTextClickDown);
+    table.add("RedScoreTextClick", &GameController::RedScoreTextClick);
+    table.add("RedScoreTextClickDown", &GameController::RedScoreTextClickDown);
+    table.add("ScoreBoard2CenterClick", &GameController::ScoreBoard2CenterClick);
+    table.add("ScoreBoard2CenterClickDown", &GameController::ScoreBoard2CenterClickDown);
+    table.add("ScoreBoard2_Center_Startup", &GameController::ScoreBoard2_Center_Startup);
+}
+
+void GameController::awake()
+{
+    instance = *this;
+    hasPlayed = prefs().get_int(keys::HasPlayed);
+    if (hasPlayed != 0)
+        return;
+
+    first_run::write(prefs(), first_run::before_cards());
+    SB2BlueFlips.at(13).object().set_active(false);
+    SB2BlueFlips.at(15).object().set_active(false);
+    SB2RedFlips.at(13).object().set_active(false);
+    SB2RedFlips.at(15).object().set_active(false);
+    first_run::write(prefs(), first_run::after_cards());
+    SB1Bscore = 14;
+    start_sequence(ResetFirst());
+}
+
+// The first-run reset brings the cards of boards 1 and 2 in line with the counters that start has
+// just replayed.
+rt::StepSequence GameController::ResetFirst()
+{
+    co_await rt::wait_seconds(0.01f);
+    all_teams_names::instance->ResetB1Score();
+    all_teams_names::instance->ResetB2Score();
+}
+
+void GameController::start()
+{
+    SB5TotalScoreLeft = prefs().get_int(keys::SB5TotalLeft);
+    SB5TotalScoreRight = prefs().get_int(keys::SB5TotalRight);
+    ScoreBoards.at(0).set_active(true);
+    ScoreBoard1Startup();
+    ScoreBoard2Startup();
+    invoke("ScoreBoard2_Center_Startup", 1.0f);
+    // The blue counter the replay read goes back into the store, whatever the replayed steps wrote.
+    prefs().set_int(keys::BlueAnimCounter, SB1Bscore);
+    if (hasPlayed == 0)
+        SB2BlueFlips.at(14).object().set_active(false);
+    clock().set_never_sleep(true);
+    PauseImage->set_active(true);
+    startImage->set_active(false);
+}
+
+void GameController::on_destroy()
+{
+    if (instance.try_get() == this)
+        instance = nullptr;
+}
