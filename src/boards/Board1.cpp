@@ -76,8 +76,9 @@ void GameController::B1RedScoreTextClickDown()
 // Expects both counters at 0. After an up step the store holds c - 1 and "s", so c up steps
 // rebuild c; after a down step it holds c + 1 and the down marker, so c + 2 up steps and two down
 // steps end at c with "ss" on card c. The last replayed step writes the store back as it was.
-// FIXME: a down step from the top card (214) stores 214 and the down marker; the replay's up step
-// onto card 215 is refused, so a restart then ends at 212 instead of 213.
+// The replay ends where the side stood: n + 1 up steps, then, after a down step, steps back to
+// n - 1. Usually that is two steps back; after a down step from the top card (n = 214) the last up
+// step is refused, so one step back already gets there and a second would lose a point.
 void GameController::ScoreBoard1Startup()
 {
     SB1Bscore = prefs().get_int(keys::BlueAnimCounter);
@@ -88,7 +89,8 @@ void GameController::ScoreBoard1Startup()
         B1BlueScoreTextClick();
     if (m != stored::MarkerUp) {
         B1BlueScoreTextClickDown();
-        B1BlueScoreTextClickDown();
+        if (BlueAnimCounter > n - 1)
+            B1BlueScoreTextClickDown();
     }
 
     n = prefs().get_int(keys::RedAnimCounter);
@@ -97,7 +99,8 @@ void GameController::ScoreBoard1Startup()
         B1RedScoreTextClick();
     if (m != stored::MarkerUp) {
         B1RedScoreTextClickDown();
-        B1RedScoreTextClickDown();
+        if (RedAnimCounter > n - 1)
+            B1RedScoreTextClickDown();
     }
 }
 

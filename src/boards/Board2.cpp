@@ -77,7 +77,8 @@ void GameController::RedScoreTextClickDown()
     prefs().set_int(keys::RedScoreText, v - 1);
 }
 
-// Expects both side counters at 0; the replay works as board 1's does.
+// Expects both side counters at 0; the replay works as board 1's does, including the single step
+// back after a down step from the top card.
 void GameController::ScoreBoard2Startup()
 {
     std::int32_t n = prefs().get_int(keys::SB2BlueAnimCounter);
@@ -87,7 +88,8 @@ void GameController::ScoreBoard2Startup()
         BlueScoreTextClick();
     if (m != stored::MarkerUp) {
         BlueScoreTextClickDown();
-        BlueScoreTextClickDown();
+        if (SB2BlueAnimCounter > n - 1)
+            BlueScoreTextClickDown();
     }
 
     n = prefs().get_int(keys::SB2RedAnimCounter);
@@ -96,7 +98,8 @@ void GameController::ScoreBoard2Startup()
         RedScoreTextClick();
     if (m != stored::MarkerUp) {
         RedScoreTextClickDown();
-        RedScoreTextClickDown();
+        if (SB2RedAnimCounter > n - 1)
+            RedScoreTextClickDown();
     }
 }
 

@@ -161,7 +161,7 @@ TEST(Board1, StartPutsBackTheBlueCounterTheRestoreRead)
     f.boot();
     EXPECT_EQ(f.gc().SB1Bscore, 100000);
     EXPECT_EQ(f.store().get_int("BlueAnimCounter"), 100000);
-    EXPECT_EQ(f.store().get_int("RedAnimCounter"), 213) << "the red counter is left as the last step wrote it";
+    EXPECT_EQ(f.store().get_int("RedAnimCounter"), 214) << "the red counter is left as the last step wrote it: one step back from the top card";
 }
 
 TEST(Board1, MissingLabelEndsTheStepAfterTheWritesBeforeIt)

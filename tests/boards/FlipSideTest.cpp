@@ -160,6 +160,7 @@ TEST(FlipSide, RestoreRebuildsTheCounterFromTheStoredCounterAndMarker)
         { "score 0 after an up step", 14, "s", 15, Cards { 14, 15 }, 14, "w", 14 },
         { "nothing stored", std::nullopt, std::nullopt, 0, Cards { 0, 1 }, 0, "ss", 0 },
         { "any other marker is a down step", 5, "down", 4, Cards { 4, 5, 6 }, 4, "ss", 5 },
+        { "a down step from score 199 comes back at 198", 214, "lastDown", 213, Cards { 213, 214 }, 213, "ss", 214 },
         { "empty marker is a down step", 5, "", 4, Cards { 4, 5, 6 }, 4, "ss", 5 },
         { "negative counter replays nothing", -3, "s", 0, std::nullopt, -1, "", -3 },
         { "a damaged huge counter stops at the top", 100000, "s", 214, Cards { 213, 214 }, 213, "w", std::nullopt },
