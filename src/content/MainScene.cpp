@@ -1,12 +1,87 @@
 #include "content/MainScene.h"
 
+#include "chooser/all_teams_names.h"
+#include "content/Artwork.h"
+#include "content/Board1View.h"
+#include "content/Board2View.h"
+#include "content/Builders.h"
+#include "content/Palette.h"
+#include "core/GameController.h"
 #include "runtime/scene/Scene.h"
+#include "runtime/ui/Canvas.h"
+#include "settings/settingManager.h"
+
+#include <string>
 
 namespace content {
 
+namespace {
+
+constexpr rt::Vec2 kCanvasSize { rt::Canvas::kWidth, rt::Canvas::kHeight };
+constexpr rt::Vec2 kCanvasCentre { rt::Canvas::kWidth / 2, rt::Canvas::kHeight / 2 };
+
+// A board that has no content of its own yet: an inactive full-canvas view.
+rt::SceneObject& build_empty_view(rt::SceneObject& boards, int number)
+{
+    auto& view = make_object(boards, "ScoreBoard" + std::to_string(number), {}, kCanvasSize);
+    view.set_active(false);
+    return view;
+}
+
+// Board 4's timer button faces. FIXME: placeholders until board 4 and its timer are built.
+void build_timer_faces(rt::SceneObject& board4, GameController& controller)
+{
+    TextStyle face { 26, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold };
+    auto& pause = make_rounded(board4, "PauseImage", { 0, -300 }, { 120, 56 }, { 0, 0, 0, 0.4f }, 16);
+    make_text(pause.object(), "Label", {}, { 120, 56 }, "Pause", face);
+    auto& start = make_rounded(board4, "startImage", { 0, -300 }, { 120, 56 }, { 0, 0, 0, 0.4f }, 16);
+    make_text(start.object(), "Label", {}, { 120, 56 }, "Start", face);
+    controller.PauseImage = pause.object();
+    controller.startImage = start.object();
+}
+
+}
+
 void build_main_scene(rt::Scene& scene)
 {
-    scene.add_root("Canvas");
+    auto& canvas = scene.add_root("Canvas");
+    make_gradient(canvas, "Background", kCanvasCentre, kCanvasSize, palette::kNightLight, palette::kNight).set_raycast_target(false);
+
+    // The controllers come first so that they wake before anything they look after.
+    auto& controller = canvas.add_child("GameController").add_component<GameController>();
+    canvas.add_child("all_teams_names").add_component<all_teams_names>();
+    auto& settings = canvas.add_child("settingManager").add_component<settingManager>();
+
+    // The five board views, index 0..4; the controller's start shows board 1.
+    auto& boards = make_object(canvas, "ScoreBoards", kCanvasCentre, kCanvasSize);
+    controller.ScoreBoards.push_back(build_board1_view(boards, controller));
+    controller.ScoreBoards.push_back(build_board2_view(boards, controller));
+    controller.ScoreBoards.push_back(build_empty_view(boards, 3));
+    auto& board4 = build_empty_view(boards, 4);
+    build_timer_faces(board4, controller);
+    controller.ScoreBoards.push_back(board4);
+    controller.ScoreBoards.push_back(build_empty_view(boards, 5));
+
+    // Drawn over the boards at the bottom centre, on the seam between the halves.
+    // FIXME: bind to GameController::settingButtonClick once board navigation exists.
+    auto& gear = make_picture(canvas, "SettingButton", { kCanvasCentre.x, 46 }, { 64, 64 }, artwork::gear_button());
+    auto& setting_button = gear.object();
+    setting_button.add_component<rt::Button>();
+
+    // FIXME: placeholders for the settings panel and the chooser's two layers.
+    auto& settings_panel = make_object(canvas, "SettingsOBJ", kCanvasCentre, kCanvasSize);
+    settings_panel.set_active(false);
+    auto& scroll_upper = make_object(canvas, "Scrollview_Upper", kCanvasCentre, kCanvasSize);
+    scroll_upper.set_active(false);
+    auto& scroll_view = make_object(canvas, "MyScrollView", kCanvasCentre, kCanvasSize);
+    scroll_view.set_active(false);
+
+    settings.SettingButton = setting_button;
+    settings.SettingsOBJ = settings_panel;
+    settings.Scrollview_Upper = scroll_upper;
+    settings.MyScrollView = scroll_view;
+    controller.SettingButton = setting_button;
+    controller.Settings = settings_panel;
 }
 
 }

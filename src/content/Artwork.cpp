@@ -1,0 +1,163 @@
+#include "content/Artwork.h"
+
+#include "content/Painter.h"
+#include "content/Palette.h"
+#include "runtime/ui/Canvas.h"
+
+#include <map>
+#include <tuple>
+#include <utility>
+
+namespace content::artwork {
+
+namespace {
+
+constexpr float kCanvasW = rt::Canvas::kWidth;
+constexpr float kCanvasH = rt::Canvas::kHeight;
+
+rt::Color lighter(rt::Color c, float amount) { return rt::lerp(c, { 1, 1, 1, c.a }, amount); }
+rt::Color darker(rt::Color c, float amount) { return rt::lerp(c, { 0, 0, 0, c.a }, amount); }
+
+// A canvas point (y up) as a picture point (row 0 at the top).
+rt::Vec2 to_picture(rt::Vec2 canvas) { return { canvas.x, kCanvasH - canvas.y }; }
+
+// The emblem's layout for a scale; `centre` is the canvas point between the two cards.
+Emblem emblem_at(rt::Vec2 centre, float scale)
+{
+    rt::Vec2 size { 150 * scale, 196 * scale };
+    float offset = (size.x + 26 * scale) / 2;
+    return { { centre.x - offset, centre.y }, { centre.x + offset, centre.y }, size, scale };
+}
+
+void paint_score_card(Painter& p, rt::Vec2 canvas_centre, rt::Vec2 size, float scale, rt::Color colour)
+{
+    rt::Vec2 c = to_picture(canvas_centre);
+    Box card { c.x - size.x / 2, c.y - size.y / 2, size.x, size.y };
+    float radius = 22 * scale;
+    p.soft_rounded_rect(card.moved(0, 14 * scale), radius, 26 * scale, { 0, 0, 0, 0.55f });
+    p.fill_rounded_rect(card, radius, lighter(colour, 0.18f), darker(colour, 0.28f));
+    // The upper leaf catches more light than the lower one.
+    p.fill_rounded_rect({ card.x, card.y, card.w, card.h / 2 }, radius, { 1, 1, 1, 0.07f });
+    p.stroke_rounded_rect(card, radius, 2 * scale, { 1, 1, 1, 0.16f });
+    // Hinge notches where the two leaves meet.
+    float notch_h = 22 * scale, notch_w = 7 * scale;
+    p.fill_rounded_rect({ card.x - notch_w / 2, c.y - notch_h / 2, notch_w, notch_h }, notch_w / 2, { 0, 0, 0, 0.55f });
+    p.fill_rounded_rect({ card.x + card.w - notch_w / 2, c.y - notch_h / 2, notch_w, notch_h }, notch_w / 2, { 0, 0, 0, 0.55f });
+}
+
+void paint_emblem(Painter& p, Emblem const& e)
+{
+    float scale = e.scale;
+    // A pool of light under the emblem ties the two cards together.
+    p.glow(to_picture({ (e.blue_centre.x + e.red_centre.x) / 2, e.blue_centre.y }), 330 * scale, { 1, 1, 1, 0.07f });
+    paint_score_card(p, e.blue_centre, e.card_size, scale, palette::kBlue);
+    paint_score_card(p, e.red_centre, e.card_size, scale, palette::kRed);
+}
+
+// The night sky both splash pictures share: navy with a blue light on the left and a red light on
+// the right, fine diagonal texture and darker corners.
+void paint_night(Painter& p)
+{
+    p.vertical_gradient(palette::kNightLight, palette::kNight);
+    p.glow({ 300, 430 }, 640, palette::kBlue.with_alpha(0.42f));
+    p.glow({ 980, 290 }, 640, palette::kRed.with_alpha(0.34f));
+    p.diagonal_stripes(18, 1.6f, { 1, 1, 1, 0.022f });
+    p.vignette(0.6f);
+}
+
+}
+
+Emblem splash_wide_emblem() { return emblem_at({ 640, 450 }, 1.1f); }
+Emblem splash_narrow_emblem() { return emblem_at({ 640, 462 }, 1.3f); }
+
+rt::PictureRef splash_wide()
+{
+    static rt::PictureRef const s_picture = [] {
+        Painter p(static_cast<int>(kCanvasW), static_cast<int>(kCanvasH));
+        paint_night(p);
+        paint_emblem(p, splash_wide_emblem());
+        return p.finish();
+    }();
+    return s_picture;
+}
+
+rt::PictureRef splash_narrow()
+{
+    static rt::PictureRef const s_picture = [] {
+        Painter p(static_cast<int>(kCanvasW), static_cast<int>(kCanvasH));
+        paint_night(p);
+        // Fade into the letterbox bars above and below.
+        rt::Color bar { 0, 0, 0, 1 };
+        p.fill_rounded_rect({ 0, 0, kCanvasW, 150 }, 0, bar, bar.with_alpha(0));
+        p.fill_rounded_rect({ 0, kCanvasH - 150, kCanvasW, 150 }, 0, bar.with_alpha(0), bar);
+        paint_emblem(p, splash_narrow_emblem());
+        return p.finish();
+    }();
+    return s_picture;
+}
+
+rt::PictureRef side_backdrop()
+{
+    static rt::PictureRef const s_picture = [] {
+        Painter p(640, 720);
+        // White where the side colour shows at full strength, grey where it darkens.
+        p.vertical_gradient(rt::Color::rgba8(236, 236, 236), rt::Color::rgba8(150, 150, 150));
+        p.glow({ 320, 170 }, 560, { 1, 1, 1, 0.55f });
+        p.diagonal_stripes(22, 2.0f, { 1, 1, 1, 0.05f });
+        p.vignette(0.35f);
+        return p.finish();
+    }();
+    return s_picture;
+}
+
+rt::PictureRef flip_card_face(int width, int height)
+{
+    static std::map<std::pair<int, int>, rt::PictureRef> s_faces;
+    auto& face = s_faces[{ width, height }];
+    if (face)
+        return face;
+    Painter p(width, height);
+    float w = static_cast<float>(width), h = static_cast<float>(height);
+    float radius = w * 0.07f;
+    Box card { 0, 0, w, h };
+    Box upper { 0, 0, w, h / 2 }, lower { 0, h / 2, w, h / 2 };
+    // The two leaves, each a rounded card of its own, meet at the split.
+    p.fill_rounded_rect(upper, radius, palette::kCardTop, palette::kCardMiddle);
+    p.fill_rounded_rect(lower, radius, palette::kCardMiddle, palette::kCardBottom);
+    p.fill_rect({ 0, h / 2 - radius, w, 2 * radius }, palette::kCardMiddle);
+    p.stroke_rounded_rect(card, radius, 1.5f, { 1, 1, 1, 0.07f });
+    p.fill_rect({ radius, 1.5f, w - 2 * radius, 1.5f }, { 1, 1, 1, 0.10f });
+    float notch_w = w * 0.022f, notch_h = h * 0.075f;
+    p.fill_rounded_rect({ -notch_w / 2, h / 2 - notch_h / 2, notch_w, notch_h }, notch_w / 2, { 0, 0, 0, 0.8f });
+    p.fill_rounded_rect({ w - notch_w / 2, h / 2 - notch_h / 2, notch_w, notch_h }, notch_w / 2, { 0, 0, 0, 0.8f });
+    face = p.finish();
+    return face;
+}
+
+rt::PictureRef card_shadow(int width, int height, int blur)
+{
+    static std::map<std::tuple<int, int, int>, rt::PictureRef> s_shadows;
+    auto& shadow = s_shadows[{ width, height, blur }];
+    if (shadow)
+        return shadow;
+    float b = static_cast<float>(blur);
+    Painter p(width + 2 * blur, height + 2 * blur);
+    p.soft_rounded_rect({ b, b, static_cast<float>(width), static_cast<float>(height) }, static_cast<float>(width) * 0.07f, b,
+        { 0, 0, 0, 1 });
+    shadow = p.finish();
+    return shadow;
+}
+
+rt::PictureRef gear_button()
+{
+    static rt::PictureRef const s_picture = [] {
+        Painter p(128, 128);
+        p.fill_circle({ 64, 64 }, 62, { 0, 0, 0, 0.42f });
+        p.stroke_rounded_rect({ 2, 2, 124, 124 }, 62, 2.5f, { 1, 1, 1, 0.22f });
+        p.fill_gear({ 64, 64 }, 27, 38, 8, 11, { 1, 1, 1, 0.94f });
+        return p.finish();
+    }();
+    return s_picture;
+}
+
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "runtime/math/Math.h"
+#include "runtime/ui/Picture.h"
+
+// The pictures the scenes draw in code. Each is painted once per process and then shared, so
+// loading a scene again costs nothing; sizes are in picture pixels, which the scenes show at one
+// canvas pixel each unless said otherwise.
+namespace content::artwork {
+
+// The full-canvas splash pictures (1280x720): a night background with a blue and a red light and
+// the emblem of two score cards. The narrow one fades to black at the top and bottom, where a
+// letterboxed screen adds its bars, and carries a larger emblem to make up for the smaller scale.
+rt::PictureRef splash_wide();
+rt::PictureRef splash_narrow();
+
+// Where the emblem's two cards sit in the canvas (y up), so the scene can put digits on them.
+struct Emblem {
+    rt::Vec2 blue_centre;
+    rt::Vec2 red_centre;
+    rt::Vec2 card_size;
+    float scale; // 1 for cards of 150x196
+};
+Emblem splash_wide_emblem();
+Emblem splash_narrow_emblem();
+
+// A side's backdrop (640x720), a light-to-dark grey meant to be tinted by the side's colour.
+rt::PictureRef side_backdrop();
+
+// A split-flap card face of the given size: a dark rounded card with a lighter upper leaf and
+// hinge notches at the split. The split line itself is a separate object drawn over the digits.
+rt::PictureRef flip_card_face(int width, int height);
+// A soft shadow for a card of this size; the picture is larger than the card by `blur` on each side.
+rt::PictureRef card_shadow(int width, int height, int blur);
+
+// The settings button: a white gear on a dark round backdrop (128x128, shown at half size).
+rt::PictureRef gear_button();
+
+}

@@ -1,0 +1,86 @@
+#include "content/BoardSide.h"
+
+#include "content/Artwork.h"
+#include "content/Builders.h"
+#include "content/FlipCards.h"
+#include "content/Palette.h"
+#include "runtime/anim/Animator.h"
+#include "runtime/scene/SceneObject.h"
+#include "runtime/ui/Canvas.h"
+
+namespace content {
+
+namespace {
+
+constexpr float kHalfWidth = rt::Canvas::kWidth / 2;
+constexpr float kHalfHeight = rt::Canvas::kHeight;
+constexpr int kShadowBlur = 22;
+constexpr float kSwapSeconds = 0.45f;
+constexpr char const* kHome = "home";
+
+}
+
+float normal_half_x(Side side) { return side == Side::Blue ? -kHalfWidth / 2 : kHalfWidth / 2; }
+
+BoardSideParts build_board_side(rt::SceneObject& view, BoardSideParams const& params)
+{
+    BoardSideParts parts;
+    bool blue = params.side == Side::Blue;
+
+    auto& backdrop = make_picture(view, blue ? "Blue" : "Red", { normal_half_x(params.side), 0 }, { kHalfWidth, kHalfHeight },
+        artwork::side_backdrop());
+    backdrop.set_color(blue ? palette::kBlue : palette::kRed);
+    backdrop.set_raycast_target(false);
+    auto& half = backdrop.object();
+    half.set_tag(params.colour_tag);
+    parts.half = &half;
+
+    TextStyle name_style { 38, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold };
+    auto& name = make_input_field(half, params.name_field, { 0, 292 }, { 460, 70 }, "Team name", name_style, palette::kFieldGlass);
+    name.set_character_limit(18);
+    parts.name = &name;
+
+    rt::Vec2 shadow_size { params.card_size.x + 2 * kShadowBlur, params.card_size.y + 2 * kShadowBlur };
+    auto& shadow = make_picture(half, "CardShadow", params.cards_at + rt::Vec2 { 0, -12 }, shadow_size,
+        artwork::card_shadow(static_cast<int>(params.card_size.x), static_cast<int>(params.card_size.y), kShadowBlur));
+    shadow.set_color({ 1, 1, 1, 0.55f });
+    shadow.set_raycast_target(false);
+
+    auto& holder = make_object(half, params.card_holder, params.cards_at, params.card_size);
+    parts.cards = build_flip_stack(holder, { FlipStackKind::Side, kSideCardCount, kSideFirstScore, params.card_size });
+
+    // The label count has no place on the finished board: the cards show the score.
+    auto& label = make_text(half, params.score_label, { 0, -320 }, { 200, 40 }, "0", { 28, palette::kSoftWhite });
+    label.object().set_active(false);
+    parts.score_label = &label;
+    return parts;
+}
+
+void add_side_swap(rt::Animator& animator, char const* swap, char const* back)
+{
+    rt::Vec3 blue_home { normal_half_x(Side::Blue), 0, 0 };
+    rt::Vec3 red_home { normal_half_x(Side::Red), 0, 0 };
+
+    auto to_swapped = clips::slide("Blue", blue_home, red_home, kSwapSeconds);
+    clips::combine(to_swapped, clips::slide("Red", red_home, blue_home, kSwapSeconds));
+    auto to_home = clips::slide("Blue", red_home, blue_home, kSwapSeconds);
+    clips::combine(to_home, clips::slide("Red", blue_home, red_home, kSwapSeconds));
+    auto blue = clips::track("Blue", rt::TrackProperty::Position);
+    blue.keys = { clips::vec_key(0, blue_home) };
+    auto red = clips::track("Red", rt::TrackProperty::Position);
+    red.keys = { clips::vec_key(0, red_home) };
+
+    animator.add_state(kHome, clips::pose({ blue, red }));
+    animator.add_state(swap, std::move(to_swapped));
+    animator.add_state(back, std::move(to_home));
+    animator.set_default_state(kHome);
+}
+
+void wire_cards(rt::RefArray<rt::Animator>& field, std::vector<rt::Animator*> const& cards)
+{
+    field.clear();
+    for (auto* card : cards)
+        field.push_back(*card);
+}
+
+}

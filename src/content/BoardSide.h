@@ -1,0 +1,63 @@
+#pragma once
+
+#include "runtime/math/Math.h"
+#include "runtime/scene/Ref.h"
+
+#include <string>
+#include <vector>
+
+namespace rt {
+class Animator;
+class InputField;
+class SceneObject;
+class Text;
+}
+
+namespace content {
+
+enum class Side { Blue, Red };
+
+// One half of a flip-card board: the side's backdrop, its team-name field near the top, and its
+// stack of flip cards with a shadow beneath.
+struct BoardSideParams {
+    Side side { Side::Blue };
+    // Names of the objects that component fields refer to.
+    std::string name_field;   // the team-name InputField ("B1InputBlue")
+    std::string card_holder;  // the object whose children are the side's cards ("SB1_Blue_PAGE_Holder")
+    std::string score_label;  // the side's label-count Text, kept hidden ("B1BlueScoreText")
+    // Every image of the side that takes the side's colour carries this tag ("SB1BLUE_IMAGE").
+    std::string colour_tag;
+    rt::Vec2 card_size {};
+    // Centre of the card stack in the half's space (origin at the half's centre).
+    rt::Vec2 cards_at {};
+};
+
+struct BoardSideParts {
+    rt::SceneObject* half { nullptr };
+    rt::InputField* name { nullptr };
+    rt::Text* score_label { nullptr };
+    std::vector<rt::Animator*> cards;
+};
+
+// Side cards show the score: card k shows k - 15, for scores -15..199.
+inline constexpr int kSideCardCount = 215;
+inline constexpr int kSideFirstScore = -15;
+
+// The half is named "Blue" or "Red", placed left or right of its parent's centre; the side-swap
+// animations move it by its local x (-320 normal for blue, +320 when swapped).
+BoardSideParts build_board_side(rt::SceneObject& view, BoardSideParams const&);
+
+// Local x of a half's centre in its view when the sides are in their normal places.
+float normal_half_x(Side);
+
+// The side-swap states on a view's animator: `swap` slides the halves "Blue" and "Red" past each
+// other into swapped places, `back` slides them home; the default state holds them home, so a
+// view that is shown again starts in its normal arrangement. A clip starts from fixed places, so
+// `back` requested while the halves are home first jumps them to the swapped places and slides
+// them home again.
+void add_side_swap(rt::Animator&, char const* swap, char const* back);
+
+// Fills a controller's card array, index = card number.
+void wire_cards(rt::RefArray<rt::Animator>&, std::vector<rt::Animator*> const& cards);
+
+}

@@ -1,0 +1,101 @@
+#include "content/FlipCards.h"
+
+#include "content/Artwork.h"
+#include "content/Builders.h"
+#include "content/Palette.h"
+#include "runtime/anim/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+namespace content {
+
+namespace {
+
+constexpr float kFlipSeconds = 0.3f;
+
+rt::Track scale_keys(std::vector<rt::Keyframe> keys)
+{
+    auto scale = clips::track("", rt::TrackProperty::Scale, rt::Ease::Step);
+    scale.keys = std::move(keys);
+    return scale;
+}
+
+rt::AnimationClip rest_pose()
+{
+    auto rotation = clips::track("", rt::TrackProperty::Rotation);
+    rotation.keys = { clips::vec_key(0, { 0, 0, 0 }) };
+    return clips::pose({ rotation, scale_keys({ clips::vec_key(0, { 1, 1, 1 }) }) });
+}
+
+// The states every card of a kind carries, built once and copied into each card's animator.
+using CardStates = std::vector<std::pair<char const*, rt::AnimationClip>>;
+
+CardStates states_for(FlipStackKind kind)
+{
+    // Turning away eases in, as a leaf that starts slowly and falls; turning back eases out, as a
+    // leaf that settles. Edge-on in perspective a card still shows as a sliver wherever it is not
+    // at eye height, so a card that has turned away also folds flat (vertical scale 0) and turning
+    // back unfolds it first.
+    rt::AnimationClip away = clips::flip_x("", 0, 90, kFlipSeconds, rt::Ease::In);
+    away.tracks.push_back(scale_keys({ clips::vec_key(0, { 1, 1, 1 }), clips::vec_key(kFlipSeconds, { 1, 0, 1 }) }));
+    rt::AnimationClip back = clips::flip_x("", 90, 0, kFlipSeconds, rt::Ease::Out);
+    back.tracks.push_back(scale_keys({ clips::vec_key(0, { 1, 1, 1 }) }));
+    if (kind == FlipStackKind::Side)
+        return { { flip_state::kRest, rest_pose() }, { flip_state::kTurnAway, away }, { flip_state::kTurnBack, back } };
+    return { { flip_state::kRest, rest_pose() }, { flip_state::kCentreTurnAway, away }, { flip_state::kTurnBack, back },
+        { flip_state::kCentreShown, rest_pose() } };
+}
+
+// Large bold digits that fill the card: as tall as the card allows, narrower where the face has
+// more characters ("\u221215", "199"). A bold digit is about 0.7 of the font size wide and the
+// minus sign about 0.84.
+float digit_size(rt::Vec2 card, int value)
+{
+    float digits = static_cast<float>(std::to_string(value < 0 ? -value : value).size());
+    float em_width = 0.7f * digits + (value < 0 ? 0.84f : 0.0f);
+    float by_height = card.y * 0.66f;
+    float by_width = card.x * 0.84f / em_width;
+    return std::floor(std::min(by_height, by_width));
+}
+
+}
+
+std::string card_face_text(int value)
+{
+    // A true minus sign (U+2212): at this size a hyphen reads as a dash.
+    return value < 0 ? "\u2212" + std::to_string(-value) : std::to_string(value);
+}
+
+std::vector<rt::Animator*> build_flip_stack(rt::SceneObject& holder, FlipStackParams const& params)
+{
+    CardStates const states = states_for(params.kind);
+    auto face = artwork::flip_card_face(static_cast<int>(params.card_size.x), static_cast<int>(params.card_size.y));
+    float split_height = std::max(3.0f, std::round(params.card_size.y * 0.009f));
+
+    std::vector<rt::Animator*> animators(static_cast<std::size_t>(std::max(params.count, 0)), nullptr);
+    for (int k = params.count - 1; k >= 0; --k) {
+        auto& card = make_picture(holder, "Card " + std::to_string(k), {}, params.card_size, face);
+        card.set_raycast_target(false);
+        auto& object = card.object();
+
+        int value = params.first_value + k;
+        TextStyle digits { digit_size(params.card_size, value), palette::kCardDigits, rt::TextAlign::Center,
+            rt::FontWeight::Bold };
+        make_text(object, "Number", {}, params.card_size, card_face_text(value), digits);
+        make_image(object, "Split", {}, { params.card_size.x, split_height }, palette::kCardSplit).set_raycast_target(false);
+
+        auto& animator = object.add_component<rt::Animator>();
+        for (auto const& [name, clip] : states)
+            animator.add_state(name, clip);
+        animator.set_default_state(flip_state::kRest);
+
+        object.set_active(k == 0);
+        animators[static_cast<std::size_t>(k)] = &animator;
+    }
+    return animators;
+}
+
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "runtime/math/Math.h"
+
+#include <string>
+#include <vector>
+
+namespace rt {
+class Animator;
+class SceneObject;
+}
+
+namespace content {
+
+// Animator states of a flip card. A card turns away by flipping down about its horizontal axis
+// to edge-on (90 degrees), where it cannot be seen, uncovering the card beneath; it turns back
+// from 90 to flat. A card that is shown again rests flat at once (the animator's default state).
+namespace flip_state {
+inline constexpr char const* kRest = "rest";
+inline constexpr char const* kTurnAway = "w";
+inline constexpr char const* kTurnBack = "ss";
+// The centre counter's cards name their turn-away state differently and have a state for resting
+// after a reset.
+inline constexpr char const* kCentreTurnAway = "sSmall";
+inline constexpr char const* kCentreShown = "s";
+}
+
+enum class FlipStackKind { Side, Centre };
+
+struct FlipStackParams {
+    FlipStackKind kind { FlipStackKind::Side };
+    int count { 0 };
+    // The value card 0 shows; card k shows first_value + k.
+    int first_value { 0 };
+    rt::Vec2 card_size {};
+};
+
+// What a card showing `value` reads: its digits, with a minus sign below 0.
+std::string card_face_text(int value);
+
+// Builds cards 0..count-1 as children "Card <k>" of `holder`, all resting at the holder's origin.
+// Each card is one object with the card face image and the animator, a "Number" text child and a
+// "Split" line child drawn over the digits. Higher indexes are added first, so a card draws on top
+// of every card with a higher index: card k turning away uncovers card k + 1. Only card 0 is active
+// at load; the boards' logic sets which cards show. Returns the animators indexed by card number.
+std::vector<rt::Animator*> build_flip_stack(rt::SceneObject& holder, FlipStackParams const&);
+
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "runtime/math/Math.h"
+#include "runtime/ui/Picture.h"
+
+#include <vector>
+
+namespace content {
+
+// An axis-aligned box in picture pixels: x to the right, y downwards from the top row.
+struct Box {
+    float x { 0 };
+    float y { 0 };
+    float w { 0 };
+    float h { 0 };
+
+    rt::Vec2 centre() const { return { x + w / 2, y + h / 2 }; }
+    Box inset(float d) const { return { x + d, y + d, w - 2 * d, h - 2 * d }; }
+    Box moved(float dx, float dy) const { return { x + dx, y + dy, w, h }; }
+};
+
+// A tiny software painter for the pictures the scenes draw in code: fills, gradients, soft glows
+// and shadows, and anti-aliased circles, rounded rectangles and gears. Coordinates are picture
+// pixels with row 0 at the top, as rt::Picture stores them. Shapes are composited "over" what is
+// already there, in the order they are painted; the edge of every shape is anti-aliased by its
+// distance to the outline, so pictures stay smooth when the back end scales them.
+class Painter {
+public:
+    Painter(int width, int height);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+
+    // Replaces every pixel (no compositing).
+    void clear(rt::Color);
+    // Over the whole picture: `top` at row 0 to `bottom` at the last row.
+    void vertical_gradient(rt::Color top, rt::Color bottom);
+    // A soft light: `colour` at the centre fading smoothly to nothing at `radius`.
+    void glow(rt::Vec2 centre, float radius, rt::Color colour);
+    // Darkens towards the edges: `strength` is the added black at the corners (0..1).
+    void vignette(float strength);
+    // Thin diagonal stripes over the whole picture, for texture.
+    void diagonal_stripes(float spacing, float thickness, rt::Color);
+
+    void fill_rect(Box, rt::Color);
+    void fill_rounded_rect(Box, float radius, rt::Color);
+    // Top colour at the box's top edge, bottom colour at its bottom edge.
+    void fill_rounded_rect(Box, float radius, rt::Color top, rt::Color bottom);
+    // A rounded rectangle's outline band of `thickness` pixels just inside the edge.
+    void stroke_rounded_rect(Box, float radius, float thickness, rt::Color);
+    // A rounded rectangle whose edge is blurred over `blur` pixels (a drop shadow).
+    void soft_rounded_rect(Box, float radius, float blur, rt::Color);
+    void fill_circle(rt::Vec2 centre, float radius, rt::Color);
+    // A gear: a body of radius `body`, `teeth` rounded teeth reaching `outer`, and a hole.
+    void fill_gear(rt::Vec2 centre, float body, float outer, int teeth, float hole, rt::Color);
+
+    // The finished picture, converted to straight-alpha RGBA bytes.
+    rt::PictureRef finish() const;
+
+private:
+    // Composites paint(px, py) scaled by coverage(px, py) into every pixel of `bounds`; px and py
+    // are the pixel's centre.
+    template<typename Paint, typename Coverage>
+    void shade(Box bounds, Paint const&, Coverage const&);
+    void blend(int x, int y, rt::Color, float coverage);
+
+    int m_width;
+    int m_height;
+    std::vector<float> m_pixels; // premultiplied RGBA, row-major from the top
+};
+
+}

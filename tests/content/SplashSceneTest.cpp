@@ -1,0 +1,41 @@
+#include "content/Scenes.h"
+#include "core/startup.h"
+#include "runtime/scene/Scene.h"
+#include "runtime/testing/TestRuntime.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+// Both splash pictures cover the whole canvas with an opaque picture, so nothing shows through
+// whichever the screen gets, and both carry the app's name.
+TEST(SplashScene, BothPicturesFillTheCanvasOpaquelyAndCarryTheName)
+{
+    rt::TestRuntime tr;
+    content::register_scenes(tr.runtime().scenes());
+    tr.runtime().load_scene_now(content::kSplashScene);
+    auto& loader = *startup::instance;
+
+    for (auto const* field : { &loader.Image1, &loader.image2 }) {
+        SCOPED_TRACE(field->name());
+        ASSERT_TRUE(field->alive());
+        auto& object = field->get();
+        EXPECT_EQ(object.name(), field->name());
+        EXPECT_EQ(object.rect().width, 1280);
+        EXPECT_EQ(object.rect().height, 720);
+        EXPECT_EQ(object.transform().position(), (rt::Vec3 { 640, 360, 0 }));
+
+        auto const& picture = object.get_component<rt::Image>()->picture();
+        ASSERT_TRUE(picture);
+        ASSERT_EQ(picture->width, 1280);
+        ASSERT_EQ(picture->height, 720);
+        bool opaque = true;
+        for (std::size_t i = 3; i < picture->rgba.size() && opaque; i += 4)
+            opaque = picture->rgba[i] == 255;
+        EXPECT_TRUE(opaque);
+
+        auto* title = object.find("Title");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->get_component<rt::Text>()->text(), "Scoreboard");
+    }
+}
