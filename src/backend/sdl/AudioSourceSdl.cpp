@@ -1,0 +1,126 @@
+#include "backend/sdl/AudioSourceSdl.h"
+
+#include "runtime/log/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace backend {
+
+namespace {
+
+// Amplitude envelope: linear rise and fall at the ends so the clip starts and stops without a click.
+float envelope(float t, float length, float rise, float fall)
+{
+    if (t < rise)
+        return t / rise;
+    if (t > length - fall)
+        return std::max(0.0f, (length - t) / fall);
+    return 1.0f;
+}
+
+std::vector<std::int16_t> render(float seconds, int rate, auto sample)
+{
+    auto n = static_cast<std::size_t>(seconds * static_cast<float>(rate));
+    std::vector<std::int16_t> out(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(rate);
+        out[i] = static_cast<std::int16_t>(std::lround(std::clamp(sample(t), -1.0f, 1.0f) * 32767.0f));
+    }
+    return out;
+}
+
+constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
+
+}
+
+std::vector<std::string> AudioSourceSdl::clip_names() { return { "beep", "buzzer", "tick" }; }
+
+std::vector<std::int16_t> AudioSourceSdl::synthesize(std::string_view clip, int rate)
+{
+    if (clip == "beep") {
+        constexpr float kLength = 0.09f;
+        return render(kLength, rate, [](float t) { return 0.5f * envelope(t, kLength, 0.004f, 0.02f) * std::sin(kTwoPi * 1000.0f * t); });
+    }
+    if (clip == "tick") {
+        constexpr float kLength = 0.03f;
+        return render(kLength, rate, [](float t) { return 0.45f * envelope(t, kLength, 0.002f, 0.02f) * std::sin(kTwoPi * 1600.0f * t); });
+    }
+    if (clip == "buzzer") {
+        // Three pulses of a low, slightly detuned band-limited square: harsh enough to be heard
+        // over a crowd, without the aliasing of a true square wave.
+        constexpr float kLength = 1.2f;
+        return render(kLength, rate, [](float t) {
+            float pulse = std::fmod(t, 0.4f);
+            float gate = envelope(pulse, 0.34f, 0.01f, 0.04f) * (pulse < 0.34f ? 1.0f : 0.0f);
+            float v = 0;
+            for (int k = 1; k <= 9; k += 2)
+                v += (std::sin(kTwoPi * 196.0f * static_cast<float>(k) * t) + std::sin(kTwoPi * 199.0f * static_cast<float>(k) * t))
+                    / static_cast<float>(k);
+            return 0.22f * gate * v;
+        });
+    }
+    return {};
+}
+
+AudioSourceSdl::AudioSourceSdl(Output output)
+    : m_output(output)
+{
+    for (auto const& name : clip_names())
+        m_samples[name] = synthesize(name, kSampleRate);
+}
+
+void AudioSourceSdl::open_device()
+{
+    if (m_output == Output::Silent || m_open)
+        return;
+    // Only one attempt: a machine without sound says so once.
+    m_output = Output::Silent;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        rt::Log::info(std::string("no audio device (") + SDL_GetError() + "); sounds are off for this run");
+        return;
+    }
+    // No format changes allowed: SDL converts, so the synthesised samples always match.
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
+        rt::Log::info(std::string("no audio device (") + Mix_GetError() + "); sounds are off for this run");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    m_open = true;
+    for (auto& [name, samples] : m_samples) {
+        Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()), static_cast<Uint32>(samples.size() * sizeof(std::int16_t)));
+        if (chunk)
+            m_chunks[name] = chunk;
+    }
+}
+
+AudioSourceSdl::~AudioSourceSdl()
+{
+    if (!m_open)
+        return;
+    Mix_HaltChannel(-1);
+    for (auto& [_, chunk] : m_chunks)
+        Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioSourceSdl::play(std::string_view clip)
+{
+    auto names = clip_names();
+    if (std::find(names.begin(), names.end(), clip) == names.end()) {
+        if (m_reported_unknown.insert(std::string(clip)).second)
+            rt::Log::warning("no sound named \"" + std::string(clip) + "\"; playing nothing");
+        return;
+    }
+    if (!m_open)
+        return;
+    if (auto it = m_chunks.find(clip); it != m_chunks.end())
+        Mix_PlayChannel(-1, it->second, 0);
+}
+
+}

@@ -1,0 +1,34 @@
+#include "backend/sdl/PictureCache.h"
+
+#include "runtime/log/Log.h"
+
+namespace backend {
+
+SDL_Texture* PictureCache::get(rt::PictureRef const& picture)
+{
+    if (!picture || picture->width <= 0 || picture->height <= 0)
+        return nullptr;
+    auto it = m_entries.find(picture.get());
+    // A dead entry at this address belonged to an earlier picture that was freed.
+    if (it != m_entries.end() && it->second.picture.lock() == picture)
+        return it->second.texture.get();
+
+    TexturePtr texture(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture->width, picture->height));
+    if (texture) {
+        SDL_UpdateTexture(texture.get(), nullptr, picture->rgba.data(), picture->width * 4);
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    } else {
+        rt::Log::warning(std::string("cannot make a texture for a picture (") + SDL_GetError() + "); leaving it out");
+    }
+    SDL_Texture* raw = texture.get();
+    m_entries[picture.get()] = Entry { picture, std::move(texture) };
+    return raw;
+}
+
+void PictureCache::sweep()
+{
+    std::erase_if(m_entries, [](auto const& entry) { return entry.second.picture.expired(); });
+}
+
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "backend/sdl/SdlHandles.h"
+#include "runtime/ui/Picture.h"
+
+#include <map>
+#include <memory>
+
+namespace backend {
+
+// One texture per content picture. Pictures are immutable and shared, so the texture lives as
+// long as the picture does; entries whose picture is gone are swept from time to time.
+class PictureCache {
+public:
+    explicit PictureCache(SDL_Renderer* renderer)
+        : m_renderer(renderer)
+    {
+    }
+
+    SDL_Texture* get(rt::PictureRef const&);
+    // Frees the textures of pictures that no longer exist.
+    void sweep();
+    void clear() { m_entries.clear(); }
+
+private:
+    struct Entry {
+        std::weak_ptr<rt::Picture const> picture;
+        TexturePtr texture;
+    };
+    SDL_Renderer* m_renderer;
+    std::map<rt::Picture const*, Entry> m_entries;
+};
+
+}

@@ -1,0 +1,127 @@
+#include "backend/sdl/Projection.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace backend {
+
+namespace {
+
+constexpr float kMinVisibleArea = 0.01f; // square pixels
+constexpr float kEdgeOn = 1e-3f;         // cosine of the angle to the screen's normal, about 0.06 degrees from edge-on
+constexpr float kDepthPerStrip = 12.0f;  // canvas units of depth change per strip
+constexpr int kMaxStrips = 24;
+
+Uint8 mix(Uint8 a, Uint8 b, float t)
+{
+    return static_cast<Uint8>(std::lround(static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * t));
+}
+
+SDL_Color mix(SDL_Color a, SDL_Color b, float t)
+{
+    return { mix(a.r, b.r, t), mix(a.g, b.g, t), mix(a.b, b.b, t), mix(a.a, b.a, t) };
+}
+
+int strips_for(float depth_change)
+{
+    return std::clamp(static_cast<int>(std::ceil(std::abs(depth_change) / kDepthPerStrip)), 1, kMaxStrips);
+}
+
+}
+
+Projection::Projection(rt::Canvas const& canvas, int output_height, Triangles triangles)
+    : m_canvas(canvas)
+    , m_output_height(static_cast<float>(output_height))
+    , m_triangles(triangles)
+{
+}
+
+std::optional<SDL_FPoint> Projection::to_pixels(rt::Vec3 p) const
+{
+    float denominator = kCameraDistance - p.z;
+    if (denominator < 1.0f)
+        return std::nullopt;
+    float f = kCameraDistance / denominator;
+    float cx = rt::Canvas::kWidth / 2, cy = rt::Canvas::kHeight / 2;
+    rt::Vec2 screen = m_canvas.canvas_to_screen({ cx + (p.x - cx) * f, cy + (p.y - cy) * f });
+    return SDL_FPoint { screen.x, m_output_height - screen.y };
+}
+
+bool Projection::append(rt::Affine const& world, Quad const& q, Mesh& out) const
+{
+    if (q.x1 <= q.x0 || q.y1 <= q.y0)
+        return false;
+    // A quad turned a quarter about an axis in the screen plane is edge-on to the screen; it draws
+    // nothing even where the perspective would show a sliver of it.
+    rt::Vec3 ax { world.m[0][0], world.m[1][0], world.m[2][0] };
+    rt::Vec3 ay { world.m[0][1], world.m[1][1], world.m[2][1] };
+    rt::Vec3 normal { ax.y * ay.z - ax.z * ay.y, ax.z * ay.x - ax.x * ay.z, ax.x * ay.y - ax.y * ay.x };
+    float length = std::sqrt(normal.x * normal.x + normal.y * normal.y + normal.z * normal.z);
+    if (length == 0 || std::abs(normal.z) < kEdgeOn * length)
+        return false;
+    rt::Vec3 top_left = world.apply({ q.x0, q.y1, 0 });
+    rt::Vec3 top_right = world.apply({ q.x1, q.y1, 0 });
+    rt::Vec3 bottom_left = world.apply({ q.x0, q.y0, 0 });
+    rt::Vec3 bottom_right = world.apply({ q.x1, q.y0, 0 });
+
+    auto tl = to_pixels(top_left), tr = to_pixels(top_right), bl = to_pixels(bottom_left), br = to_pixels(bottom_right);
+    if (!tl || !tr || !bl || !br)
+        return false;
+    // Twice the signed area of the projected outline: zero for a zero scale and for an edge-on quad.
+    float area = ((tl->x * tr->y - tr->x * tl->y) + (tr->x * br->y - br->x * tr->y) + (br->x * bl->y - bl->x * br->y)
+                     + (bl->x * tl->y - tl->x * bl->y))
+        * 0.5f;
+    if (std::abs(area) < kMinVisibleArea)
+        return false;
+
+    int columns = std::max(strips_for(top_right.z - top_left.z), strips_for(bottom_right.z - bottom_left.z));
+    int rows = std::max(strips_for(bottom_left.z - top_left.z), strips_for(bottom_right.z - top_right.z));
+    if (m_triangles == Triangles::SoftwareSafe && q.texture_extent > 0) {
+        double needed = std::abs(area) * q.texture_extent / (2.0 * kSoftwareTriangleLimit);
+        double have = static_cast<double>(rows) * columns;
+        if (needed > have) {
+            int k = static_cast<int>(std::ceil(std::sqrt(needed / have)));
+            rows *= k;
+            columns *= k;
+        }
+    }
+
+    SDL_FPoint shift { 0, 0 };
+    bool flat = top_left.z == 0 && top_right.z == 0 && bottom_left.z == 0 && bottom_right.z == 0;
+    if (q.snap && flat && std::abs(tl->y - tr->y) < 1e-3f && std::abs(tl->x - bl->x) < 1e-3f)
+        shift = { std::round(tl->x) - tl->x, std::round(tl->y) - tl->y };
+
+    int base = static_cast<int>(out.vertices.size());
+    for (int r = 0; r <= rows; ++r) {
+        float v = static_cast<float>(r) / static_cast<float>(rows);
+        SDL_Color color = mix(q.top, q.bottom, v);
+        for (int c = 0; c <= columns; ++c) {
+            float u = static_cast<float>(c) / static_cast<float>(columns);
+            SDL_FPoint p;
+            if (rows == 1 && columns == 1) {
+                p = r == 0 ? (c == 0 ? *tl : *tr) : (c == 0 ? *bl : *br);
+            } else {
+                rt::Vec3 local { q.x0 + (q.x1 - q.x0) * u, q.y1 + (q.y0 - q.y1) * v, 0 };
+                auto projected = to_pixels(world.apply(local));
+                if (!projected) {
+                    out.vertices.resize(static_cast<std::size_t>(base));
+                    return false;
+                }
+                p = *projected;
+            }
+            out.vertices.push_back(SDL_Vertex {
+                { p.x + shift.x, p.y + shift.y }, color, { q.u0 + (q.u1 - q.u0) * u, q.v0 + (q.v1 - q.v0) * v } });
+        }
+    }
+    int stride = columns + 1;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            int a = base + r * stride + c;
+            int b = a + 1, d = a + stride, e = d + 1;
+            out.indices.insert(out.indices.end(), { a, b, d, b, e, d });
+        }
+    }
+    return true;
+}
+
+}

@@ -1,0 +1,213 @@
+#include "backend/sdl/Renderer.h"
+
+#include "runtime/scene/Scene.h"
+#include "runtime/scene/SceneObject.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace backend {
+
+namespace {
+
+SDL_Color to_sdl(rt::Color c)
+{
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return { byte(c.r), byte(c.g), byte(c.b), byte(c.a) };
+}
+
+// How many output pixels one local unit of the object covers (ignoring perspective), from the
+// lengths of its world axes in the screen plane.
+float pixels_per_unit(rt::Affine const& world, float canvas_scale)
+{
+    float sx = std::hypot(world.m[0][0], world.m[1][0], world.m[2][0]);
+    float sy = std::hypot(world.m[0][1], world.m[1][1], world.m[2][1]);
+    return canvas_scale * std::max(sx, sy);
+}
+
+struct LocalRect {
+    float x0, y0, x1, y1;
+};
+
+LocalRect local_rect(rt::SceneObject const& o)
+{
+    auto const& r = o.rect();
+    return { -r.pivot.x * r.width, -r.pivot.y * r.height, (1 - r.pivot.x) * r.width, (1 - r.pivot.y) * r.height };
+}
+
+constexpr unsigned kSweepEveryFrames = 600;
+constexpr float kShrunkText = 0.8f;
+constexpr float kSmallestTextScale = 1.0f / 16;
+
+}
+
+Renderer::Renderer(SDL_Renderer* renderer, TextCache& text, Projection::Triangles triangles)
+    : m_renderer(renderer)
+    , m_text(text)
+    , m_masks(renderer)
+    , m_pictures(renderer)
+    , m_triangles(triangles)
+{
+}
+
+void Renderer::reset_textures()
+{
+    m_masks.clear();
+    m_pictures.clear();
+    m_text.clear();
+}
+
+void Renderer::draw(rt::Scene const& scene, rt::Canvas const& canvas, int output_height)
+{
+    m_projection.emplace(canvas, output_height, m_triangles);
+    m_canvas_scale = canvas.scale();
+
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+
+    rt::Vec2 offset = canvas.offset();
+    float w = rt::Canvas::kWidth * canvas.scale(), h = rt::Canvas::kHeight * canvas.scale();
+    SDL_Rect clip { static_cast<int>(std::lround(offset.x)), static_cast<int>(std::lround(static_cast<float>(output_height) - offset.y - h)),
+        static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)) };
+    SDL_RenderSetClipRect(m_renderer, &clip);
+
+    for (auto const& root : scene.roots())
+        visit(*root, rt::Affine {});
+    flush();
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+
+    if (++m_frames % kSweepEveryFrames == 0)
+        m_pictures.sweep();
+}
+
+void Renderer::visit(rt::SceneObject const& o, rt::Affine const& parent)
+{
+    if (!o.active_self() || o.pending_destroy())
+        return;
+    rt::Affine world = parent * o.transform().local_matrix();
+    if (auto* image = o.get_component<rt::Image>(); image && image->enabled())
+        draw_image(*image, o, world);
+    if (auto* text = o.get_component<rt::Text>(); text && text->enabled())
+        draw_text(*text, o, world);
+    for (auto const& child : o.children())
+        visit(*child, world);
+}
+
+void Renderer::draw_image(rt::Image const& image, rt::SceneObject const& o, rt::Affine const& world)
+{
+    LocalRect r = local_rect(o);
+    Quad q { r.x0, r.y0, r.x1, r.y1 };
+    q.top = q.bottom = to_sdl(image.color());
+
+    switch (image.shape()) {
+    case rt::ImageShape::Solid:
+        if (q.top.a > 0)
+            add(world, q, nullptr);
+        return;
+    case rt::ImageShape::VerticalGradient:
+        q.bottom = to_sdl(image.gradient_bottom());
+        if (q.top.a > 0 || q.bottom.a > 0)
+            add(world, q, nullptr);
+        return;
+    case rt::ImageShape::Picture: {
+        if (q.top.a == 0)
+            return;
+        // Without a picture the image is its plain colour.
+        add(world, q, image.picture() ? m_pictures.get(image.picture()) : nullptr);
+        return;
+    }
+    case rt::ImageShape::RoundedRect: {
+        if (q.top.a == 0)
+            return;
+        float radius = std::min({ image.corner_radius(), (r.x1 - r.x0) / 2, (r.y1 - r.y0) / 2 });
+        int radius_px = static_cast<int>(std::lround(radius * pixels_per_unit(world, m_canvas_scale)));
+        SDL_Texture* mask = radius > 0 ? m_masks.get(radius_px) : nullptr;
+        if (!mask) {
+            add(world, q, nullptr);
+            return;
+        }
+        float xs[4] = { r.x0, r.x0 + radius, r.x1 - radius, r.x1 };
+        float ys[4] = { r.y1, r.y1 - radius, r.y0 + radius, r.y0 }; // top to bottom
+        float uv[4] = { 0, 0.5f, 0.5f, 1 };
+        for (int j = 0; j < 3; ++j) {
+            for (int i = 0; i < 3; ++i) {
+                Quad piece = q;
+                piece.x0 = xs[i];
+                piece.x1 = xs[i + 1];
+                piece.y1 = ys[j];
+                piece.y0 = ys[j + 1];
+                piece.u0 = uv[i];
+                piece.u1 = uv[i + 1];
+                piece.v0 = uv[j];
+                piece.v1 = uv[j + 1];
+                if (piece.x1 > piece.x0 && piece.y1 > piece.y0)
+                    add(world, piece, mask);
+            }
+        }
+        return;
+    }
+    }
+}
+
+void Renderer::draw_text(rt::Text const& text, rt::SceneObject const& o, rt::Affine const& world)
+{
+    SDL_Color color = to_sdl(text.color());
+    if (text.text().empty() || color.a == 0)
+        return;
+    LocalRect r = local_rect(o);
+    // Rendered at the size it has on the output: the canvas scale, not the object's animated
+    // scale, so an opening dialog does not render its labels anew in every frame. Only text
+    // shrunk well below its size (a miniature board) is rendered smaller, in steps of a factor
+    // of sqrt(2), so it stays sharp instead of being minified.
+    float object_scale = pixels_per_unit(world, m_canvas_scale) / m_canvas_scale;
+    if (object_scale < 1e-4f)
+        return;
+    float text_scale = 1.0f;
+    if (object_scale < kShrunkText)
+        text_scale = std::max(kSmallestTextScale, std::exp2(std::round(2.0f * std::log2(object_scale)) / 2.0f));
+    float pixels_per_local = m_canvas_scale * text_scale;
+    int pixel_size = static_cast<int>(std::lround(text.font_size() * pixels_per_local));
+    int max_width = r.x1 > r.x0 ? static_cast<int>(std::floor((r.x1 - r.x0) * pixels_per_local)) : 0;
+    auto const* rendered = m_text.get(text.text(), text.weight(), text.alignment(), pixel_size, max_width);
+    if (!rendered)
+        return;
+    float w = static_cast<float>(rendered->width) / pixels_per_local;
+    float h = static_cast<float>(rendered->height) / pixels_per_local;
+    float left = text.alignment() == rt::TextAlign::Left ? r.x0
+        : text.alignment() == rt::TextAlign::Right       ? r.x1 - w
+                                                         : (r.x0 + r.x1 - w) / 2;
+    float middle = (r.y0 + r.y1) / 2;
+    Quad q { left, middle - h / 2, left + w, middle + h / 2 };
+    q.top = q.bottom = color;
+    q.snap = true;
+    add(world, q, rendered->texture.get());
+}
+
+void Renderer::add(rt::Affine const& world, Quad const& q, SDL_Texture* texture)
+{
+    if (texture != m_mesh_texture)
+        flush();
+    m_mesh_texture = texture;
+    Quad sized = q;
+    int w = 0, h = 0;
+    if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0)
+        sized.texture_extent = std::max(w, h);
+    m_projection->append(world, sized, m_mesh);
+}
+
+void Renderer::flush()
+{
+    if (!m_mesh.indices.empty()) {
+        SDL_RenderGeometry(m_renderer, m_mesh_texture, m_mesh.vertices.data(), static_cast<int>(m_mesh.vertices.size()),
+            m_mesh.indices.data(), static_cast<int>(m_mesh.indices.size()));
+    }
+    m_mesh.clear();
+    m_mesh_texture = nullptr;
+}
+
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "backend/sdl/PictureCache.h"
+#include "backend/sdl/Projection.h"
+#include "backend/sdl/RoundedMaskCache.h"
+#include "backend/sdl/TextCache.h"
+
+#include <SDL.h>
+
+namespace rt {
+class Canvas;
+class Image;
+class Scene;
+class SceneObject;
+class Text;
+}
+
+namespace backend {
+
+// Draws a scene's active hierarchy in tree order (an object, then its children; later siblings on
+// top), leaving out objects that wait to be destroyed. On each object the image is drawn before
+// the text. Everything goes through the object's full world transform and the perspective
+// projection; the area outside the letterboxed canvas stays black.
+class Renderer {
+public:
+    // `triangles` is SoftwareSafe for SDL's software renderer (see Projection).
+    Renderer(SDL_Renderer*, TextCache&, Projection::Triangles triangles);
+
+    void draw(rt::Scene const&, rt::Canvas const&, int output_height);
+    // Forgets every texture (after the renderer lost them).
+    void reset_textures();
+
+private:
+    void visit(rt::SceneObject const&, rt::Affine const& world);
+    void draw_image(rt::Image const&, rt::SceneObject const&, rt::Affine const& world);
+    void draw_text(rt::Text const&, rt::SceneObject const&, rt::Affine const& world);
+    void add(rt::Affine const& world, Quad const&, SDL_Texture*);
+    void flush();
+
+    SDL_Renderer* m_renderer;
+    TextCache& m_text;
+    RoundedMaskCache m_masks;
+    PictureCache m_pictures;
+    Projection::Triangles m_triangles;
+    std::optional<Projection> m_projection;
+    float m_canvas_scale { 1 };
+    // Quads that share a texture are sent to SDL together.
+    Mesh m_mesh;
+    SDL_Texture* m_mesh_texture { nullptr };
+    unsigned m_frames { 0 };
+};
+
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace backend {
+
+enum class ScriptOp { Wait, Tap, Down, Move, Up, Swipe, Click, Type, Key, Screenshot, Quit };
+
+// One line of an input script. Coordinates are window pixels with the origin at the top left.
+struct ScriptCommand {
+    ScriptOp op { ScriptOp::Wait };
+    int line { 0 };
+    float x1 { 0 };
+    float y1 { 0 };
+    float x2 { 0 };
+    float y2 { 0 };
+    double seconds { 0 };
+    std::string name; // click and type: the object; screenshot: the path; key: the key
+    std::string text; // type: the new text of the field
+};
+
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+namespace rt {
+class Runtime;
+class SceneObject;
+}
+
+namespace backend {
+
+struct WindowPoint {
+    float x { 0 };
+    float y { 0 };
+};
+
+// What a script run needs of the program: pointer events at window positions (taking the same
+// way as the mouse), the Escape key, and where an object shows in the window.
+class ScriptHost {
+public:
+    virtual ~ScriptHost() = default;
+    virtual rt::Runtime& runtime() = 0;
+    virtual void pointer_down(WindowPoint) = 0;
+    virtual void pointer_move(WindowPoint) = 0;
+    virtual void pointer_up(WindowPoint) = 0;
+    virtual void set_escape_held(bool) = 0;
+    // The centre of the object's rectangle in window pixels (origin top left), placed as the
+    // pointer routing sees it.
+    virtual WindowPoint window_point_of(rt::SceneObject const&) = 0;
+};
+
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "backend/sdl/ScriptCommand.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace backend {
+
+// Reads a whole input script before anything runs, so a bad line fails the run up front.
+// One command a line; blank lines are ignored and a '#' that begins a word starts a comment
+// ("type Name No #1" types "No"; "type Name No#1" types "No#1").
+//
+//   wait SECONDS                     tap X Y        down X Y      move X Y      up X Y
+//   swipe X1 Y1 X2 Y2 [SECONDS]      click NAME     type NAME TEXT...
+//   key escape                       screenshot PATH               quit
+struct ScriptParseResult {
+    std::vector<ScriptCommand> commands;
+    // "<file>:<line>: <reason>" for the first bad line; empty when the script is good.
+    std::string error;
+};
+
+inline constexpr double kDefaultSwipeSeconds = 0.15;
+
+ScriptParseResult parse_script(std::string_view text, std::string_view file_label);
+
+}

@@ -1,0 +1,143 @@
+#include "backend/sdl/ScriptRunner.h"
+
+#include "runtime/Runtime.h"
+#include "runtime/scene/Scene.h"
+#include "runtime/ui/InputField.h"
+
+namespace backend {
+
+namespace {
+
+// Running times are sums of frame lengths; this keeps "wait 1" at 60 fps from taking a 61st frame.
+constexpr double kTimeSlack = 1e-6;
+
+}
+
+ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, std::string label, std::filesystem::path base_dir)
+    : m_commands(std::move(commands))
+    , m_label(std::move(label))
+    , m_base_dir(std::move(base_dir))
+{
+}
+
+std::string ScriptRunner::message_for_line(int line, std::string const& reason) const
+{
+    return m_label + ":" + std::to_string(line) + ": " + reason;
+}
+
+void ScriptRunner::next()
+{
+    ++m_index;
+    m_started = false;
+    m_phase = 0;
+}
+
+ScriptRunner::Step ScriptRunner::fail(std::string const& reason)
+{
+    m_error = message_for_line(m_commands[m_index].line, reason);
+    return Step::Failed;
+}
+
+ScriptRunner::Step ScriptRunner::before_frame(double now, ScriptHost& host)
+{
+    m_capture.reset();
+    if (m_release_escape) {
+        host.set_escape_held(false);
+        m_release_escape = false;
+    }
+    while (m_index < m_commands.size()) {
+        ScriptCommand const& c = m_commands[m_index];
+        if (!m_started) {
+            m_started = true;
+            m_started_at = now;
+        }
+        switch (c.op) {
+        case ScriptOp::Wait:
+            if (now + kTimeSlack >= m_started_at + c.seconds) {
+                next();
+                continue;
+            }
+            return Step::RunFrame;
+        case ScriptOp::Click:
+        case ScriptOp::Tap:
+            if (m_phase == 0) {
+                if (c.op == ScriptOp::Click) {
+                    auto* scene = host.runtime().scene();
+                    auto* target = scene ? scene->find_active_named(c.name) : nullptr;
+                    if (!target)
+                        return fail("no active object named \"" + c.name + "\" to click");
+                    m_point = host.window_point_of(*target);
+                } else {
+                    m_point = { c.x1, c.y1 };
+                }
+                host.pointer_down(m_point);
+                m_phase = 1;
+            } else {
+                host.pointer_up(m_point);
+                next();
+            }
+            return Step::RunFrame;
+        case ScriptOp::Down:
+            host.pointer_down({ c.x1, c.y1 });
+            next();
+            return Step::RunFrame;
+        case ScriptOp::Move:
+            host.pointer_move({ c.x1, c.y1 });
+            next();
+            return Step::RunFrame;
+        case ScriptOp::Up:
+            host.pointer_up({ c.x1, c.y1 });
+            next();
+            return Step::RunFrame;
+        case ScriptOp::Swipe: {
+            if (m_phase == 0) {
+                host.pointer_down({ c.x1, c.y1 });
+                m_phase = 1;
+                return Step::RunFrame;
+            }
+            double u = (now - m_started_at) / c.seconds;
+            if (u + kTimeSlack < 1.0) {
+                auto f = static_cast<float>(u);
+                host.pointer_move({ c.x1 + (c.x2 - c.x1) * f, c.y1 + (c.y2 - c.y1) * f });
+            } else {
+                host.pointer_up({ c.x2, c.y2 });
+                next();
+            }
+            return Step::RunFrame;
+        }
+        case ScriptOp::Type: {
+            auto* scene = host.runtime().scene();
+            auto* target = scene ? scene->find_active_named(c.name) : nullptr;
+            if (!target)
+                return fail("no active object named \"" + c.name + "\" to type into");
+            auto* field = target->get_component<rt::InputField>();
+            if (!field || !field->enabled())
+                return fail("the object \"" + c.name + "\" has no enabled text field to type into");
+            field->begin_edit();
+            if (!field->editing())
+                return fail("the text field on \"" + c.name + "\" does not take input now");
+            field->set_text(c.text);
+            field->end_edit();
+            next();
+            continue;
+        }
+        case ScriptOp::Key:
+            host.set_escape_held(true);
+            m_release_escape = true;
+            next();
+            return Step::RunFrame;
+        case ScriptOp::Screenshot: {
+            std::filesystem::path path = c.name;
+            m_capture = path.is_relative() && !m_base_dir.empty() ? m_base_dir / path : path;
+            m_capture_line = c.line;
+            next();
+            return Step::RunFrame;
+        }
+        case ScriptOp::Quit:
+            return Step::Finished;
+        }
+    }
+    return Step::Finished;
+}
+
+}

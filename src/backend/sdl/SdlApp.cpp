@@ -1,0 +1,574 @@
+#include "backend/sdl/SdlApp.h"
+
+#include "backend/sdl/ProcessClock.h"
+#include "backend/sdl/ScriptParser.h"
+#include "content/DemoScript.h"
+#include "content/Scenes.h"
+#include "runtime/Runtime.h"
+#include "runtime/log/Log.h"
+#include "runtime/scene/Scene.h"
+#include "runtime/store/PrefStoreMemory.h"
+#include "runtime/store/PrefStoreSqlite.h"
+#include "runtime/ui/InputField.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace backend {
+
+namespace {
+
+enum PointerKind { kDown, kMove, kUp };
+
+// SDL_GetPrefPath's folder names. Changing them would strand every user's store.
+constexpr char const* kPrefOrg = "Scoreboard";
+constexpr char const* kPrefApp = "Scoreboard";
+
+bool is_escape(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
+
+}
+
+SdlApp::SdlApp(Options options)
+    : m_options(std::move(options))
+{
+}
+
+SdlApp::~SdlApp()
+{
+    // The runtime's scene refers to the services; the caches hold textures of the renderer.
+    m_runtime.reset();
+    m_runner.reset();
+    m_draw.reset();
+    m_text.reset();
+    m_renderer.reset();
+    m_window.reset();
+    m_target.reset();
+    m_audio.reset();
+    m_system.reset();
+    m_store.reset();
+    if (m_sdl_started) {
+        IMG_Quit();
+        TTF_Quit();
+        SDL_Quit();
+    }
+}
+
+double SdlApp::seconds_now() const
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_origin).count();
+}
+
+std::filesystem::path SdlApp::store_path() const
+{
+    if (m_options.store_path)
+        return *m_options.store_path;
+    char* folder = SDL_GetPrefPath(kPrefOrg, kPrefApp);
+    if (!folder)
+        return {};
+    std::filesystem::path path = std::filesystem::path(folder) / "prefs.sqlite";
+    SDL_free(folder);
+    return path;
+}
+
+bool SdlApp::start_video(std::string& error)
+{
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (m_options.headless)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot start SDL video (") + SDL_GetError() + "); without a display, run with --headless";
+        return false;
+    }
+    m_sdl_started = true;
+    if (TTF_Init() != 0) {
+        error = std::string("cannot start SDL_ttf (") + TTF_GetError() + ")";
+        return false;
+    }
+    IMG_Init(IMG_INIT_PNG);
+
+    if (m_options.headless) {
+        m_target.reset(SDL_CreateRGBSurfaceWithFormat(0, m_options.width, m_options.height, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (m_target)
+            m_renderer.reset(SDL_CreateSoftwareRenderer(m_target.get()));
+    } else {
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (m_options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        m_window.reset(SDL_CreateWindow("Scoreboard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_options.width, m_options.height, flags));
+        if (!m_window) {
+            error = std::string("cannot open a window (") + SDL_GetError() + "); without a display, run with --headless";
+            return false;
+        }
+        SDL_SetWindowMinimumSize(m_window.get(), 320, 180);
+        m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, 0));
+    }
+    if (!m_renderer) {
+        error = std::string("cannot create a renderer (") + SDL_GetError() + ")";
+        return false;
+    }
+    // Desktop SDL starts with text input on; it runs only while a field is being edited.
+    SDL_StopTextInput();
+    update_output_size();
+
+    m_text = TextCache::open(m_renderer.get(), m_options.font_path ? std::optional<std::filesystem::path>(*m_options.font_path) : std::nullopt, error);
+    if (!m_text)
+        return false;
+    SDL_RendererInfo info {};
+    bool software = SDL_GetRendererInfo(m_renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    m_draw = std::make_unique<Renderer>(m_renderer.get(), *m_text, software ? Projection::Triangles::SoftwareSafe : Projection::Triangles::Any);
+    return true;
+}
+
+bool SdlApp::start_script(std::string& error)
+{
+    std::vector<ScriptCommand> commands;
+    std::string label;
+    std::filesystem::path base;
+    if (m_options.script_path) {
+        label = *m_options.script_path;
+        std::ifstream in(label, std::ios::binary);
+        if (!in) {
+            error = "scoreboard: cannot read the script " + label;
+            return false;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        auto parsed = parse_script(text.str(), label);
+        if (!parsed.error.empty()) {
+            error = parsed.error;
+            return false;
+        }
+        commands = std::move(parsed.commands);
+    } else if (m_options.demo_dir) {
+        label = "demo";
+        base = *m_options.demo_dir;
+        auto parsed = parse_script(content::demo_script(), label);
+        if (!parsed.error.empty()) {
+            error = parsed.error;
+            return false;
+        }
+        commands = std::move(parsed.commands);
+        m_print_captures = true;
+    } else if (m_options.screenshot_path) {
+        label = "--screenshot";
+        ScriptCommand wait;
+        wait.op = ScriptOp::Wait;
+        wait.seconds = *m_options.screenshot_at;
+        ScriptCommand shot;
+        shot.op = ScriptOp::Screenshot;
+        shot.name = *m_options.screenshot_path;
+        ScriptCommand quit;
+        quit.op = ScriptOp::Quit;
+        commands = { wait, shot, quit };
+    } else {
+        return true;
+    }
+    m_runner = std::make_unique<ScriptRunner>(std::move(commands), std::move(label), std::move(base));
+    return true;
+}
+
+bool SdlApp::start(std::string& error)
+{
+    if (!start_video(error))
+        return false;
+
+    std::filesystem::path path = store_path();
+    if (path.empty()) {
+        rt::Log::warning(std::string("no per-user folder for the store (") + SDL_GetError() + "); keeping settings in memory for this run");
+        m_store = std::make_unique<rt::PrefStoreMemory>();
+    } else {
+        m_store = rt::PrefStoreSqlite::open(path);
+    }
+    m_system = std::make_unique<SystemServicesSdl>();
+    m_audio = std::make_unique<AudioSourceSdl>(m_options.headless ? AudioSourceSdl::Output::Silent : AudioSourceSdl::Output::Device);
+
+    m_runtime = std::make_unique<rt::Runtime>(rt::Runtime::Services { *m_store, *m_system, *m_audio });
+    content::register_scenes(m_runtime->scenes());
+    std::string scene = m_options.scene.value_or(content::kSplashScene);
+    if (!m_runtime->scenes().find(scene)) {
+        std::string names;
+        for (auto const& n : m_runtime->scenes().names())
+            names += (names.empty() ? "" : ", ") + n;
+        error = "no scene named \"" + scene + "\" (the scenes are " + names + ")";
+        return false;
+    }
+    m_runtime->clock().set_screen_size(m_output_width, m_output_height);
+    m_runtime->canvas().set_screen_size(m_output_width, m_output_height);
+    if (m_options.fps)
+        m_runtime->clock().set_target_frame_rate(*m_options.fps);
+    m_runtime->set_draw_callback([this](rt::Scene& s) { on_draw(s); });
+    m_runtime->load_scene_now(scene);
+    return true;
+}
+
+void SdlApp::update_output_size()
+{
+    if (m_target) {
+        m_output_width = m_window_width = m_target->w;
+        m_output_height = m_window_height = m_target->h;
+    } else {
+        SDL_GetRendererOutputSize(m_renderer.get(), &m_output_width, &m_output_height);
+        SDL_GetWindowSize(m_window.get(), &m_window_width, &m_window_height);
+    }
+    if (m_runtime) {
+        m_runtime->clock().set_screen_size(m_output_width, m_output_height);
+        m_runtime->canvas().set_screen_size(m_output_width, m_output_height);
+    }
+    m_force_draw = true;
+}
+
+SDL_FPoint SdlApp::window_to_drawable(WindowPoint p) const
+{
+    float sx = m_window_width > 0 ? static_cast<float>(m_output_width) / static_cast<float>(m_window_width) : 1.0f;
+    float sy = m_window_height > 0 ? static_cast<float>(m_output_height) / static_cast<float>(m_window_height) : 1.0f;
+    return { p.x * sx, p.y * sy };
+}
+
+void SdlApp::queue_pointer(SDL_FPoint drawable, int kind)
+{
+    // The runtime's screen has its origin at the bottom left.
+    rt::Vec2 screen { drawable.x, static_cast<float>(m_output_height) - drawable.y };
+    auto& input = m_runtime->input();
+    if (kind == kDown)
+        input.queue_pointer_down(screen);
+    else if (kind == kMove)
+        input.queue_pointer_move(screen);
+    else
+        input.queue_pointer_up(screen);
+}
+
+void SdlApp::pointer_down(WindowPoint p) { queue_pointer(window_to_drawable(p), kDown); }
+void SdlApp::pointer_move(WindowPoint p) { queue_pointer(window_to_drawable(p), kMove); }
+void SdlApp::pointer_up(WindowPoint p) { queue_pointer(window_to_drawable(p), kUp); }
+void SdlApp::set_escape_held(bool held) { m_runtime->input().set_escape_held(held); }
+
+WindowPoint SdlApp::window_point_of(rt::SceneObject const& o)
+{
+    auto const& r = o.rect();
+    rt::Vec3 centre = o.transform().world_matrix().apply({ (0.5f - r.pivot.x) * r.width, (0.5f - r.pivot.y) * r.height, 0 });
+    rt::Vec2 screen = m_runtime->canvas().canvas_to_screen({ centre.x, centre.y });
+    float sx = m_output_width > 0 ? static_cast<float>(m_window_width) / static_cast<float>(m_output_width) : 1.0f;
+    float sy = m_output_height > 0 ? static_cast<float>(m_window_height) / static_cast<float>(m_output_height) : 1.0f;
+    return { screen.x * sx, (static_cast<float>(m_output_height) - screen.y) * sy };
+}
+
+void SdlApp::handle_key(SDL_KeyboardEvent const& key, bool& urgent)
+{
+    rt::InputField* field = m_runtime->event_system().editing_field();
+    SDL_Keycode code = key.keysym.sym;
+    if (key.type == SDL_KEYDOWN) {
+        if (code == SDLK_F11 && !key.repeat && m_window) {
+            bool full = (SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+            SDL_SetWindowFullscreen(m_window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        } else if (field) {
+            if (code == SDLK_BACKSPACE)
+                field->backspace();
+            else if (code == SDLK_RETURN || code == SDLK_KP_ENTER)
+                field->end_edit();
+            urgent = true;
+        } else if (is_escape(code) && !key.repeat) {
+            m_runtime->input().set_escape_held(true);
+            m_escape_down_frame = m_frames;
+            m_escape_release_pending = false;
+            urgent = true;
+        }
+        return;
+    }
+    if (is_escape(code)) {
+        // A press shorter than a frame still gets one frame with Escape held.
+        if (m_frames > m_escape_down_frame)
+            m_runtime->input().set_escape_held(false);
+        else
+            m_escape_release_pending = true;
+    }
+}
+
+void SdlApp::handle(SDL_Event const& e, bool& urgent)
+{
+    switch (e.type) {
+    case SDL_QUIT:
+        m_quit = true;
+        urgent = true;
+        break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+            update_output_size();
+            urgent = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+            m_force_draw = true;
+            urgent = true;
+            break;
+        default:
+            break;
+        }
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        m_draw->reset_textures();
+        m_force_draw = true;
+        urgent = true;
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        // Touches arrive twice, as fingers and as synthesised mouse events; only fingers count.
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || m_pointer != Pointer::None)
+            break;
+        m_pointer = Pointer::Mouse;
+        pointer_down({ static_cast<float>(e.button.x), static_cast<float>(e.button.y) });
+        urgent = true;
+        break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID || m_pointer != Pointer::Mouse)
+            break;
+        pointer_move({ static_cast<float>(e.motion.x), static_cast<float>(e.motion.y) });
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || m_pointer != Pointer::Mouse)
+            break;
+        m_pointer = Pointer::None;
+        pointer_up({ static_cast<float>(e.button.x), static_cast<float>(e.button.y) });
+        urgent = true;
+        break;
+    case SDL_FINGERDOWN:
+        // The first finger down is the pointer until it lifts; other fingers are ignored.
+        if (m_pointer != Pointer::None)
+            break;
+        m_pointer = Pointer::Finger;
+        m_finger = e.tfinger.fingerId;
+        queue_pointer({ e.tfinger.x * static_cast<float>(m_output_width), e.tfinger.y * static_cast<float>(m_output_height) }, kDown);
+        urgent = true;
+        break;
+    case SDL_FINGERMOTION:
+        if (m_pointer == Pointer::Finger && e.tfinger.fingerId == m_finger)
+            queue_pointer({ e.tfinger.x * static_cast<float>(m_output_width), e.tfinger.y * static_cast<float>(m_output_height) }, kMove);
+        break;
+    case SDL_FINGERUP:
+        if (m_pointer != Pointer::Finger || e.tfinger.fingerId != m_finger)
+            break;
+        m_pointer = Pointer::None;
+        queue_pointer({ e.tfinger.x * static_cast<float>(m_output_width), e.tfinger.y * static_cast<float>(m_output_height) }, kUp);
+        urgent = true;
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        handle_key(e.key, urgent);
+        break;
+    case SDL_TEXTINPUT:
+        if (auto* field = m_runtime->event_system().editing_field()) {
+            field->insert(e.text.text);
+            urgent = true;
+        }
+        break;
+    case SDL_TEXTEDITING:
+        if (auto* field = m_runtime->event_system().editing_field()) {
+            field->set_composition(e.edit.text);
+            urgent = true;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlApp::wait_for_frame(double deadline)
+{
+    for (;;) {
+        bool urgent = false;
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            handle(e, urgent);
+        sync_text_input();
+        if (urgent || m_quit || m_runtime->input().has_queued_events())
+            return;
+        double remaining = deadline - seconds_now();
+        if (remaining <= 0)
+            return;
+        // Blocks in the video driver until an event comes or the frame is due: no polling.
+        int ms = std::max(1, static_cast<int>(std::ceil(remaining * 1000.0)));
+        if (SDL_WaitEventTimeout(&e, ms)) {
+            handle(e, urgent);
+            continue;
+        }
+    }
+}
+
+void SdlApp::sync_text_input()
+{
+    rt::InputField* field = m_runtime->event_system().editing_field();
+    if (field == m_text_input_field)
+        return;
+    m_text_input_field = field;
+    if (!field) {
+        SDL_StopTextInput();
+        return;
+    }
+    // Tell the input method where the field is, in window units, so its candidates sit beside it.
+    auto const& o = field->object();
+    auto const& r = o.rect();
+    rt::Affine world = o.transform().world_matrix();
+    float min_x = 1e9f, min_y = 1e9f, max_x = -1e9f, max_y = -1e9f;
+    for (auto [u, v] : { std::pair { 0.0f, 0.0f }, { 1.0f, 0.0f }, { 0.0f, 1.0f }, { 1.0f, 1.0f } }) {
+        rt::Vec3 c = world.apply({ (u - r.pivot.x) * r.width, (v - r.pivot.y) * r.height, 0 });
+        rt::Vec2 s = m_runtime->canvas().canvas_to_screen({ c.x, c.y });
+        float wx = s.x * static_cast<float>(m_window_width) / static_cast<float>(std::max(1, m_output_width));
+        float wy = (static_cast<float>(m_output_height) - s.y) * static_cast<float>(m_window_height) / static_cast<float>(std::max(1, m_output_height));
+        min_x = std::min(min_x, wx);
+        max_x = std::max(max_x, wx);
+        min_y = std::min(min_y, wy);
+        max_y = std::max(max_y, wy);
+    }
+    SDL_Rect rect { static_cast<int>(min_x), static_cast<int>(min_y), static_cast<int>(max_x - min_x), static_cast<int>(max_y - min_y) };
+    SDL_SetTextInputRect(&rect);
+    SDL_StartTextInput();
+}
+
+void SdlApp::sync_screen_saver()
+{
+    if (m_options.headless)
+        return;
+    bool never_sleep = m_runtime->clock().never_sleep();
+    if (m_never_sleep == never_sleep)
+        return;
+    m_never_sleep = never_sleep;
+    if (never_sleep)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+void SdlApp::on_draw(rt::Scene& scene)
+{
+    // A new scene is told by the liveness flag of its first root, which a reloaded scene cannot
+    // share with the old one; the revision then tells a changed scene.
+    std::shared_ptr<bool const> identity = scene.roots().empty() ? nullptr : scene.roots().front()->liveness();
+    if (!m_force_draw && identity == m_drawn_scene && scene.revision() == m_drawn_revision)
+        return;
+    m_draw->draw(scene, m_runtime->canvas(), m_output_height);
+    m_drawn_scene = std::move(identity);
+    m_drawn_revision = scene.revision();
+    m_force_draw = false;
+    m_drew = true;
+}
+
+bool SdlApp::write_png(std::filesystem::path const& path, std::string& error)
+{
+    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, m_output_width, m_output_height, 24, SDL_PIXELFORMAT_RGB24));
+    if (!shot || SDL_RenderReadPixels(m_renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) != 0) {
+        error = std::string("cannot read the frame back (") + SDL_GetError() + ")";
+        return false;
+    }
+    std::error_code ec;
+    if (path.has_parent_path())
+        std::filesystem::create_directories(path.parent_path(), ec);
+    if (IMG_SavePNG(shot.get(), path.c_str()) != 0) {
+        error = "cannot write " + path.string() + " (" + IMG_GetError() + ")";
+        return false;
+    }
+    return true;
+}
+
+int SdlApp::run()
+{
+    if (m_options.help) {
+        std::fputs(usage_text(), stdout);
+        return 0;
+    }
+    m_origin = std::chrono::steady_clock::now();
+    std::string error;
+    if (!start_script(error)) {
+        // Already "<file>:<line>: <reason>", or a script that cannot be read.
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    if (!start(error)) {
+        std::fprintf(stderr, "scoreboard: %s\n", error.c_str());
+        return 1;
+    }
+
+    double virtual_time = 0;
+    double clock_origin = seconds_now();
+    double deadline = clock_origin;
+    while (!m_quit) {
+        if (m_options.headless) {
+            SDL_Event e;
+            bool urgent = false;
+            while (SDL_PollEvent(&e))
+                handle(e, urgent);
+        } else if (m_frames > 0) {
+            wait_for_frame(deadline);
+            if (m_quit)
+                break;
+        }
+        double frame_start = seconds_now();
+        double now = m_options.headless ? virtual_time : frame_start - clock_origin;
+
+        if (m_runner) {
+            auto step = m_runner->before_frame(now, *this);
+            if (step == ScriptRunner::Step::Finished)
+                return 0;
+            if (step == ScriptRunner::Step::Failed) {
+                std::fprintf(stderr, "%s\n", m_runner->error().c_str());
+                return 1;
+            }
+            if (m_runner->capture())
+                m_force_draw = true;
+        }
+
+        if (m_options.fps)
+            m_runtime->clock().set_target_frame_rate(*m_options.fps);
+        m_drew = false;
+        m_runtime->tick(now);
+        ++m_frames;
+        if (m_escape_release_pending) {
+            m_runtime->input().set_escape_held(false);
+            m_escape_release_pending = false;
+        }
+        sync_text_input();
+        sync_screen_saver();
+
+        if (m_runner && m_runner->capture()) {
+            if (!m_drew) {
+                // No scene drew this frame; the picture is the empty letterbox.
+                SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, 255);
+                SDL_RenderClear(m_renderer.get());
+            }
+            auto const& path = *m_runner->capture();
+            if (!write_png(path, error)) {
+                // A screenshot asked for on the command line has no script line to point at.
+                std::string where = m_runner->capture_line() > 0 ? m_runner->message_for_line(m_runner->capture_line(), error) : "scoreboard: " + error;
+                std::fprintf(stderr, "%s\n", where.c_str());
+                return 1;
+            }
+            if (m_print_captures)
+                std::printf("%s\n", path.c_str());
+            m_drew = true;
+        }
+        if (m_drew) {
+            SDL_RenderPresent(m_renderer.get());
+            if (!m_presented_once) {
+                m_presented_once = true;
+                if (m_options.report_first_frame)
+                    std::printf("first frame: %.1f ms\n", milliseconds_since_process_start());
+                m_audio->open_device();
+            }
+            std::fflush(stdout);
+        }
+        if (m_runtime->quit_requested())
+            break;
+
+        int fps = std::max(1, m_options.fps.value_or(m_runtime->clock().target_frame_rate()));
+        virtual_time += 1.0 / fps;
+        deadline = frame_start + 1.0 / fps;
+    }
+    return 0;
+}
+
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "runtime/services/SystemServices.h"
+
+#include <string_view>
+
+namespace backend {
+
+// The operating system as SDL reaches it: addresses open in the system's handler (only the web,
+// store and social-app schemes the app builds itself, since on Linux the address ends up in the
+// xdg-open shell script), the clipboard, and the platform's identity. The Android bridge is not
+// wired on any platform yet: the look-up finds nothing, the chooser is returned as built, and
+// starting an activity only logs.
+class SystemServicesSdl final : public rt::SystemServices {
+public:
+    SystemServicesSdl();
+
+    void open_url(std::string_view address) override;
+    void set_clipboard(std::string_view text) override;
+    rt::Platform platform() const override { return m_platform; }
+
+    bool android_launch_intent_exists(std::string_view package) override;
+    rt::AndroidIntent android_create_chooser(rt::AndroidIntent const& target, std::string_view title) override;
+    void android_start_activity(rt::AndroidIntent const& intent) override;
+
+    // Whether open_url hands `address` to the system: its scheme is http, https, market or fb
+    // (any letter case) and it has something after the colon.
+    static bool accepts(std::string_view address);
+    static rt::Platform platform_named(std::string_view sdl_platform);
+
+private:
+    rt::Platform m_platform;
+};
+
+}

@@ -1,0 +1,35 @@
+#include "content/DemoScript.h"
+
+namespace content {
+
+std::string_view demo_script()
+{
+    return R"(# The splash shows for 1.5 s, then the main scene opens its settings panel, settles the
+# carousel on the default board and closes the panel again about 2 s later.
+wait 5
+
+# Board 1: three points for the left (blue) side, two for the right (red) side.
+tap 320 360
+wait 0.8
+tap 320 360
+wait 0.8
+tap 320 360
+wait 0.8
+tap 960 360
+wait 0.8
+tap 960 360
+wait 0.8
+
+# A downward swipe on the left half takes one point back.
+swipe 320 200 320 520 0.2
+wait 1
+
+# A sideways swipe plays the side swap.
+swipe 400 360 900 360 0.25
+wait 2
+
+screenshot board1.png
+)";
+}
+
+}

@@ -1,0 +1,161 @@
+#include "backend/sdl/Projection.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using backend::Mesh;
+using backend::Projection;
+using backend::Quad;
+
+namespace {
+
+rt::Canvas canvas_for(int width, int height)
+{
+    rt::Canvas c;
+    c.set_screen_size(width, height);
+    return c;
+}
+
+rt::Affine place(rt::Vec3 position, rt::Vec3 euler = {}, rt::Vec3 scale = { 1, 1, 1 })
+{
+    return rt::Affine::trs(position, rt::Quat::from_euler_degrees(euler), scale);
+}
+
+float triangle_area(Mesh const& m, std::size_t first_index)
+{
+    auto p = [&](std::size_t i) { return m.vertices[static_cast<std::size_t>(m.indices[first_index + i])].position; };
+    auto a = p(0), b = p(1), c = p(2);
+    return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+}
+
+}
+
+TEST(Projection, AFlatQuadLandsWhereTheCanvasMappingPutsItWithYFlipped)
+{
+    struct Case {
+        int width, height;
+        SDL_FPoint top_left, bottom_right;
+    };
+    // A 200x100 quad centred at canvas (200, 150): canvas x 100..300, y 100..200.
+    Case const cases[] = {
+        { 1280, 720, { 100, 520 }, { 300, 620 } },
+        // Square output: scale 0.78125, bars of 218.75 pixels above and below.
+        { 1000, 1000, { 78.125f, 625 }, { 234.375f, 703.125f } },
+        // Wide output: scale 1, bars of 160 pixels left and right.
+        { 1600, 720, { 260, 520 }, { 460, 620 } },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.width);
+        Projection projection(canvas_for(c.width, c.height), c.height);
+        Mesh mesh;
+        ASSERT_TRUE(projection.append(place({ 200, 150, 0 }), Quad { -100, -50, 100, 50 }, mesh));
+        ASSERT_EQ(mesh.vertices.size(), 4u);
+        ASSERT_EQ(mesh.indices.size(), 6u);
+        auto const& tl = mesh.vertices[0];
+        auto const& br = mesh.vertices[3];
+        EXPECT_NEAR(tl.position.x, c.top_left.x, 1e-3);
+        EXPECT_NEAR(tl.position.y, c.top_left.y, 1e-3);
+        EXPECT_NEAR(br.position.x, c.bottom_right.x, 1e-3);
+        EXPECT_NEAR(br.position.y, c.bottom_right.y, 1e-3);
+        // Texture row 0 is at the top.
+        EXPECT_FLOAT_EQ(tl.tex_coord.x, 0);
+        EXPECT_FLOAT_EQ(tl.tex_coord.y, 0);
+        EXPECT_FLOAT_EQ(br.tex_coord.x, 1);
+        EXPECT_FLOAT_EQ(br.tex_coord.y, 1);
+    }
+}
+
+TEST(Projection, DrawsNothingThatCannotBeSeen)
+{
+    struct Case {
+        char const* what;
+        rt::Affine world;
+        Quad quad;
+    };
+    Quad const card { -100, -50, 100, 50 };
+    Case const cases[] = {
+        { "zero scale", place({ 640, 360, 0 }, {}, { 0, 0, 1 }), card },
+        { "zero vertical scale (a closed dialog)", place({ 640, 360, 0 }, {}, { 1, 0, 1 }), card },
+        { "edge-on about x", place({ 640, 360, 0 }, { 90, 0, 0 }), card },
+        // Away from the camera's axis the perspective would show a sliver of an edge-on card.
+        { "edge-on about x, off centre", place({ 1000, 100, 0 }, { 90, 0, 0 }), card },
+        { "edge-on about x, the other way", place({ 200, 600, 0 }, { 270, 0, 0 }), card },
+        { "edge-on about y", place({ 640, 360, 0 }, { 0, 90, 0 }), card },
+        { "behind the camera", place({ 640, 360, 3000 }), card },
+        { "empty rectangle", place({ 640, 360, 0 }), Quad { 0, 0, 0, 50 } },
+    };
+    Projection projection(canvas_for(1280, 720), 720);
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        Mesh mesh;
+        EXPECT_FALSE(projection.append(c.world, c.quad, mesh));
+        EXPECT_TRUE(mesh.vertices.empty());
+        EXPECT_TRUE(mesh.indices.empty());
+    }
+}
+
+TEST(Projection, ACardTurnedAboutXIsATrapezoidInPerspective)
+{
+    Projection projection(canvas_for(1280, 720), 720);
+    Mesh flat, turned;
+    Quad card { -100, -100, 100, 100 };
+    ASSERT_TRUE(projection.append(place({ 640, 360, 0 }), card, flat));
+    // +45 degrees about x brings the top edge towards the viewer.
+    ASSERT_TRUE(projection.append(place({ 640, 360, 0 }, { 45, 0, 0 }), card, turned));
+
+    auto const& v = turned.vertices;
+    auto const& top_left = v.front();
+    auto const& bottom_right = v.back();
+    // The first and last vertex of the top row and of the bottom row.
+    std::size_t columns = 0;
+    while (columns + 1 < v.size() && v[columns + 1].position.y == top_left.position.y)
+        ++columns;
+    auto const& top_right = v[columns];
+    auto const& bottom_left = v[v.size() - 1 - columns];
+    float top_width = top_right.position.x - top_left.position.x;
+    float bottom_width = bottom_right.position.x - bottom_left.position.x;
+    EXPECT_GT(top_width, 200.0f);
+    EXPECT_LT(bottom_width, 200.0f);
+    // Foreshortened: shorter than the flat card, though more than cos(45) of it.
+    float height = bottom_left.position.y - top_left.position.y;
+    EXPECT_LT(height, 200.0f);
+    EXPECT_GT(height, 200.0f * std::cos(0.25f * 3.14159265f));
+    // Cut into strips so textures follow the perspective; the flat card needs none.
+    EXPECT_GT(turned.vertices.size(), 4u);
+    EXPECT_EQ(flat.vertices.size(), 4u);
+}
+
+TEST(Projection, CutsLargeTexturedQuadsForTheSoftwareRenderer)
+{
+    Quad screen { -640, -360, 640, 360 };
+    screen.texture_extent = 1280;
+    Mesh any, safe;
+    ASSERT_TRUE(Projection(canvas_for(1280, 720), 720).append(place({ 640, 360, 0 }), screen, any));
+    ASSERT_TRUE(Projection(canvas_for(1280, 720), 720, Projection::Triangles::SoftwareSafe).append(place({ 640, 360, 0 }), screen, safe));
+    EXPECT_EQ(any.indices.size(), 6u);
+    ASSERT_GT(safe.indices.size(), 6u);
+    float total = 0;
+    for (std::size_t i = 0; i < safe.indices.size(); i += 3) {
+        float area = triangle_area(safe, i);
+        EXPECT_LE(area * 1280.0, Projection::kSoftwareTriangleLimit);
+        total += area;
+    }
+    EXPECT_NEAR(total, 1280.0f * 720.0f, 1.0f);
+}
+
+TEST(Projection, SnapsFlatQuadsToWholePixels)
+{
+    Projection projection(canvas_for(1280, 720), 720);
+    Quad text { 0.3f, 0.2f, 50.3f, 20.2f };
+    Mesh loose, snapped;
+    projection.append(place({ 10, 10, 0 }), text, loose);
+    text.snap = true;
+    projection.append(place({ 10, 10, 0 }), text, snapped);
+    EXPECT_NEAR(loose.vertices[0].position.x, 10.3f, 1e-3);
+    EXPECT_FLOAT_EQ(snapped.vertices[0].position.x, 10.0f);
+    EXPECT_FLOAT_EQ(snapped.vertices[0].position.y, 690.0f);
+    // The size is kept: texels still map one to one.
+    EXPECT_FLOAT_EQ(snapped.vertices[3].position.x - snapped.vertices[0].position.x, 50.0f);
+    EXPECT_FLOAT_EQ(snapped.vertices[3].position.y - snapped.vertices[0].position.y, 20.0f);
+}

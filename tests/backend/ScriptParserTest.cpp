@@ -1,0 +1,110 @@
+#include "backend/sdl/ScriptParser.h"
+
+#include <gtest/gtest.h>
+
+using backend::parse_script;
+using backend::ScriptOp;
+
+TEST(ScriptParser, ReadsEveryCommandWithItsLine)
+{
+    auto result = parse_script("# start\n"
+                               "wait 1.5\n"
+                               "\n"
+                               "tap 10 20\n"
+                               "down 1 2\n"
+                               "move 3.5 4\n"
+                               "up 5 6\n"
+                               "swipe 1 2 3 4\n"
+                               "swipe 1 2 3 4 0.5\n"
+                               "click TestButton   # trailing comment\n"
+                               "type BlueName  Home  Team \n"
+                               "key escape\n"
+                               "screenshot out dir/shot 1.png\n"
+                               "quit\n",
+        "s.txt");
+    ASSERT_EQ(result.error, "");
+    auto const& c = result.commands;
+    ASSERT_EQ(c.size(), 12u);
+    EXPECT_EQ(c[0].op, ScriptOp::Wait);
+    EXPECT_EQ(c[0].line, 2);
+    EXPECT_DOUBLE_EQ(c[0].seconds, 1.5);
+    EXPECT_EQ(c[1].op, ScriptOp::Tap);
+    EXPECT_EQ(c[1].line, 4);
+    EXPECT_FLOAT_EQ(c[1].x1, 10);
+    EXPECT_FLOAT_EQ(c[1].y1, 20);
+    EXPECT_EQ(c[2].op, ScriptOp::Down);
+    EXPECT_EQ(c[3].op, ScriptOp::Move);
+    EXPECT_FLOAT_EQ(c[3].x1, 3.5f);
+    EXPECT_EQ(c[4].op, ScriptOp::Up);
+    EXPECT_EQ(c[5].op, ScriptOp::Swipe);
+    EXPECT_DOUBLE_EQ(c[5].seconds, backend::kDefaultSwipeSeconds);
+    EXPECT_FLOAT_EQ(c[5].x2, 3);
+    EXPECT_FLOAT_EQ(c[5].y2, 4);
+    EXPECT_DOUBLE_EQ(c[6].seconds, 0.5);
+    EXPECT_EQ(c[7].op, ScriptOp::Click);
+    EXPECT_EQ(c[7].name, "TestButton");
+    EXPECT_EQ(c[8].op, ScriptOp::Type);
+    EXPECT_EQ(c[8].name, "BlueName");
+    EXPECT_EQ(c[8].text, "Home  Team"); // inner spaces kept, the ends trimmed
+    EXPECT_EQ(c[9].op, ScriptOp::Key);
+    EXPECT_EQ(c[9].name, "escape");
+    EXPECT_EQ(c[10].op, ScriptOp::Screenshot);
+    EXPECT_EQ(c[10].name, "out dir/shot 1.png");
+    EXPECT_EQ(c[11].op, ScriptOp::Quit);
+    EXPECT_EQ(c[11].line, 14);
+}
+
+TEST(ScriptParser, HashStartsACommentOnlyAtTheStartOfAWord)
+{
+    auto result = parse_script("type Name No#1 #2\r\ntype Empty\n  # only a comment\n", "s");
+    ASSERT_EQ(result.error, "");
+    ASSERT_EQ(result.commands.size(), 2u);
+    EXPECT_EQ(result.commands[0].text, "No#1");
+    EXPECT_EQ(result.commands[1].text, ""); // a field can be emptied
+}
+
+TEST(ScriptParser, ABadLineFailsTheWholeScriptWithFileAndLine)
+{
+    struct Case {
+        char const* script;
+        char const* error_start;
+    };
+    Case const cases[] = {
+        { "jump 1 2\n", "f.txt:1: unknown command \"jump\"" },
+        { "screenshot a.png\n\ntap 10\n", "f.txt:3: tap takes X Y" },
+        { "tap 10 20 30\n", "f.txt:1: tap takes X Y" },
+        { "tap -1 20\n", "f.txt:1: tap takes X Y" },
+        { "move 1 nan\n", "f.txt:1: move takes X Y" },
+        { "up 1 2px\n", "f.txt:1: up takes X Y" },
+        { "wait\n", "f.txt:1: wait takes SECONDS" },
+        { "wait soon\n", "f.txt:1: wait takes SECONDS" },
+        { "wait inf\n", "f.txt:1: wait takes SECONDS" },
+        { "swipe 1 2 3\n", "f.txt:1: swipe takes X1 Y1 X2 Y2 [SECONDS]" },
+        { "swipe 1 2 3 4 5 6\n", "f.txt:1: swipe takes X1 Y1 X2 Y2 [SECONDS]" },
+        { "swipe 1 2 3 4 0\n", "f.txt:1: a swipe needs a duration above 0 seconds" },
+        { "click\n", "f.txt:1: click takes NAME" },
+        { "click Two Words\n", "f.txt:1: click takes NAME" },
+        { "type\n", "f.txt:1: type takes NAME TEXT..." },
+        { "key space\n", "f.txt:1: key takes escape" },
+        { "key escape now\n", "f.txt:1: key takes escape" },
+        { "screenshot\n", "f.txt:1: screenshot takes PATH" },
+        { "quit now\n", "f.txt:1: quit takes nothing" },
+        { "Tap 1 2\n", "f.txt:1: unknown command \"Tap\"" },
+        { "wait 1\r\nwait 2\r\nquit\r\nbad\r\n", "f.txt:4: unknown command \"bad\"" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.script);
+        auto result = parse_script(c.script, "f.txt");
+        EXPECT_EQ(result.error.substr(0, std::string(c.error_start).size()), c.error_start) << result.error;
+        // Nothing runs from a script with a bad line, not even the good lines before it.
+        EXPECT_TRUE(result.commands.empty());
+    }
+}
+
+TEST(ScriptParser, AnEmptyScriptHasNoCommands)
+{
+    auto result = parse_script("\n# nothing\n\n", "e");
+    EXPECT_EQ(result.error, "");
+    EXPECT_TRUE(result.commands.empty());
+    EXPECT_TRUE(parse_script("", "e").commands.empty());
+}

@@ -1,0 +1,178 @@
+#include "backend/sdl/ScriptParser.h"
+#include "backend/sdl/ScriptRunner.h"
+#include "content/Builders.h"
+#include "runtime/scene/Scene.h"
+#include "runtime/testing/TestRuntime.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using backend::ScriptRunner;
+using backend::WindowPoint;
+
+namespace {
+
+// Records what the runner asks for; the window is the 1280x720 screen with y flipped.
+class RecordingHost final : public backend::ScriptHost {
+public:
+    explicit RecordingHost(rt::TestRuntime& t)
+        : m_test(t)
+    {
+    }
+    rt::Runtime& runtime() override { return m_test.runtime(); }
+    void pointer_down(WindowPoint p) override { record("down", p); }
+    void pointer_move(WindowPoint p) override { record("move", p); }
+    void pointer_up(WindowPoint p) override { record("up", p); }
+    void set_escape_held(bool held) override { events.push_back(held ? "escape on" : "escape off"); }
+    WindowPoint window_point_of(rt::SceneObject const& o) override
+    {
+        auto p = o.transform().position();
+        return { p.x, 720 - p.y };
+    }
+
+    std::vector<std::string> events;
+
+private:
+    void record(char const* what, WindowPoint p)
+    {
+        events.push_back(std::string(what) + " " + std::to_string(std::lround(p.x)) + "," + std::to_string(std::lround(p.y)));
+    }
+    rt::TestRuntime& m_test;
+};
+
+ScriptRunner runner_for(std::string const& script, std::filesystem::path base = {})
+{
+    auto parsed = backend::parse_script(script, "s.txt");
+    EXPECT_EQ(parsed.error, "");
+    return ScriptRunner(std::move(parsed.commands), "s.txt", std::move(base));
+}
+
+// Runs frames as the program does until the runner stops; frames are logged as "frame".
+ScriptRunner::Step play(ScriptRunner& runner, rt::TestRuntime& t, RecordingHost& host, std::vector<std::string>* captures = nullptr)
+{
+    for (;;) {
+        auto step = runner.before_frame(t.now(), host);
+        if (step != ScriptRunner::Step::RunFrame)
+            return step;
+        if (runner.capture() && captures)
+            captures->push_back(runner.capture()->string());
+        host.events.push_back("frame");
+        t.frame();
+    }
+}
+
+}
+
+TEST(ScriptRunner, SpendsFramesAsEachCommandSays)
+{
+    rt::TestRuntime t;
+    t.scene();
+    t.clock().set_target_frame_rate(60);
+    RecordingHost host(t);
+    auto runner = runner_for("tap 10 20\n"
+                             "wait 0.05\n"
+                             "swipe 0 0 30 0 0.05\n"
+                             "key escape\n"
+                             "screenshot a.png\n"
+                             "quit\n"
+                             "tap 1 1\n",
+        "out");
+    std::vector<std::string> captures;
+    EXPECT_EQ(play(runner, t, host, &captures), ScriptRunner::Step::Finished);
+    EXPECT_EQ(host.events, (std::vector<std::string> {
+                               "down 10,20", "frame", "up 10,20", "frame",                    // tap: press, then release
+                               "frame", "frame", "frame",                                     // 0.05 s at 60 fps
+                               "down 0,0", "frame", "move 10,0", "frame", "move 20,0", "frame", // swipe over 0.05 s
+                               "up 30,0", "frame",                                            //
+                               "escape on", "frame", "escape off",                            // held for one frame
+                               "frame",                                                       // the screenshot's frame
+                           }));
+    EXPECT_EQ(captures, (std::vector<std::string> { "out/a.png" }));
+}
+
+TEST(ScriptRunner, WaitsTheRunningTimeWithoutAnExtraFrame)
+{
+    struct Case {
+        int fps;
+        double seconds;
+        int frames;
+    };
+    Case const cases[] = { { 60, 1.0, 60 }, { 5, 1.0, 5 }, { 30, 0.5, 15 }, { 60, 0.0, 0 } };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.fps);
+        rt::TestRuntime t;
+        t.scene();
+        t.clock().set_target_frame_rate(c.fps);
+        RecordingHost host(t);
+        auto runner = runner_for("wait " + std::to_string(c.seconds) + "\n");
+        play(runner, t, host);
+        EXPECT_EQ(static_cast<int>(host.events.size()), c.frames);
+    }
+}
+
+TEST(ScriptRunner, ClicksTheCentreOfTheNamedActiveObject)
+{
+    rt::TestRuntime t;
+    auto& scene = t.scene();
+    auto& canvas = scene.add_root("Canvas");
+    content::make_image(canvas, "Target", { 100, 200 }, { 50, 50 }, { 1, 1, 1, 1 });
+    content::make_image(canvas, "Hidden", { 300, 300 }, { 50, 50 }, { 1, 1, 1, 1 }).object().set_active(false);
+    RecordingHost host(t);
+
+    auto runner = runner_for("click Target\n");
+    EXPECT_EQ(play(runner, t, host), ScriptRunner::Step::Finished);
+    EXPECT_EQ(host.events, (std::vector<std::string> { "down 100,520", "frame", "up 100,520", "frame" }));
+
+    for (auto const* name : { "Nope", "Hidden" }) {
+        SCOPED_TRACE(name);
+        host.events.clear();
+        auto failing = runner_for(std::string("wait 0\nclick ") + name + "\ntap 1 1\n");
+        EXPECT_EQ(play(failing, t, host), ScriptRunner::Step::Failed);
+        EXPECT_EQ(failing.error(), std::string("s.txt:2: no active object named \"") + name + "\" to click");
+        EXPECT_TRUE(host.events.empty());
+    }
+}
+
+TEST(ScriptRunner, TypesIntoAFieldAndEndsTheEdit)
+{
+    rt::TestRuntime t;
+    auto& scene = t.scene();
+    auto& canvas = scene.add_root("Canvas");
+    auto& field = content::make_input_field(canvas, "Name", { 300, 300 }, { 300, 60 }, "Team", {}, { 0, 0, 0, 1 });
+    content::make_image(canvas, "Plain", { 600, 300 }, { 50, 50 }, { 1, 1, 1, 1 });
+    std::vector<std::string> ended;
+    field.on_end_edit = [&](std::string const& text) { ended.push_back(text); };
+    t.frame();
+    RecordingHost host(t);
+
+    auto runner = runner_for("type Name  Home Team\n");
+    EXPECT_EQ(play(runner, t, host), ScriptRunner::Step::Finished);
+    EXPECT_EQ(ended, (std::vector<std::string> { "Home Team" }));
+    EXPECT_EQ(field.text(), "Home Team");
+    EXPECT_FALSE(field.editing());
+    EXPECT_TRUE(host.events.empty()); // typing takes no frame of its own
+
+    auto plain = runner_for("type Plain x\n");
+    EXPECT_EQ(play(plain, t, host), ScriptRunner::Step::Failed);
+    EXPECT_EQ(plain.error(), "s.txt:1: the object \"Plain\" has no enabled text field to type into");
+
+    field.set_interactable(false);
+    auto locked = runner_for("type Name x\n");
+    EXPECT_EQ(play(locked, t, host), ScriptRunner::Step::Failed);
+    EXPECT_EQ(locked.error(), "s.txt:1: the text field on \"Name\" does not take input now");
+    EXPECT_EQ(ended.size(), 1u);
+}
+
+TEST(ScriptRunner, TakesAbsoluteScreenshotPathsAsTheyAre)
+{
+    rt::TestRuntime t;
+    t.scene();
+    RecordingHost host(t);
+    auto runner = runner_for("screenshot /tmp/x.png\nscreenshot rel/y.png\n", "base");
+    std::vector<std::string> captures;
+    play(runner, t, host, &captures);
+    EXPECT_EQ(captures, (std::vector<std::string> { "/tmp/x.png", "base/rel/y.png" }));
+}

@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# Runs the scoreboard program the way a user or CI does and checks what it wrote.
+#   program_test.sh CASE SCOREBOARD PNG_PROBE WORK_DIR SCRIPTS_DIR
+set -euo pipefail
+case_name=$1 scoreboard=$2 probe=$3 work=$4 scripts=$5
+
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+# Colours of the test card at 1280x720 (window pixels from the top left).
+background=202430
+testcard_probes=(
+  1150,200=$background   # empty canvas
+  160,200=E62828         # solid image
+  400,200=28B450         # rounded rectangle, middle
+  302,132=$background    # rounded rectangle, outside the rounded corner
+  640,132=FDFDFF         # gradient, top (white)
+  640,268=2A52DC         # gradient, bottom (blue)
+  820,160=FFDC00         # picture, top left quadrant
+  940,160=DC00DC         # picture, top right quadrant
+  820,240=00C8DC         # picture, bottom left quadrant
+  940,240=FFFFFF         # picture, bottom right quadrant
+  620,640=0000FF         # the swatch before any click
+  980,540=FF8C00         # the flip card's face
+  1060,330=$background   # where the flip card's top edge would be if it were not turned
+)
+
+case "$case_name" in
+window)
+  # A real window under a virtual X display, drawn by the default (OpenGL) renderer.
+  xvfb-run -a -s "-screen 0 1280x720x24" "$scoreboard" --store "$work/prefs.sqlite" --scene testcard \
+    --screenshot "$work/window.png" --at 1
+  "$probe" window.png --size 1280x720 "${testcard_probes[@]}"
+  ;;
+letterbox)
+  # A square frame: the canvas is scaled to 1000 wide and centred, with black bars above and below.
+  "$scoreboard" --headless --size 1000x1000 --store "$work/prefs.sqlite" --scene testcard --screenshot square.png --at 1
+  "$probe" square.png --size 1000x1000 500,100=000000 500,900=000000 125,375=E62828 898,375=$background
+  ;;
+replay)
+  "$scoreboard" --headless --store "$work/prefs.sqlite" --scene testcard --script "$scripts/replay.txt"
+  "$probe" before.png --size 1280x720 620,640=0000FF
+  "$probe" after.png --size 1280x720 620,640=FF8C00
+  ;;
+determinism)
+  for run in a b; do
+    mkdir "$run"
+    (cd "$run" && "$scoreboard" --headless --store "$work/$run/prefs.sqlite" --scene testcard --script "$scripts/determinism.txt")
+  done
+  cmake -E compare_files a/first.png b/first.png || fail "first.png differs between two runs of the same script"
+  cmake -E compare_files a/second.png b/second.png || fail "second.png differs between two runs of the same script"
+  # The pictures are of different moments, so the comparison above compared something.
+  if cmake -E compare_files a/first.png a/second.png; then fail "first.png and second.png are the same picture"; fi
+  ;;
+demo)
+  # The built-in demo through the real scenes, twice: the same pictures each time.
+  for run in a b; do
+    out=$("$scoreboard" --headless --store "$work/$run-prefs.sqlite" --demo "$work/$run")
+    echo "$out"
+    grep -qx "$work/$run/board1.png" <<<"$out" || fail "the demo did not print the path of board1.png"
+  done
+  "$probe" a/board1.png --size 1280x720
+  cmake -E compare_files a/board1.png b/board1.png || fail "the demo's board1.png differs between two runs"
+  ;;
+main-screenshot)
+  # From the splash scene onto the main scene.
+  "$scoreboard" --headless --store "$work/prefs.sqlite" --screenshot main.png --at 4
+  "$probe" main.png --size 1280x720
+  ;;
+bad-scripts)
+  # Each bad line fails with its file and line, and nothing of the script runs before it.
+  check() {
+    local line=$1 expected=$2 body=$3
+    printf '%b' "$body" >bad.txt
+    rm -f early.png
+    set +e
+    output=$("$scoreboard" --headless --store "$work/prefs.sqlite" --scene testcard --script bad.txt 2>&1)
+    status=$?
+    set -e
+    [ "$status" -ne 0 ] || fail "exit status 0 for a script failing at line $line"
+    grep -q "^bad.txt:$line: .*$expected" <<<"$output" || fail "expected \"bad.txt:$line: ...$expected\", got: $output"
+  }
+  check 3 "tap takes X Y" 'screenshot early.png\n# a comment\ntap 10\n'
+  [ ! -e early.png ] || fail "a command before a malformed line ran"
+  check 2 "unknown command" 'wait 0.1\njump 3 4\n'
+  check 1 "swipe takes" 'swipe 1 2 3\n'
+  check 4 "key takes escape" '\n\n  \nkey space\n'
+  check 1 "wait takes SECONDS" 'wait -1\n'
+  # Failures found while running name their line too.
+  check 2 "no active object named \"NoSuchThing\"" 'wait 0.1\nclick NoSuchThing\n'
+  check 1 "no enabled text field" 'type TestButton hello\n'
+  check 2 "cannot write /proc/no-such-dir/x.png" 'wait 0\nscreenshot /proc/no-such-dir/x.png\n'
+  ;;
+start-failures)
+  # What stops the program before it runs says so in one line, and the exit status is not 0.
+  check() {
+    local expected=$1
+    shift
+    set +e
+    output=$("$scoreboard" "$@" 2>&1)
+    status=$?
+    set -e
+    [ "$status" -ne 0 ] || fail "exit status 0 for: $*"
+    [ "$(wc -l <<<"$output")" -eq 1 ] || fail "more than one line for: $* -> $output"
+    grep -qF -- "$expected" <<<"$output" || fail "expected \"$expected\" for: $*, got: $output"
+  }
+  check "from the package fonts-dejavu-core" --headless --font /nonexistent/font.ttf --screenshot x.png --at 0
+  check 'no scene named "nope" (the scenes are myscene, splash, testcard)' --headless --scene nope --screenshot x.png --at 0
+  check 'unknown option "--bogus"' --bogus
+  check "cannot read the script /nonexistent/script.txt" --headless --script /nonexistent/script.txt
+  check "--headless needs --script, --screenshot or --demo" --headless
+  check "scoreboard: cannot write /proc/no-such-dir/x.png" --headless --scene testcard --store "$work/p.sqlite" \
+    --screenshot /proc/no-such-dir/x.png --at 0
+  # The default font missing, as on a machine without the package: hide it in a private mount
+  # namespace (needs root; skipped elsewhere).
+  if unshare -m --propagation private true 2>/dev/null; then
+    mkdir -p no-fonts
+    set +e
+    output=$(unshare -m --propagation private sh -c 'mount --bind "$1" /usr/share/fonts/truetype/dejavu && shift && exec "$@"' \
+      sh "$work/no-fonts" "$scoreboard" --headless --scene testcard --store "$work/p.sqlite" --screenshot x.png --at 0 2>&1)
+    status=$?
+    set -e
+    [ "$status" -ne 0 ] || fail "exit status 0 without the default font"
+    [ "$(wc -l <<<"$output")" -eq 1 ] || fail "more than one line without the default font: $output"
+    grep -qF "cannot open the font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" <<<"$output" || fail "unexpected: $output"
+    grep -qF "install the package fonts-dejavu-core" <<<"$output" || fail "the package is not named: $output"
+  else
+    echo "skipped the missing-default-font check: no private mount namespace here"
+  fi
+  [ ! -e x.png ] || fail "a failed start wrote a picture"
+  ;;
+*)
+  fail "unknown case $case_name"
+  ;;
+esac
+echo "PASS: $case_name"
