@@ -42,7 +42,7 @@ std::optional<SDL_FPoint> Projection::to_pixels(rt::Vec3 p) const
     if (denominator < 1.0f)
         return std::nullopt;
     float f = kCameraDistance / denominator;
-    float cx = rt::Canvas::kWidth / 2, cy = rt::Canvas::kHeight / 2;
+    float cx = m_vanishing.x, cy = m_vanishing.y;
     rt::Vec2 screen = m_canvas.canvas_to_screen({ cx + (p.x - cx) * f, cy + (p.y - cy) * f });
     return SDL_FPoint { screen.x, m_output_height - screen.y };
 }

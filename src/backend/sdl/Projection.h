@@ -35,10 +35,13 @@ struct Mesh {
     }
 };
 
-// Maps canvas space to renderer pixels: the canvas is seen by a camera on its centre line at a
-// fixed distance (1.6 canvas widths), so anything rotated out of the screen plane is drawn in
-// perspective, then scaled and letterboxed into the output with y flipped to SDL's top-left origin.
-// Points in the screen plane (z = 0) land exactly where the canvas mapping puts them.
+// Maps canvas space to renderer pixels: the canvas is seen by a camera at a fixed distance (1.6
+// canvas widths), so anything rotated out of the screen plane is drawn in perspective, then scaled
+// and letterboxed into the output with y flipped to SDL's top-left origin. The camera looks straight
+// at the vanishing point, the canvas centre unless set: the renderer puts it on the pivot of the
+// object that tilts, so a card turning anywhere on the canvas turns as a symmetric trapezoid rather
+// than a slanted one. Points in the screen plane (z = 0) land exactly where the canvas mapping puts
+// them.
 class Projection {
 public:
     static constexpr float kCameraDistance = 1.6f * rt::Canvas::kWidth;
@@ -51,6 +54,9 @@ public:
 
     Projection(rt::Canvas const& canvas, int output_height, Triangles = Triangles::Any);
 
+    void set_vanishing_point(rt::Vec2 canvas_point) { m_vanishing = canvas_point; }
+    rt::Vec2 vanishing_point() const { return m_vanishing; }
+
     // Renderer pixels of a canvas point, or nullopt when it is at or behind the camera.
     std::optional<SDL_FPoint> to_pixels(rt::Vec3 canvas_point) const;
 
@@ -62,6 +68,7 @@ public:
 
 private:
     rt::Canvas m_canvas;
+    rt::Vec2 m_vanishing { rt::Canvas::kWidth / 2, rt::Canvas::kHeight / 2 };
     float m_output_height;
     Triangles m_triangles;
 };

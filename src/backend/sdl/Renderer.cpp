@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace backend {
 
@@ -90,12 +91,22 @@ void Renderer::visit(rt::SceneObject const& o, rt::Affine const& parent)
     if (!o.active_self() || o.pending_destroy())
         return;
     rt::Affine world = parent * o.transform().local_matrix();
+    // An object turned out of the screen plane becomes the vanishing point of its subtree
+    // (vertices are projected as they are added, so one batch may mix vanishing points).
+    rt::Quat turn = o.transform().local_rotation();
+    std::optional<rt::Vec2> outer_vanishing;
+    if (std::abs(turn.x) > 1e-6f || std::abs(turn.y) > 1e-6f) {
+        outer_vanishing = m_projection->vanishing_point();
+        m_projection->set_vanishing_point({ world.t.x, world.t.y });
+    }
     if (auto* image = o.get_component<rt::Image>(); image && image->enabled())
         draw_image(*image, o, world);
     if (auto* text = o.get_component<rt::Text>(); text && text->enabled())
         draw_text(*text, o, world);
     for (auto const& child : o.children())
         visit(*child, world);
+    if (outer_vanishing)
+        m_projection->set_vanishing_point(*outer_vanishing);
 }
 
 void Renderer::draw_image(rt::Image const& image, rt::SceneObject const& o, rt::Affine const& world)
