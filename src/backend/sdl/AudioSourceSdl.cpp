@@ -76,7 +76,7 @@ AudioSourceSdl::AudioSourceSdl(Output output)
 
 void AudioSourceSdl::open_device()
 {
-    if (m_output == Output::Silent || m_open)
+    if (m_output == Output::Silent || m_available)
         return;
     // Only one attempt: a machine without sound says so once.
     m_output = Output::Silent;
@@ -84,29 +84,52 @@ void AudioSourceSdl::open_device()
         rt::Log::info(std::string("no audio device (") + SDL_GetError() + "); sounds are off for this run");
         return;
     }
-    // No format changes allowed: SDL converts, so the synthesised samples always match.
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
+    if (!open_mixer()) {
         rt::Log::info(std::string("no audio device (") + Mix_GetError() + "); sounds are off for this run");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
+    m_available = true;
+    close_mixer();
+}
+
+bool AudioSourceSdl::open_mixer()
+{
+    // No format changes allowed: SDL converts, so the synthesised samples always match.
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0)
+        return false;
     m_open = true;
     for (auto& [name, samples] : m_samples) {
         Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()), static_cast<Uint32>(samples.size() * sizeof(std::int16_t)));
         if (chunk)
             m_chunks[name] = chunk;
     }
+    return true;
 }
 
-AudioSourceSdl::~AudioSourceSdl()
+void AudioSourceSdl::close_mixer()
 {
     if (!m_open)
         return;
     Mix_HaltChannel(-1);
     for (auto& [_, chunk] : m_chunks)
         Mix_FreeChunk(chunk);
+    m_chunks.clear();
     Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    m_open = false;
+}
+
+void AudioSourceSdl::release_if_idle()
+{
+    if (m_open && Mix_Playing(-1) == 0 && SDL_GetTicks64() - m_last_play_ms > kIdleCloseMs)
+        close_mixer();
+}
+
+AudioSourceSdl::~AudioSourceSdl()
+{
+    close_mixer();
+    if (m_available)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void AudioSourceSdl::play(std::string_view clip)
@@ -117,8 +140,13 @@ void AudioSourceSdl::play(std::string_view clip)
             rt::Log::warning("no sound named \"" + std::string(clip) + "\"; playing nothing");
         return;
     }
-    if (!m_open)
+    if (!m_available)
         return;
+    if (!m_open && !open_mixer()) {
+        rt::Log::warning(std::string("cannot open the audio device (") + Mix_GetError() + "); playing nothing");
+        return;
+    }
+    m_last_play_ms = SDL_GetTicks64();
     if (auto it = m_chunks.find(clip); it != m_chunks.end())
         Mix_PlayChannel(-1, it->second, 0);
 }

@@ -15,8 +15,10 @@ namespace backend {
 
 // Sound through SDL_mixer. The app's clips are synthesised at start, so no sound file ships:
 // "beep" (a short 1 kHz tone), "tick" (a shorter, higher click) and "buzzer" (the end of a timer).
-// The device opens in open_device(), which the program calls once its first frame is on screen:
-// probing the sound system can take a good part of a second and nothing sounds before then.
+// The sound system is probed in open_device(), which the program calls once its first frame is on
+// screen: probing can take a good part of a second and nothing sounds before then. The device
+// itself is open only while sounds play: play() opens it and release_if_idle(), called every frame,
+// closes it after a few quiet seconds, so an idle app has no audio thread waking it up.
 // Without an audio device (headless runs, CI, a machine without sound) it logs once and plays
 // nothing; unknown clip names are logged once each either way.
 class AudioSourceSdl final : public rt::AudioSource {
@@ -29,17 +31,26 @@ public:
     AudioSourceSdl(AudioSourceSdl const&) = delete;
     AudioSourceSdl& operator=(AudioSourceSdl const&) = delete;
 
+    static constexpr std::uint64_t kIdleCloseMs = 10000;
+
     void open_device();
     void play(std::string_view clip) override;
-    bool has_device() const { return m_open; }
+    void release_if_idle();
+    bool has_device() const { return m_available; }
+    bool device_open() const { return m_open; }
 
     // The mono 16-bit samples of a clip at `sample_rate`; empty for a name that is not a clip.
     static std::vector<std::int16_t> synthesize(std::string_view clip, int sample_rate);
     static std::vector<std::string> clip_names();
 
 private:
+    bool open_mixer();
+    void close_mixer();
+
     Output m_output;
+    bool m_available { false };
     bool m_open { false };
+    std::uint64_t m_last_play_ms { 0 };
     std::map<std::string, std::vector<std::int16_t>, std::less<>> m_samples;
     std::map<std::string, Mix_Chunk*, std::less<>> m_chunks;
     std::set<std::string, std::less<>> m_reported_unknown;

@@ -561,6 +561,7 @@ int SdlApp::run()
             }
             std::fflush(stdout);
         }
+        m_audio->release_if_idle();
         if (m_runtime->quit_requested())
             break;
 
