@@ -359,46 +359,35 @@ std::size_t Scene::running_sequence_count() const
     return static_cast<std::size_t>(std::count_if(m_sequences.begin(), m_sequences.end(), [](auto& s) { return !s->stopped; }));
 }
 
-static bool waiting_for(StepSequence::Handle h, StepSequence::WaitKind kind)
+void Scene::resume_waiting(StepSequence::WaitKind kind, std::function<bool(Sequence const&)> const& due)
 {
-    return h && !h.done() && h.promise().wait_kind == kind;
+    // Snapshot first: a resumed sequence may start, stop or finish others.
+    std::vector<Sequence*> ready;
+    for (auto& s : m_sequences) {
+        auto h = s->handle;
+        if (!s->stopped && h && !h.done() && h.promise().wait_kind == kind && due(*s))
+            ready.push_back(s.get());
+    }
+    for (auto* s : ready) {
+        if (s->stopped)
+            continue;
+        if (!*s->alive) {
+            s->stopped = true;
+            continue;
+        }
+        resume(*s);
+    }
 }
 
 void Scene::run_due_sequences(float now)
 {
     auto frame = m_runtime.clock().frame_count();
-    std::vector<Sequence*> due;
-    for (auto& s : m_sequences) {
-        if (!s->stopped && waiting_for(s->handle, StepSequence::WaitKind::Seconds) && s->resume_at <= now && s->resume_at_frame < frame)
-            due.push_back(s.get());
-    }
-    for (auto* s : due) {
-        if (s->stopped)
-            continue;
-        if (!*s->alive) {
-            s->stopped = true;
-            continue;
-        }
-        resume(*s);
-    }
+    resume_waiting(StepSequence::WaitKind::Seconds, [&](Sequence const& s) { return s.resume_at <= now && s.resume_at_frame < frame; });
 }
 
 void Scene::run_end_of_frame_sequences()
 {
-    std::vector<Sequence*> due;
-    for (auto& s : m_sequences) {
-        if (!s->stopped && waiting_for(s->handle, StepSequence::WaitKind::EndOfFrame))
-            due.push_back(s.get());
-    }
-    for (auto* s : due) {
-        if (s->stopped)
-            continue;
-        if (!*s->alive) {
-            s->stopped = true;
-            continue;
-        }
-        resume(*s);
-    }
+    resume_waiting(StepSequence::WaitKind::EndOfFrame, [](Sequence const&) { return true; });
 }
 
 void Scene::release_sequences()

@@ -119,6 +119,7 @@ private:
     };
 
     void resume(Sequence&);
+    void resume_waiting(StepSequence::WaitKind, std::function<bool(Sequence const&)> const& due);
     void after_resume(Sequence&);
     void release_sequences();
     void release_object(SceneObject&);
