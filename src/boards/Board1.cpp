@@ -75,10 +75,10 @@ void GameController::B1RedScoreTextClickDown()
 
 // Expects both counters at 0. After an up step the store holds c - 1 and "s", so c up steps
 // rebuild c; after a down step it holds c + 1 and the down marker, so c + 2 up steps and two down
-// steps end at c with "ss" on card c. The last replayed step writes the store back as it was.
-// The replay ends where the side stood: n + 1 up steps, then, after a down step, steps back to
-// n - 1. Usually that is two steps back; after a down step from the top card (n = 214) the last up
-// step is refused, so one step back already gets there and a second would lose a point.
+// steps end at c with "ss" on card c. After a down step from the top card (stored 214) the last up
+// step is refused, so one step back already gets there and a second would lose a point: the replay
+// steps back only while the counter is above the stored counter - 1. The last replayed step writes
+// the store back as it was.
 void GameController::ScoreBoard1Startup()
 {
     SB1Bscore = prefs().get_int(keys::BlueAnimCounter);
