@@ -435,7 +435,6 @@ void Scene::release_object(SceneObject& o)
     // it too, so the hierarchy is collected again until a pass finds nothing new (a component
     // still in the hierarchy is marked pending once this loop has released it).
     using Components = std::vector<Component*>;
-    Components components;
     std::function<void(SceneObject&, Components&)> collect = [&](SceneObject& x, Components& out) {
         for (auto& c : x.components()) {
             if (!c->m_pending_destroy)
@@ -458,14 +457,13 @@ void Scene::release_object(SceneObject& o)
                 guarded(*c, "on_destroy", [c] { c->on_destroy(); });
             c->m_pending_destroy = true;
         }
-        components.insert(components.end(), fresh.begin(), fresh.end());
     }
-    auto in_hierarchy = [&](Component* c) { return std::find(components.begin(), components.end(), c) != components.end(); };
-    std::erase_if(m_components, in_hierarchy);
-    std::erase_if(m_destroy_components, in_hierarchy);
-    std::erase_if(m_animators, [&](Animator* a) {
-        return std::find(components.begin(), components.end(), static_cast<Component*>(a)) != components.end();
-    });
+    // Every component released above is marked pending, and components destroyed on their own are
+    // taken out of the lists as they are released, so the mark alone tells what goes.
+    auto released = [](Component const* c) { return c->m_pending_destroy; };
+    std::erase_if(m_components, released);
+    std::erase_if(m_destroy_components, released);
+    std::erase_if(m_animators, [&](Animator const* a) { return released(a); });
     auto& siblings = o.m_parent ? o.m_parent->m_children : m_roots;
     std::erase_if(siblings, [&](std::unique_ptr<SceneObject>& x) { return x.get() == &o; });
 }
