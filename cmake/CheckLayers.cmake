@@ -1,24 +1,36 @@
 cmake_minimum_required(VERSION 3.25)
-# Fails when a file under src/<layer>/ includes a project header of a layer it must not see.
-set(allowed_runtime "runtime")
-set(allowed_core "runtime;core;boards;chooser;settings")
-set(allowed_boards "runtime;core;boards;chooser;settings")
-set(allowed_chooser "runtime;core;boards;chooser;settings")
-set(allowed_settings "runtime;core;boards;chooser;settings")
-set(allowed_content "runtime;core;boards;chooser;settings;content")
-set(allowed_backend "runtime;core;boards;chooser;settings;content;backend")
-set(allowed_app "runtime;core;boards;chooser;settings;content;backend;app")
-set(layers runtime core boards chooser settings content backend app)
+# cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
+# Fails when a file under <src>/<folder>/ includes a project header ("<folder>/...") of a layer above
+# its own. The layers, lowest first, with the folders of a layer separated by commas: the app-logic
+# folders are one layer and include each other freely. Includes of anything else (system and library
+# headers) are not checked.
+set(layers
+  "runtime"
+  "core,boards,chooser,settings"
+  "content"
+  "backend"
+  "app")
+
+set(folders "")
+set(rank 0)
+foreach(layer IN LISTS layers)
+  string(REPLACE "," ";" members "${layer}")
+  foreach(folder IN LISTS members)
+    list(APPEND folders ${folder})
+    set(rank_${folder} ${rank})
+  endforeach()
+  math(EXPR rank "${rank} + 1")
+endforeach()
 
 set(failures "")
-foreach(layer IN LISTS layers)
-  file(GLOB_RECURSE files "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp")
+foreach(folder IN LISTS folders)
+  file(GLOB_RECURSE files "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
   foreach(file IN LISTS files)
-    file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z]+/")
+    file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z_]+/")
     foreach(line IN LISTS includes)
-      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([a-z]+)/.*" "\\1" target_layer "${line}")
-      if(target_layer IN_LIST layers AND NOT target_layer IN_LIST allowed_${layer})
-        string(APPEND failures "  ${file}: ${layer} must not include ${target_layer}: ${line}\n")
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([a-z_]+)/.*" "\\1" included "${line}")
+      if(included IN_LIST folders AND rank_${included} GREATER rank_${folder})
+        string(APPEND failures "  ${file}: ${folder} must not include ${included}: ${line}\n")
       endif()
     endforeach()
   endforeach()

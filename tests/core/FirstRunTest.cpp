@@ -2,14 +2,14 @@
 #include "core/FirstRunDefaults.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/store/PrefStoreMemory.h"
-#include "runtime/testing/RecordingAudioSource.h"
-#include "runtime/testing/RecordingSystemServices.h"
+#include "runtime/testing/StoreListing.h"
+#include "runtime/testing/TestRuntime.h"
+#include "support/FirstRunStore.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
-#include <variant>
 #include <vector>
 
 using fixture::BoardFixture;
@@ -18,68 +18,23 @@ using Cards = std::vector<long>;
 
 namespace {
 
-struct Entry {
-    char const* key;
-    std::variant<std::int32_t, std::string> value;
-};
-
-// The store once a first start-up has settled. The label counts have moved with the 15 up steps
-// of the start-up restore and the 15 of the first-run reset.
-std::vector<Entry> const& after_first_run()
-{
-    static std::vector<Entry> const entries = {
-        { "HasPlayed", 1 },
-        { "DefaultBoard", 1 },
-        { "SB5TotalLeft", 0 },
-        { "SB5TotalRight", 0 },
-        { "B1BlueTeamName", "Away Team" },
-        { "B1RedTeamName", "Home Team" },
-        { "B2BlueTeamName", "Home Team" },
-        { "B2RedTeamName", "Away Team" },
-        { "B3BlueTeamName", "Home Team" },
-        { "B3RedTeamName", "Away Team" },
-        { "B4BlueTeamName", "Home Team" },
-        { "B4RedTeamName", "Away Team" },
-        { "B5BlueTeamName", "Home Team" },
-        { "B5RedTeamName", "Away Team" },
-        { "B3BlueScoreText", 0 },
-        { "B3RedScoreText", 0 },
-        { "B4BlueScoreText", 0 },
-        { "B4RedScoreText", 0 },
-        { "lastDown", "s" },
-        { "lastDownRed", "s" },
-        { "SB2lastDown", "s" },
-        { "SB2lastDownRed", "s" },
-        { "BlueAnimCounter", 14 },
-        { "RedAnimCounter", 14 },
-        { "SB2BlueAnimCounter", 14 },
-        { "SB2RedAnimCounter", 14 },
-        { "SB2CenterScore", 0 },
-        { "B1BlueScoreText", 30 },
-        { "B1RedScoreText", 30 },
-        { "BlueScoreText", 30 },
-        { "RedScoreText", 30 },
-    };
-    return entries;
-}
-
 void expect_first_run_done(BoardFixture& f)
 {
-    for (auto const& entry : after_first_run()) {
-        SCOPED_TRACE(entry.key);
-        if (auto const* number = std::get_if<std::int32_t>(&entry.value))
-            EXPECT_EQ(f.store().get_int(entry.key), *number);
-        else
-            EXPECT_EQ(f.store().get_string(entry.key), std::get<std::string>(entry.value));
-    }
+    EXPECT_EQ(rt::listing(f.store().entries()), rt::listing(support::first_run_store()));
     for (auto const& side : fixture::flip_sides())
         EXPECT_EQ(f.counter(side) - 15, 0) << side.name;
     EXPECT_EQ(f.gc().centerCounter, 0);
 }
 
-// Records every write, and lets a test look at the scene just before each one.
+// Passes every call on to the store it wraps, recording each write, and lets a test look at the
+// scene just before each write.
 class RecordingStore final : public rt::PrefStore {
 public:
+    explicit RecordingStore(rt::PrefStore& store)
+        : m_store(store)
+    {
+    }
+
     std::vector<std::string> writes;
     std::function<void()> before_write;
 
@@ -115,7 +70,7 @@ private:
         writes.push_back(std::move(write));
     }
 
-    rt::PrefStoreMemory m_store;
+    rt::PrefStore& m_store;
 };
 
 }
@@ -136,10 +91,9 @@ TEST(FirstRun, StartUpOnAFreshStoreEndsWithTheDefaultsAndEveryScoreAtZero)
 
 TEST(FirstRun, WakeWritesTheDefaultsInOrderWithHasPlayedLast)
 {
-    RecordingStore store;
-    rt::RecordingSystemServices system;
-    rt::RecordingAudioSource audio;
-    rt::Runtime runtime({ store, system, audio });
+    rt::PrefStoreMemory memory;
+    RecordingStore store(memory);
+    rt::TestRuntime t(store);
 
     fixture::Scene built;
     bool cards_hidden = false;
@@ -154,8 +108,7 @@ TEST(FirstRun, WakeWritesTheDefaultsInOrderWithHasPlayedLast)
             store.writes.push_back("board 2 cards 13 and 15 hidden");
         }
     };
-    runtime.scenes().add("boards", [&](rt::Scene& scene) { built = fixture::build_scene(scene, {}); });
-    runtime.load_scene_now("boards");
+    t.load("boards", [&](rt::Scene& scene) { built = fixture::build_scene(scene, {}); });
 
     EXPECT_EQ(store.writes,
         (std::vector<std::string> {

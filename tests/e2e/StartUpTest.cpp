@@ -3,9 +3,12 @@
 
 #include "e2e/AppSession.h"
 #include "e2e/WhatShows.h"
+#include "support/FirstRunStore.h"
 
 #include "core/GameController.h"
 #include "runtime/scene/Scene.h"
+#include "runtime/store/PrefStoreMemory.h"
+#include "runtime/testing/StoreListing.h"
 #include "runtime/ui/InputField.h"
 
 #include <gtest/gtest.h>
@@ -16,67 +19,12 @@
 namespace {
 
 using e2e::AppSession;
-using e2e::ListingStore;
+using rt::listing;
+using support::first_run_store;
 
 // Long enough for the splash (1.5 s), the first-run reset (0.01 s and 0.1 s after the load), the
 // centre restore (1 s after the load) and the last card turns (0.3 s).
 constexpr double kSettled = 3.5;
-
-// The store as the first run leaves it. The defaults write every label count as 0; the start-up
-// restore then replays 15 up steps per side, and the first-run reset replays 15 more, each moving
-// its side's label count, so all four stand at 30. The stored counters end at 14 with "s" and the
-// centre's stored count at 0; the centre's label count is never written.
-ListingStore::Entries first_run_store()
-{
-    return {
-        { "HasPlayed", 1 },
-        { "DefaultBoard", 1 },
-        { "SB5TotalLeft", 0 },
-        { "SB5TotalRight", 0 },
-        { "BlueAnimCounter", 14 },
-        { "RedAnimCounter", 14 },
-        { "lastDown", "s" },
-        { "lastDownRed", "s" },
-        { "B1BlueScoreText", 30 },
-        { "B1RedScoreText", 30 },
-        { "SB2BlueAnimCounter", 14 },
-        { "SB2RedAnimCounter", 14 },
-        { "SB2lastDown", "s" },
-        { "SB2lastDownRed", "s" },
-        { "BlueScoreText", 30 },
-        { "RedScoreText", 30 },
-        { "SB2CenterScore", 0 },
-        { "B3BlueScoreText", 0 },
-        { "B3RedScoreText", 0 },
-        { "B4BlueScoreText", 0 },
-        { "B4RedScoreText", 0 },
-        { "B1BlueTeamName", "Away Team" },
-        { "B1RedTeamName", "Home Team" },
-        { "B2BlueTeamName", "Home Team" },
-        { "B2RedTeamName", "Away Team" },
-        { "B3BlueTeamName", "Home Team" },
-        { "B3RedTeamName", "Away Team" },
-        { "B4BlueTeamName", "Home Team" },
-        { "B4RedTeamName", "Away Team" },
-        { "B5BlueTeamName", "Home Team" },
-        { "B5RedTeamName", "Away Team" },
-    };
-}
-
-// One line per entry, so a failure shows the keys that differ.
-std::vector<std::string> listing(ListingStore::Entries const& entries)
-{
-    std::vector<std::string> lines;
-    for (auto const& [key, value] : entries) {
-        if (auto const* i = std::get_if<std::int32_t>(&value))
-            lines.push_back(key + " = " + std::to_string(*i));
-        else if (auto const* f = std::get_if<float>(&value))
-            lines.push_back(key + " = " + std::to_string(*f) + "f");
-        else
-            lines.push_back(key + " = \"" + std::get<std::string>(value) + "\"");
-    }
-    return lines;
-}
 
 std::vector<std::string> missing_references(rt::LogCapture const& log)
 {
@@ -101,7 +49,7 @@ TEST(StartUp, SplashShowsThePictureForTheScreenShape)
     // 1280x800 is exactly 1.6, which counts as wide.
     for (auto c : { Case { 1280, 720, true }, Case { 1280, 800, true }, Case { 1024, 768, false } }) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        ListingStore store;
+        rt::PrefStoreMemory store;
         AppSession app(store, c.width, c.height);
         app.frame();
         ASSERT_EQ(app.scene().name(), "splash");
@@ -113,7 +61,7 @@ TEST(StartUp, SplashShowsThePictureForTheScreenShape)
 
 TEST(StartUp, FreshStoreOpensOnBoardOneAtNilNil)
 {
-    ListingStore store;
+    rt::PrefStoreMemory store;
     AppSession app(store);
     app.run_until(1.45);
     EXPECT_EQ(app.scene().name(), "splash");
@@ -155,7 +103,7 @@ TEST(StartUp, FreshStoreOpensOnBoardOneAtNilNil)
 
 TEST(StartUp, RestartAfterTheFirstRunShowsNilNilAgain)
 {
-    ListingStore store;
+    rt::PrefStoreMemory store;
     {
         AppSession first(store);
         first.run_until(kSettled);
@@ -196,8 +144,7 @@ TEST(StartUp, LaterStartShowsTheStoredScoresAndWritesNoDefaults)
     seeded["B1BlueTeamName"] = "Lions";
     seeded["B1RedTeamName"] = "Tigers";
     seeded["B3BlueScoreText"] = 7;
-    ListingStore store;
-    store.seed(seeded);
+    rt::PrefStoreMemory store(seeded);
 
     AppSession app(store);
     app.run_until(kSettled);

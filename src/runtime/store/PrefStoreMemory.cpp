@@ -3,7 +3,7 @@
 namespace rt {
 
 template<typename T>
-static T read(std::map<std::string, PrefStoreMemory::Value, std::less<>> const& values, std::string_view key)
+static T read(PrefStoreMemory::Entries const& values, std::string_view key)
 {
     auto it = values.find(key);
     if (it == values.end())

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 namespace rt {
@@ -16,6 +17,15 @@ namespace rt {
 class PrefStoreMemory final : public PrefStore {
 public:
     using Value = std::variant<std::int32_t, float, std::string>;
+    // Every key with its typed value, ordered by key, so tests can seed a store and compare whole
+    // stores.
+    using Entries = std::map<std::string, Value, std::less<>>;
+
+    PrefStoreMemory() = default;
+    explicit PrefStoreMemory(Entries entries)
+        : m_values(std::move(entries))
+    {
+    }
 
     std::int32_t get_int(std::string_view key) override;
     void set_int(std::string_view key, std::int32_t value) override;
@@ -25,10 +35,12 @@ public:
     void set_string(std::string_view key, std::string_view value) override;
     void delete_key(std::string_view key) override;
 
+    Entries const& entries() const { return m_values; }
+
 private:
     void set(std::string_view key, Value);
 
-    std::map<std::string, Value, std::less<>> m_values;
+    Entries m_values;
 };
 
 }

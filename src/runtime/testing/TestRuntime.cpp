@@ -5,6 +5,18 @@
 namespace rt {
 
 TestRuntime::TestRuntime(int screen_width, int screen_height)
+    : TestRuntime(nullptr, screen_width, screen_height)
+{
+}
+
+TestRuntime::TestRuntime(PrefStore& prefs, int screen_width, int screen_height)
+    : TestRuntime(&prefs, screen_width, screen_height)
+{
+}
+
+TestRuntime::TestRuntime(PrefStore* given, int screen_width, int screen_height)
+    : m_own_prefs(given ? nullptr : std::make_unique<PrefStoreMemory>())
+    , m_prefs(given ? *given : *m_own_prefs)
 {
     m_runtime = std::make_unique<Runtime>(Runtime::Services { m_prefs, m_system, m_audio });
     m_runtime->clock().set_screen_size(screen_width, screen_height);
@@ -46,10 +58,11 @@ void TestRuntime::run_frames(int n)
         frame();
 }
 
-void TestRuntime::run_for(double seconds)
+void TestRuntime::run_for(double seconds) { run_until(m_time + seconds); }
+
+void TestRuntime::run_until(double time)
 {
-    double end = m_time + seconds;
-    while (m_time < end - 1e-9)
+    while (m_time < time - 1e-9)
         frame();
 }
 

@@ -11,16 +11,21 @@
 
 namespace rt {
 
-// A runtime for tests: an in-memory store, recording services, a virtual clock that advances
-// exactly one frame at the target frame rate per frame, and pointer input injected at screen
-// positions (pixels, origin at the bottom left, y up). Log lines are captured.
+// A runtime for tests: recording services, a virtual clock that advances exactly one frame at the
+// target frame rate per frame, and pointer input injected at screen positions (pixels, origin at
+// the bottom left, y up). Log lines are captured.
+//
+// The store is the test's when it passes one, so the test can read it whole afterwards, wrap it to
+// watch the writes, or start another runtime on what this one left, as after a restart of the app;
+// it must outlive the runtime. Without one, the runtime has an empty in-memory store of its own.
 class TestRuntime {
 public:
     explicit TestRuntime(int screen_width = 1280, int screen_height = 720);
+    explicit TestRuntime(PrefStore&, int screen_width = 1280, int screen_height = 720);
     ~TestRuntime();
 
     Runtime& runtime() { return *m_runtime; }
-    PrefStoreMemory& prefs() { return m_prefs; }
+    PrefStore& prefs() { return m_prefs; }
     RecordingSystemServices& system() { return m_system; }
     RecordingAudioSource& audio() { return m_audio; }
     LogCapture& log() { return m_log; }
@@ -36,6 +41,8 @@ public:
     void run_frames(int n);
     // Runs frames until `seconds` of virtual time have passed.
     void run_for(double seconds);
+    // Runs frames until the virtual time has reached `time`, counted from the first frame.
+    void run_until(double time);
     double now() const { return m_time; }
 
     void pointer_down(Vec2 screen);
@@ -48,7 +55,11 @@ public:
     void set_escape_held(bool held);
 
 private:
-    PrefStoreMemory m_prefs;
+    // `given` is the test's store, or null for a store of the runtime's own.
+    TestRuntime(PrefStore* given, int screen_width, int screen_height);
+
+    std::unique_ptr<PrefStoreMemory> m_own_prefs;
+    PrefStore& m_prefs;
     RecordingSystemServices m_system;
     RecordingAudioSource m_audio;
     LogCapture m_log;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameController.h"
+#include "runtime/store/PrefStoreMemory.h"
 #include "runtime/testing/TestRuntime.h"
 
 #include <array>
@@ -95,7 +96,7 @@ public:
     explicit BoardFixture(Options = {});
 
     rt::TestRuntime& t() { return m_runtime; }
-    rt::PrefStoreMemory& store() { return m_runtime.prefs(); }
+    rt::PrefStoreMemory& store() { return m_store; }
     GameController& gc() { return *m_scene.controller; }
     all_teams_names& chooser() { return *m_scene.chooser; }
     Scene const& scene() const { return m_scene; }
@@ -123,7 +124,8 @@ public:
 
 private:
     Options m_options;
-    rt::TestRuntime m_runtime;
+    rt::PrefStoreMemory m_store;
+    rt::TestRuntime m_runtime { m_store };
     Scene m_scene;
 };
 

@@ -1,1 +1,0 @@
-// Gives the app-logic library a source while its folders are still empty.

@@ -1,0 +1,3 @@
+#include "app/Options.h"
+#include "backend/sdl/App.h"
+#include "runtime/Runtime.h"

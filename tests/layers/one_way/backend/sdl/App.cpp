@@ -1,0 +1,4 @@
+#include "backend/sdl/App.h"
+#include "content/Scenes.h"
+#include "boards/Board.h"
+#include <SDL.h>

@@ -1,0 +1,3 @@
+#pragma once
+#include "core/GameController.h"
+#include "settings/Settings.h"

@@ -1,0 +1,3 @@
+#include "content/Scenes.h"
+#include "core/GameController.h"
+#include "runtime/Runtime.h"

@@ -1,0 +1,5 @@
+#include "core/GameController.h"
+#include "boards/Board.h"
+#include "chooser/Chooser.h"
+#include "settings/Settings.h"
+#include "runtime/Runtime.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "runtime/scene/Scene.h"
+#include <vector>

@@ -1,0 +1,3 @@
+#pragma once
+#include "chooser/Chooser.h"
+#include "core/GameController.h"

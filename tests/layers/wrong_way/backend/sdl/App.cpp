@@ -1,0 +1,2 @@
+#include "content/Scenes.h"
+#include "app/Options.h"

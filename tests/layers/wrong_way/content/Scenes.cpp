@@ -1,0 +1,2 @@
+#include "content/Palette.h"
+#include "app/Options.h"

@@ -1,0 +1,2 @@
+#include "boards/Board.h"
+  #  include "content/Scenes.h"

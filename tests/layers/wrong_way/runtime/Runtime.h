@@ -1,0 +1,3 @@
+#pragma once
+#include "runtime/Clock.h"
+#include "core/Keys.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "settings/Panel.h"
+#include "backend/sdl/App.h"
