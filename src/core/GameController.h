@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boards/FlipSide.h"
 #include "runtime/anim/Animator.h"
 #include "runtime/scene/Component.h"
 #include "runtime/scene/Ref.h"
@@ -83,6 +84,15 @@ public:
     void ScoreBoard2CenterClick();
     void ScoreBoard2CenterClickDown();
     void ScoreBoard2_Center_Startup();
+
+    // The four flip sides of boards 1 and 2, each described over its own fields, and board 2's
+    // centre label count; the side handlers above are one call each into the description
+    // (boards/FlipSide.h). Defined with their boards.
+    FlipSide board1_blue();
+    FlipSide board1_red();
+    FlipSide board2_blue();
+    FlipSide board2_red();
+    LabelCount board2_centre_label();
 
     static void register_methods(rt::MethodTable<GameController>&);
 
