@@ -23,8 +23,12 @@ inline constexpr char ss[] = "ss";
 // Board 2's centre cards: shown face, and the small turn-away of a centre up step.
 inline constexpr char s[] = "s";
 inline constexpr char sSmall[] = "sSmall";
-// Every flip card's default state, lying flat; only content names it, no step plays it.
-inline constexpr char rest[] = "rest";
+// The side-swap animators of boards 1 and 2 (ScoreBoard1anim, ScoreBoard2anim): the halves slide
+// into swapped places and back home. The gesture dispatch plays them by the finger's direction.
+inline constexpr char ScoreBoard1Swipe[] = "ScoreBoard1Swipe";
+inline constexpr char ScoreBoard1Swipe2[] = "ScoreBoard1Swipe2";
+inline constexpr char ScoreBoard2Swipe[] = "ScoreBoard2Swipe";
+inline constexpr char ScoreBoard2Swipe2[] = "ScoreBoard2Swipe2";
 
 // Boards 3 and 4.
 

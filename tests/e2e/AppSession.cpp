@@ -12,7 +12,7 @@ AppSession::AppSession(ListingStore& store, int screen_width, int screen_height)
     m_runtime->clock().set_screen_size(screen_width, screen_height);
     m_runtime->canvas().set_screen_size(screen_width, screen_height);
     content::register_scenes(m_runtime->scenes());
-    m_runtime->load_scene_now(content::kSplashScene);
+    m_runtime->load_scene_now("splash");
 }
 
 AppSession::~AppSession() { m_runtime.reset(); }
