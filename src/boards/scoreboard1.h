@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
-// On board 1's view: refreshes the labels, names and turned-away cards each time the view is shown.
+// On board 1's view: when it first starts it closes the settings panel; each time the view is
+// shown again it hides the cards the last steps left turned away, and on every enable it refreshes
+// the side labels and the team names from the store.
 class scoreboard1 : public rt::ComponentOf<scoreboard1> {
 public:
     std::int32_t startcalled { 0 };

@@ -4,8 +4,9 @@
 
 #include <cstdint>
 
-// On board 2's view: refreshes the names, the centre label and the turned-away cards each time the
-// view is shown.
+// On board 2's view: each time the view is shown again it hides the cards the last side steps left
+// turned away, and on every enable it refreshes the team names and the centre label from the
+// store (the side labels are left as they are).
 class scoreboard2 : public rt::ComponentOf<scoreboard2> {
 public:
     std::int32_t startcalled { 0 };

@@ -1,11 +1,13 @@
 #include "chooser/all_teams_names.h"
 
+#include "core/Names.h"
+
 rt::Ref<all_teams_names> all_teams_names::instance { "all_teams_names.instance" };
 
 void all_teams_names::register_methods(rt::MethodTable<all_teams_names>& table)
 {
-    table.add("ResetB1Score", &all_teams_names::ResetB1Score);
-    table.add("ResetB2Score", &all_teams_names::ResetB2Score);
+    table.add(calls::ResetB1Score, &all_teams_names::ResetB1Score);
+    table.add(calls::ResetB2Score, &all_teams_names::ResetB2Score);
 }
 
 void all_teams_names::awake() { instance = *this; }

@@ -5,8 +5,12 @@
 
 #include <cstdint>
 
-// The chooser's controller: the carousel, the team names, the resets and the current board.
-// Board score resets are defined with their boards (boards/Board1.cpp, boards/Board2.cpp).
+// The chooser's controller. Today it holds the current board and the score resets of boards 1 and
+// 2, which the first-run reset runs; they are defined with their boards (boards/Board1.cpp,
+// boards/Board2.cpp).
+//
+// FIXME: the carousel, the team-name fields, the names resets and the reset commands that call the
+// score resets are not built yet, and nothing changes currentIndex.
 class all_teams_names : public rt::ComponentOf<all_teams_names> {
 public:
     static rt::Ref<all_teams_names> instance;

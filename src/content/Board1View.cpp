@@ -4,6 +4,7 @@
 #include "content/BoardSide.h"
 #include "content/Builders.h"
 #include "core/GameController.h"
+#include "core/Names.h"
 #include "runtime/ui/Canvas.h"
 
 namespace content {
@@ -25,7 +26,7 @@ rt::SceneObject& build_board1_view(rt::SceneObject& boards, GameController& cont
         { Side::Red, "B1InputRed", "SB1_Red_PAGE_Holder", "B1RedSCoreText", "SB1RED_IMAGE", kCardSize, kCardsAt });
 
     auto& swap = view.add_component<rt::Animator>();
-    add_side_swap(swap, "ScoreBoard1Swipe", "ScoreBoard1Swipe2");
+    add_side_swap(swap, states::ScoreBoard1Swipe, states::ScoreBoard1Swipe2);
     view.add_component<scoreboard1>();
 
     wire_cards(controller.BlueFlips, blue.cards);

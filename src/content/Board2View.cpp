@@ -6,6 +6,7 @@
 #include "content/FlipCards.h"
 #include "content/Palette.h"
 #include "core/GameController.h"
+#include "core/Names.h"
 #include "runtime/ui/Canvas.h"
 
 namespace content {
@@ -40,7 +41,7 @@ rt::SceneObject& build_board2_view(rt::SceneObject& boards, GameController& cont
     centre_label.object().set_active(false);
 
     auto& swap = view.add_component<rt::Animator>();
-    add_side_swap(swap, "ScoreBoard2Swipe", "ScoreBoard2Swipe2");
+    add_side_swap(swap, states::ScoreBoard2Swipe, states::ScoreBoard2Swipe2);
     view.add_component<scoreboard2>();
 
     wire_cards(controller.SB2BlueFlips, blue.cards);

@@ -3,6 +3,7 @@
 #include "content/Artwork.h"
 #include "content/Builders.h"
 #include "content/Palette.h"
+#include "core/Names.h"
 #include "runtime/anim/Animator.h"
 
 #include <algorithm>
@@ -44,9 +45,9 @@ CardStates states_for(FlipStackKind kind)
     rt::AnimationClip back = clips::flip_x("", 90, 0, kFlipSeconds, rt::Ease::Out);
     back.tracks.push_back(scale_keys({ clips::vec_key(0, { 1, 1, 1 }) }));
     if (kind == FlipStackKind::Side)
-        return { { flip_state::kRest, rest_pose() }, { flip_state::kTurnAway, away }, { flip_state::kTurnBack, back } };
-    return { { flip_state::kRest, rest_pose() }, { flip_state::kCentreTurnAway, away }, { flip_state::kTurnBack, back },
-        { flip_state::kCentreShown, rest_pose() } };
+        return { { kRestState, rest_pose() }, { states::w, away }, { states::ss, back } };
+    return { { kRestState, rest_pose() }, { states::sSmall, away }, { states::ss, back },
+        { states::s, rest_pose() } };
 }
 
 // Large bold digits that fill the card: as tall as the card allows, narrower where the face has
@@ -90,7 +91,7 @@ std::vector<rt::Animator*> build_flip_stack(rt::SceneObject& holder, FlipStackPa
         auto& animator = object.add_component<rt::Animator>();
         for (auto const& [name, clip] : states)
             animator.add_state(name, clip);
-        animator.set_default_state(flip_state::kRest);
+        animator.set_default_state(kRestState);
 
         object.set_active(k == 0);
         animators[static_cast<std::size_t>(k)] = &animator;

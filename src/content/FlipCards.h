@@ -12,18 +12,12 @@ class SceneObject;
 
 namespace content {
 
-// Animator states of a flip card. A card turns away by flipping down about its horizontal axis
-// to edge-on (90 degrees), where it cannot be seen, uncovering the card beneath; it turns back
-// from 90 to flat. A card that is shown again rests flat at once (the animator's default state).
-namespace flip_state {
-inline constexpr char const* kRest = "rest";
-inline constexpr char const* kTurnAway = "w";
-inline constexpr char const* kTurnBack = "ss";
-// The centre counter's cards name their turn-away state differently and have a state for resting
-// after a reset.
-inline constexpr char const* kCentreTurnAway = "sSmall";
-inline constexpr char const* kCentreShown = "s";
-}
+// A flip card turns away (states::w on the side cards, states::sSmall on the centre's) by flipping
+// down about its horizontal axis to edge-on (90 degrees), where it cannot be seen, uncovering the
+// card beneath; it turns back (states::ss) from 90 to flat. A card that is shown again rests flat
+// at once in this default state, which only content names. The centre's cards also have
+// states::s, resting flat, which the board-2 reset plays.
+inline constexpr char kRestState[] = "rest";
 
 enum class FlipStackKind { Side, Centre };
 

@@ -3,6 +3,7 @@
 #include "chooser/all_teams_names.h"
 #include "core/FirstRunDefaults.h"
 #include "core/Keys.h"
+#include "core/Names.h"
 #include "runtime/store/PrefStore.h"
 #include "runtime/time/Clock.h"
 
@@ -12,17 +13,17 @@ void GameController::register_methods(rt::MethodTable<GameController>& table)
 {
     // The gesture dispatcher requests the side steps by name after a delay, and start-up the
     // centre restore; the centre steps are named too, so every board-2 handler can be requested.
-    table.add("B1BlueScoreTextClick", &GameController::B1BlueScoreTextClick);
-    table.add("B1BlueScoreTextClickDown", &GameController::B1BlueScoreTextClickDown);
-    table.add("B1RedScoreTextClick", &GameController::B1RedScoreTextClick);
-    table.add("B1RedScoreTextClickDown", &GameController::B1RedScoreTextClickDown);
-    table.add("BlueScoreTextClick", &GameController::BlueScoreTextClick);
-    table.add("BlueScoreTextClickDown", &GameController::BlueScoreTextClickDown);
-    table.add("RedScoreTextClick", &GameController::RedScoreTextClick);
-    table.add("RedScoreTextClickDown", &GameController::RedScoreTextClickDown);
-    table.add("ScoreBoard2CenterClick", &GameController::ScoreBoard2CenterClick);
-    table.add("ScoreBoard2CenterClickDown", &GameController::ScoreBoard2CenterClickDown);
-    table.add("ScoreBoard2_Center_Startup", &GameController::ScoreBoard2_Center_Startup);
+    table.add(calls::B1BlueScoreTextClick, &GameController::B1BlueScoreTextClick);
+    table.add(calls::B1BlueScoreTextClickDown, &GameController::B1BlueScoreTextClickDown);
+    table.add(calls::B1RedScoreTextClick, &GameController::B1RedScoreTextClick);
+    table.add(calls::B1RedScoreTextClickDown, &GameController::B1RedScoreTextClickDown);
+    table.add(calls::BlueScoreTextClick, &GameController::BlueScoreTextClick);
+    table.add(calls::BlueScoreTextClickDown, &GameController::BlueScoreTextClickDown);
+    table.add(calls::RedScoreTextClick, &GameController::RedScoreTextClick);
+    table.add(calls::RedScoreTextClickDown, &GameController::RedScoreTextClickDown);
+    table.add(calls::ScoreBoard2CenterClick, &GameController::ScoreBoard2CenterClick);
+    table.add(calls::ScoreBoard2CenterClickDown, &GameController::ScoreBoard2CenterClickDown);
+    table.add(calls::ScoreBoard2_Center_Startup, &GameController::ScoreBoard2_Center_Startup);
 }
 
 void GameController::awake()
@@ -58,7 +59,7 @@ void GameController::start()
     ScoreBoards.at(0).set_active(true);
     ScoreBoard1Startup();
     ScoreBoard2Startup();
-    invoke("ScoreBoard2_Center_Startup", 1.0f);
+    invoke(calls::ScoreBoard2_Center_Startup, 1.0f);
     // The blue counter the replay read goes back into the store, whatever the replayed steps wrote.
     prefs().set_int(keys::BlueAnimCounter, SB1Bscore);
     if (hasPlayed == 0)

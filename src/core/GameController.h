@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boards/FlipSide.h"
 #include "runtime/anim/Animator.h"
 #include "runtime/scene/Component.h"
 #include "runtime/scene/Ref.h"
@@ -9,13 +10,18 @@
 
 #include <cstdint>
 
-// The central controller of the main scene: start-up, gesture dispatch, navigation and the score
-// handlers of the five boards. Declared here; the handlers are defined by the folder that owns the
-// behaviour (boards/Board1.cpp, boards/Board2.cpp, ...).
+// The central controller of the main scene. Today it holds start-up and the handlers of boards 1
+// and 2: their up and down steps, restores and board 2's centre counter. It is declared here; the
+// handlers are defined by the folder that owns the behaviour (boards/Board1.cpp,
+// boards/Board2.cpp).
 //
 // When its object wakes it registers itself and, on a fresh store, writes the first-run defaults
 // and starts ResetFirst; at start it restores boards 1 and 2 from the store and asks for the
 // centre restore one second later.
+//
+// FIXME: the gesture dispatch that calls the step handlers from taps and swipes, board
+// navigation, boards 3 to 5 and the board-4 timer are not built yet; the fields for them below
+// are only wired by the scene.
 class GameController : public rt::ComponentOf<GameController> {
 public:
     static rt::Ref<GameController> instance;
@@ -23,6 +29,7 @@ public:
     // Start-up.
     std::int32_t hasPlayed { 0 };
     rt::RefArray<rt::SceneObject> ScoreBoards { "ScoreBoards" };
+    // For navigation, which does not exist yet: nothing reads these.
     rt::Ref<rt::SceneObject> SettingButton { "SettingButton" };
     rt::Ref<rt::SceneObject> Settings { "Settings" };
 
@@ -56,7 +63,8 @@ public:
     rt::Ref<rt::InputField> B2InputRed { "B2InputRed" };
     rt::Ref<rt::Animator> ScoreBoard2anim { "ScoreBoard2anim" };
 
-    // Board 4's timer faces and state (the timer itself comes with board 4).
+    // Board 4's timer faces, which start-up sets, and the timer's state (the timer itself comes
+    // with board 4).
     rt::Ref<rt::SceneObject> PauseImage { "PauseImage" };
     rt::Ref<rt::SceneObject> startImage { "startImage" };
     bool StartTimer { false };
@@ -83,6 +91,15 @@ public:
     void ScoreBoard2CenterClick();
     void ScoreBoard2CenterClickDown();
     void ScoreBoard2_Center_Startup();
+
+    // The four flip sides of boards 1 and 2, each described over its own fields, and board 2's
+    // centre label count; the side handlers above are one call each into the description
+    // (boards/FlipSide.h). Defined with their boards.
+    FlipSide board1_blue();
+    FlipSide board1_red();
+    FlipSide board2_blue();
+    FlipSide board2_red();
+    LabelCount board2_centre_label();
 
     static void register_methods(rt::MethodTable<GameController>&);
 

@@ -9,6 +9,8 @@ namespace scenes {
 
 inline constexpr char splash[] = "splash";
 inline constexpr char myscene[] = "myscene";
+// A card that shows drawing, text, a flip and a button, for checking the back end.
+inline constexpr char testcard[] = "testcard";
 
 }
 
@@ -21,6 +23,12 @@ inline constexpr char ss[] = "ss";
 // Board 2's centre cards: shown face, and the small turn-away of a centre up step.
 inline constexpr char s[] = "s";
 inline constexpr char sSmall[] = "sSmall";
+// The side-swap animators of boards 1 and 2 (ScoreBoard1anim, ScoreBoard2anim): the halves slide
+// into swapped places and back home. The gesture dispatch plays them by the finger's direction.
+inline constexpr char ScoreBoard1Swipe[] = "ScoreBoard1Swipe";
+inline constexpr char ScoreBoard1Swipe2[] = "ScoreBoard1Swipe2";
+inline constexpr char ScoreBoard2Swipe[] = "ScoreBoard2Swipe";
+inline constexpr char ScoreBoard2Swipe2[] = "ScoreBoard2Swipe2";
 
 // Boards 3 and 4.
 
@@ -43,6 +51,10 @@ inline constexpr char RedScoreTextClickDown[] = "RedScoreTextClickDown";
 inline constexpr char ScoreBoard2CenterClick[] = "ScoreBoard2CenterClick";
 inline constexpr char ScoreBoard2CenterClickDown[] = "ScoreBoard2CenterClickDown";
 inline constexpr char ScoreBoard2_Center_Startup[] = "ScoreBoard2_Center_Startup";
+
+// all_teams_names, boards 1 and 2.
+inline constexpr char ResetB1Score[] = "ResetB1Score";
+inline constexpr char ResetB2Score[] = "ResetB2Score";
 
 // GameController, boards 3 and 4.
 

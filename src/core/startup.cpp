@@ -1,5 +1,7 @@
 #include "core/startup.h"
 
+#include "core/Names.h"
+
 #include "runtime/Runtime.h"
 #include "runtime/time/Clock.h"
 
@@ -25,7 +27,7 @@ void startup::start() { start_sequence(waitLoad()); }
 rt::StepSequence startup::waitLoad()
 {
     co_await rt::wait_seconds(1.5f);
-    runtime().load_scene(kMainScene);
+    runtime().load_scene(scenes::myscene);
 }
 
 void startup::on_destroy()

@@ -8,7 +8,6 @@
 class startup : public rt::ComponentOf<startup> {
 public:
     static rt::Ref<startup> instance;
-    static constexpr char const* kMainScene = "myscene";
 
     rt::Ref<rt::SceneObject> Image1 { "Image1" }; // wide screens (width / height >= 1.6)
     rt::Ref<rt::SceneObject> image2 { "image2" }; // narrower screens

@@ -5,14 +5,16 @@
 #include "runtime/scene/Ref.h"
 #include "runtime/scene/SceneObject.h"
 
-// The settings panel's controller: opens and closes the panel and its dialogs, the timer settings,
-// the colour panel and the tweet. Its scene fields are read by the gesture dispatch, navigation and
-// the boards.
+// The settings panel's controller. Today it only registers itself and holds the panel's scene
+// fields; board 1's view closes SettingsOBJ when it first starts.
+//
+// FIXME: opening and closing the panel and its dialogs, the timer settings, the colour panel and
+// sharing are not built yet, so the gear button opens nothing.
 class settingManager : public rt::ComponentOf<settingManager> {
 public:
     static rt::Ref<settingManager> instance;
 
-    // Active exactly while a board is shown with the settings panel closed.
+    // The gear button that is to open the panel.
     rt::Ref<rt::SceneObject> SettingButton { "SettingButton" };
     // The settings panel.
     rt::Ref<rt::SceneObject> SettingsOBJ { "SettingsOBJ" };

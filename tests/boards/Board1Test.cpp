@@ -11,12 +11,6 @@ using fixture::BoardFixture;
 using fixture::Stack;
 using Cards = std::vector<long>;
 
-namespace {
-
-std::vector<fixture::Side> board1_sides() { return { fixture::flip_sides()[0], fixture::flip_sides()[1] }; }
-
-}
-
 TEST(Board1, FirstRunShowsScoreZeroAndHidesTheBlueCardBelowItShortlyAfter)
 {
     BoardFixture f;
@@ -33,44 +27,6 @@ TEST(Board1, FirstRunShowsScoreZeroAndHidesTheBlueCardBelowItShortlyAfter)
     EXPECT_EQ(f.gc().RedAnimCounter, 15);
     EXPECT_EQ(f.shown(Stack::B1Blue), (Cards { 15 }));
     EXPECT_EQ(f.shown(Stack::B1Red), (Cards { 14, 15 }));
-}
-
-TEST(Board1, LabelCountsMoveWithEveryStepWithinTheirOwnBounds)
-{
-    struct Case {
-        char const* what;
-        std::int32_t before;
-        char const* steps; // 'u' up, 'd' down
-        std::int32_t after;
-        char const* text;
-        std::int32_t cards_moved;
-    };
-    Case const cases[] = {
-        { "up", 40, "u", 41, "41", 1 },
-        { "up to the top", 98, "u", 99, "99", 1 },
-        { "up at the top", 99, "u", 99, "unchanged", 1 },
-        { "down", 40, "d", 39, "39", -1 },
-        { "down to the bottom", -14, "d", -15, "-15", -1 },
-        { "down at the bottom", -15, "d", -15, "unchanged", -1 },
-        { "up then down", 40, "ud", 40, "40", 0 },
-        { "up then down from the top", 99, "ud", 98, "98", 0 },
-    };
-    for (auto const& c : cases) {
-        SCOPED_TRACE(c.what);
-        BoardFixture f;
-        f.boot();
-        for (auto const& side : board1_sides()) {
-            SCOPED_TRACE(side.name);
-            f.store().set_int(side.label_key, c.before);
-            (f.gc().*side.label)->set_text("unchanged");
-            std::int32_t counter = f.counter(side);
-            for (char const* s = c.steps; *s; ++s)
-                *s == 'u' ? f.up(side) : f.down(side);
-            EXPECT_EQ(f.store().get_int(side.label_key), c.after);
-            EXPECT_EQ(f.label_text(side), c.text);
-            EXPECT_EQ(f.counter(side), counter + c.cards_moved);
-        }
-    }
 }
 
 TEST(Board1, ResetBringsBothSidesBackToScoreZeroAndARestartKeepsIt)
@@ -102,44 +58,22 @@ TEST(Board1, ResetBringsBothSidesBackToScoreZeroAndARestartKeepsIt)
     EXPECT_EQ(f.gc().RedAnimCounter, 15);
 }
 
-TEST(Board1, ViewShownAgainHidesTheTurnedAwayCardsAndRefreshesLabelsAndNames)
+// The hiding of the turned-away cards is checked for both boards in FlipSideTest.
+TEST(Board1, ViewShownAgainRefreshesLabelsAndNames)
 {
-    struct Case {
-        char const* what;
-        std::int32_t blue;
-        std::int32_t red;
-        bool blue_hidden;
-        bool red_hidden;
-    };
-    Case const cases[] = {
-        { "both sides", 16, 18, true, true },
-        { "blue at 0 hides neither", 0, 18, false, false },
-        { "red at 0 hides only blue", 16, 0, true, false },
-    };
-    for (auto const& c : cases) {
-        SCOPED_TRACE(c.what);
-        BoardFixture f;
-        f.boot();
-        f.view(0).set_active(false);
-        f.show_all(Stack::B1Blue);
-        f.show_all(Stack::B1Red);
-        f.gc().BlueAnimCounter = c.blue;
-        f.gc().RedAnimCounter = c.red;
-        f.store().set_int("B1BlueScoreText", 7);
-        f.store().set_int("B1RedScoreText", -3);
-        f.store().set_string("B1BlueTeamName", "Lions");
-        f.store().set_string("B1RedTeamName", "Tigers");
+    BoardFixture f;
+    f.boot();
+    f.view(0).set_active(false);
+    f.store().set_int("B1BlueScoreText", 7);
+    f.store().set_int("B1RedScoreText", -3);
+    f.store().set_string("B1BlueTeamName", "Lions");
+    f.store().set_string("B1RedTeamName", "Tigers");
 
-        f.view(0).set_active(true);
-        EXPECT_EQ(!f.card(Stack::B1Blue, 15).object().active_self(), c.blue_hidden);
-        EXPECT_EQ(!f.card(Stack::B1Red, 17).object().active_self(), c.red_hidden);
-        std::size_t hidden = (c.blue_hidden ? 1 : 0) + (c.red_hidden ? 1 : 0);
-        EXPECT_EQ(f.shown(Stack::B1Blue).size() + f.shown(Stack::B1Red).size(), 430 - hidden);
-        EXPECT_EQ(f.gc().B1BlueScoreText->text(), "7");
-        EXPECT_EQ(f.gc().B1RedSCoreText->text(), "-3");
-        EXPECT_EQ(f.gc().B1InputBlue->text(), "Lions");
-        EXPECT_EQ(f.gc().B1InputRed->text(), "Tigers");
-    }
+    f.view(0).set_active(true);
+    EXPECT_EQ(f.gc().B1BlueScoreText->text(), "7");
+    EXPECT_EQ(f.gc().B1RedSCoreText->text(), "-3");
+    EXPECT_EQ(f.gc().B1InputBlue->text(), "Lions");
+    EXPECT_EQ(f.gc().B1InputRed->text(), "Tigers");
 }
 
 TEST(Board1, ViewStartClosesTheSettingsPanel)

@@ -13,9 +13,6 @@ using Cards = std::vector<long>;
 
 namespace {
 
-fixture::Side const& blue() { return fixture::flip_sides()[2]; }
-fixture::Side const& red() { return fixture::flip_sides()[3]; }
-
 // A later start whose centre had taken `steps` steps.
 void seed_centre(BoardFixture& f, std::int32_t steps)
 {
@@ -23,40 +20,6 @@ void seed_centre(BoardFixture& f, std::int32_t steps)
     f.store().set_int("SB2CenterScore", steps);
 }
 
-}
-
-TEST(Board2, SideLabelCountsGoUpTo99AndOnlyRedComesDownToZero)
-{
-    struct Case {
-        fixture::Side const& side;
-        char step;
-        std::int32_t before;
-        std::int32_t after;
-        char const* text;
-    };
-    Case const cases[] = {
-        { blue(), 'u', 98, 99, "99" },
-        { blue(), 'u', 99, 99, "unchanged" },
-        { red(), 'u', 98, 99, "99" },
-        { red(), 'u', 99, 99, "unchanged" },
-        { blue(), 'd', 5, 5, "unchanged" },
-        { blue(), 'd', 0, 0, "unchanged" },
-        { red(), 'd', 5, 4, "4" },
-        { red(), 'd', 1, 0, "0" },
-        { red(), 'd', 0, 0, "unchanged" },
-        { red(), 'd', -3, -3, "unchanged" },
-    };
-    for (auto const& c : cases) {
-        SCOPED_TRACE(std::string(c.side.name) + " " + c.step + " from " + std::to_string(c.before));
-        BoardFixture f;
-        f.boot();
-        f.store().set_int(c.side.label_key, c.before);
-        (f.gc().*c.side.label)->set_text("unchanged");
-        c.step == 'u' ? f.up(c.side) : f.down(c.side);
-        EXPECT_EQ(f.store().get_int(c.side.label_key), c.after);
-        EXPECT_EQ(f.label_text(c.side), c.text);
-        EXPECT_EQ(f.counter(c.side), c.step == 'u' ? 16 : 14);
-    }
 }
 
 TEST(Board2, CentreStepsCountFromZeroAndStoreTheirCount)
@@ -115,17 +78,36 @@ TEST(Board2, CentreDownAtZeroOnlyShowsCardZero)
     EXPECT_EQ(f.shown(Stack::Centre), (Cards { 0 }));
 }
 
-TEST(Board2, CentreUpStepWithNoCardLeftIsRefused)
+// The last centre card has no card beneath it to uncover: an up step there is refused before
+// anything is written, so the last card stays the face and the stored count keeps naming it.
+TEST(Board2, CentreUpStepOnTheLastCardIsRefusedAndTheLastCardStaysTheFace)
 {
-    fixture::Options options;
-    options.centre_cards = 3;
+    fixture::Options options = fixture::with_views_active();
+    options.centre_cards = 100;
     BoardFixture f(options);
     f.boot();
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 99; ++i)
         f.gc().ScoreBoard2CenterClick();
-    EXPECT_EQ(f.gc().centerCounter, 3);
-    EXPECT_EQ(f.store().get_int("SB2CenterScore"), 3);
-    EXPECT_EQ(f.store().get_int("B2CenterScoreText"), 3);
+    ASSERT_EQ(f.shown(Stack::Centre), (Cards { 98, 99 }));
+    std::string last_card_state = f.card(Stack::Centre, 99).current_state();
+
+    f.gc().ScoreBoard2CenterClick();
+    EXPECT_EQ(f.gc().centerCounter, 99);
+    EXPECT_EQ(f.shown(Stack::Centre), (Cards { 98, 99 }));
+    EXPECT_EQ(f.card(Stack::Centre, 98).current_state(), "sSmall");
+    EXPECT_EQ(f.card(Stack::Centre, 99).current_state(), last_card_state) << "the last card does not turn away";
+    EXPECT_EQ(f.gc().B2RedBlueCenterText->text(), "99");
+    EXPECT_EQ(f.store().get_int("SB2CenterScore"), 99);
+    EXPECT_EQ(f.store().get_int("B2CenterScoreText"), 99);
+
+    f.restart();
+    EXPECT_EQ(f.gc().centerCounter, 99);
+    EXPECT_EQ(f.shown(Stack::Centre), (Cards { 99 })) << "card 99 shows the stored count";
+
+    f.gc().ScoreBoard2CenterClickDown();
+    EXPECT_EQ(f.gc().centerCounter, 98);
+    EXPECT_EQ(f.shown(Stack::Centre), (Cards { 98, 99 }));
+    EXPECT_EQ(f.card(Stack::Centre, 98).current_state(), "ss");
 }
 
 TEST(Board2, CentreComesBackOneSecondAfterARestart)
@@ -233,47 +215,25 @@ TEST(Board2, ResetWorksOnTheCentreBeforeItsRestore)
     EXPECT_EQ(f.gc().centerCounter, 0) << "the restore found the count the reset stored";
 }
 
-TEST(Board2, ViewShownAgainHidesTheTurnedAwayCardsAndRefreshesNamesAndTheCentreLabel)
+// The hiding of the turned-away cards is checked for both boards in FlipSideTest.
+TEST(Board2, ViewShownAgainRefreshesNamesAndTheCentreLabelButNotTheSideLabels)
 {
-    struct Case {
-        char const* what;
-        std::int32_t blue;
-        std::int32_t red;
-        bool blue_hidden;
-        bool red_hidden;
-    };
-    Case const cases[] = {
-        { "both sides", 16, 18, true, true },
-        { "blue at 0 hides neither", 0, 18, false, false },
-        { "red at 0 hides only blue", 16, 0, true, false },
-    };
-    for (auto const& c : cases) {
-        SCOPED_TRACE(c.what);
-        BoardFixture f;
-        f.boot();
-        f.view(1).set_active(true);
-        f.t().frame(); // the view's component starts
-        f.view(1).set_active(false);
-        f.show_all(Stack::B2Blue);
-        f.show_all(Stack::B2Red);
-        f.gc().SB2BlueAnimCounter = c.blue;
-        f.gc().SB2RedAnimCounter = c.red;
-        f.store().set_int("BlueScoreText", 7);
-        f.store().set_int("B2CenterScoreText", 12);
-        f.store().set_string("B2BlueTeamName", "Lions");
-        f.store().set_string("B2RedTeamName", "Tigers");
-        f.gc().BlueScoreText->set_text("unchanged");
+    BoardFixture f;
+    f.boot();
+    f.view(1).set_active(true);
+    f.t().frame(); // the view's component starts
+    f.view(1).set_active(false);
+    f.store().set_int("BlueScoreText", 7);
+    f.store().set_int("B2CenterScoreText", 12);
+    f.store().set_string("B2BlueTeamName", "Lions");
+    f.store().set_string("B2RedTeamName", "Tigers");
+    f.gc().BlueScoreText->set_text("unchanged");
 
-        f.view(1).set_active(true);
-        EXPECT_EQ(!f.card(Stack::B2Blue, 15).object().active_self(), c.blue_hidden);
-        EXPECT_EQ(!f.card(Stack::B2Red, 17).object().active_self(), c.red_hidden);
-        std::size_t hidden = (c.blue_hidden ? 1 : 0) + (c.red_hidden ? 1 : 0);
-        EXPECT_EQ(f.shown(Stack::B2Blue).size() + f.shown(Stack::B2Red).size(), 430 - hidden);
-        EXPECT_EQ(f.gc().B2InputBlue->text(), "Lions");
-        EXPECT_EQ(f.gc().B2InputRed->text(), "Tigers");
-        EXPECT_EQ(f.gc().B2RedBlueCenterText->text(), "12");
-        EXPECT_EQ(f.gc().BlueScoreText->text(), "unchanged") << "the side labels are not refreshed";
-    }
+    f.view(1).set_active(true);
+    EXPECT_EQ(f.gc().B2InputBlue->text(), "Lions");
+    EXPECT_EQ(f.gc().B2InputRed->text(), "Tigers");
+    EXPECT_EQ(f.gc().B2RedBlueCenterText->text(), "12");
+    EXPECT_EQ(f.gc().BlueScoreText->text(), "unchanged");
 }
 
 TEST(Board2, CentreAnswersToItsMethodNames)

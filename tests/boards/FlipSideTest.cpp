@@ -1,5 +1,6 @@
-// The side mechanics that boards 1 and 2 share, checked on all four sides: each side is written out
-// on its own, so each can go wrong on its own.
+// The side mechanics that boards 1 and 2 share, checked on all four sides: the sides run one
+// routine, but each has a description of its own (cards, counter, keys, label, label rule) that
+// can go wrong on its own.
 
 #include "boards/support/BoardFixture.h"
 #include "chooser/all_teams_names.h"
@@ -182,6 +183,103 @@ TEST(FlipSide, RestoreRebuildsTheCounterFromTheStoredCounterAndMarker)
             if (c.stored_after) {
                 EXPECT_EQ(f.store().get_int(side.counter_key), *c.stored_after);
             }
+        }
+    }
+}
+
+TEST(FlipSide, LabelCountsMoveWithEveryStepWithinTheirSidesBounds)
+{
+    auto const& sides = flip_sides();
+    std::vector<fixture::Side> const all(sides.begin(), sides.end());
+    std::vector<fixture::Side> const board1 { sides[0], sides[1] };
+    std::vector<fixture::Side> const board2_blue { sides[2] };
+    std::vector<fixture::Side> const board2_red { sides[3] };
+    struct Case {
+        std::vector<fixture::Side> const& sides;
+        char const* what;
+        std::int32_t before;
+        char const* steps; // 'u' up, 'd' down
+        std::int32_t after;
+        char const* text;
+        std::int32_t cards_moved;
+    };
+    Case const cases[] = {
+        { all, "up", 40, "u", 41, "41", 1 },
+        { all, "up to the top", 98, "u", 99, "99", 1 },
+        { all, "up at the top", 99, "u", 99, "unchanged", 1 },
+        // Board 1: down to -15.
+        { board1, "down", 40, "d", 39, "39", -1 },
+        { board1, "down to the bottom", -14, "d", -15, "-15", -1 },
+        { board1, "down at the bottom", -15, "d", -15, "unchanged", -1 },
+        { board1, "up then down", 40, "ud", 40, "40", 0 },
+        { board1, "up then down from the top", 99, "ud", 98, "98", 0 },
+        // Board 2's red side: down to 0.
+        { board2_red, "down", 5, "d", 4, "4", -1 },
+        { board2_red, "down to zero", 1, "d", 0, "0", -1 },
+        { board2_red, "down at zero", 0, "d", 0, "unchanged", -1 },
+        { board2_red, "down below zero", -3, "d", -3, "unchanged", -1 },
+        // Board 2's blue side: the down step leaves it.
+        { board2_blue, "down", 5, "d", 5, "unchanged", -1 },
+        { board2_blue, "down at zero", 0, "d", 0, "unchanged", -1 },
+        { board2_blue, "up then down", 40, "ud", 41, "41", 0 },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (auto const& side : c.sides) {
+            SCOPED_TRACE(side.name);
+            BoardFixture f;
+            f.boot();
+            f.store().set_int(side.label_key, c.before);
+            (f.gc().*side.label)->set_text("unchanged");
+            std::int32_t counter = f.counter(side);
+            for (char const* s = c.steps; *s; ++s)
+                *s == 'u' ? f.up(side) : f.down(side);
+            EXPECT_EQ(f.store().get_int(side.label_key), c.after);
+            EXPECT_EQ(f.label_text(side), c.text);
+            EXPECT_EQ(f.counter(side), counter + c.cards_moved);
+        }
+    }
+}
+
+// Each time a board's view is shown again, after its component has started, it hides the card
+// that each side's last step left turned away (card counter - 1).
+TEST(FlipSide, ViewShownAgainHidesTheCardEachSideLastTurnedAway)
+{
+    struct Case {
+        char const* what;
+        std::int32_t blue;
+        std::int32_t red;
+        bool blue_hidden;
+        bool red_hidden;
+    };
+    Case const cases[] = {
+        { "both sides", 16, 18, true, true },
+        { "blue at 0 hides neither", 0, 18, false, false },
+        { "red at 0 hides only blue", 16, 0, true, false },
+    };
+    auto const& sides = flip_sides();
+    struct Board {
+        fixture::Side const& blue;
+        fixture::Side const& red;
+    };
+    for (Board const board : { Board { sides[0], sides[1] }, Board { sides[2], sides[3] } }) {
+        for (auto const& c : cases) {
+            SCOPED_TRACE(std::string(board.blue.name) + ", " + c.what);
+            BoardFixture f;
+            f.boot();
+            f.view(board.blue.view).set_active(true);
+            f.t().frame(); // the view's component starts
+            f.view(board.blue.view).set_active(false);
+            f.show_all(board.blue.stack);
+            f.show_all(board.red.stack);
+            f.counter(board.blue) = c.blue;
+            f.counter(board.red) = c.red;
+
+            f.view(board.blue.view).set_active(true);
+            EXPECT_EQ(!f.card(board.blue.stack, 15).object().active_self(), c.blue_hidden);
+            EXPECT_EQ(!f.card(board.red.stack, 17).object().active_self(), c.red_hidden);
+            std::size_t hidden = (c.blue_hidden ? 1 : 0) + (c.red_hidden ? 1 : 0);
+            EXPECT_EQ(f.shown(board.blue.stack).size() + f.shown(board.red.stack).size(), 430 - hidden);
         }
     }
 }

@@ -22,7 +22,7 @@ protected:
     MainScene()
     {
         content::register_scenes(tr.runtime().scenes());
-        tr.runtime().load_scene_now(content::kMainScene);
+        tr.runtime().load_scene_now("myscene");
         // Past the first-run reset and the centre restore, which set which cards show.
         tr.run_for(1.5);
     }

@@ -13,7 +13,7 @@ TEST(SplashScene, BothPicturesFillTheCanvasOpaquelyAndCarryTheName)
 {
     rt::TestRuntime tr;
     content::register_scenes(tr.runtime().scenes());
-    tr.runtime().load_scene_now(content::kSplashScene);
+    tr.runtime().load_scene_now("splash");
     auto& loader = *startup::instance;
 
     for (auto const* field : { &loader.Image1, &loader.image2 }) {

@@ -4,6 +4,7 @@
 #include "backend/sdl/ScriptParser.h"
 #include "content/DemoScript.h"
 #include "content/Scenes.h"
+#include "core/Names.h"
 #include "runtime/Runtime.h"
 #include "runtime/log/Log.h"
 #include "runtime/scene/Scene.h"
@@ -188,7 +189,7 @@ bool SdlApp::start(std::string& error)
 
     m_runtime = std::make_unique<rt::Runtime>(rt::Runtime::Services { *m_store, *m_system, *m_audio });
     content::register_scenes(m_runtime->scenes());
-    std::string scene = m_options.scene.value_or(content::kSplashScene);
+    std::string scene = m_options.scene.value_or(scenes::splash);
     if (!m_runtime->scenes().find(scene)) {
         std::string names;
         for (auto const& n : m_runtime->scenes().names())

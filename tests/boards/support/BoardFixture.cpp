@@ -64,13 +64,13 @@ std::array<Side, 4> const& flip_sides()
 {
     using G = GameController;
     static std::array<Side, 4> const sides = { {
-        { "board 1 blue", Stack::B1Blue, &G::B1BlueScoreTextClick, &G::B1BlueScoreTextClickDown, "B1BlueScoreTextClick",
+        { "board 1 blue", 0, Stack::B1Blue, &G::B1BlueScoreTextClick, &G::B1BlueScoreTextClickDown, "B1BlueScoreTextClick",
             "B1BlueScoreTextClickDown", &G::BlueAnimCounter, "BlueAnimCounter", "lastDown", "B1BlueScoreText", &G::B1BlueScoreText },
-        { "board 1 red", Stack::B1Red, &G::B1RedScoreTextClick, &G::B1RedScoreTextClickDown, "B1RedScoreTextClick",
+        { "board 1 red", 0, Stack::B1Red, &G::B1RedScoreTextClick, &G::B1RedScoreTextClickDown, "B1RedScoreTextClick",
             "B1RedScoreTextClickDown", &G::RedAnimCounter, "RedAnimCounter", "lastDownRed", "B1RedScoreText", &G::B1RedSCoreText },
-        { "board 2 blue", Stack::B2Blue, &G::BlueScoreTextClick, &G::BlueScoreTextClickDown, "BlueScoreTextClick",
+        { "board 2 blue", 1, Stack::B2Blue, &G::BlueScoreTextClick, &G::BlueScoreTextClickDown, "BlueScoreTextClick",
             "BlueScoreTextClickDown", &G::SB2BlueAnimCounter, "SB2BlueAnimCounter", "SB2lastDown", "BlueScoreText", &G::BlueScoreText },
-        { "board 2 red", Stack::B2Red, &G::RedScoreTextClick, &G::RedScoreTextClickDown, "RedScoreTextClick",
+        { "board 2 red", 1, Stack::B2Red, &G::RedScoreTextClick, &G::RedScoreTextClickDown, "RedScoreTextClick",
             "RedScoreTextClickDown", &G::SB2RedAnimCounter, "SB2RedAnimCounter", "SB2lastDownRed", "RedScoreText", &G::RedSCoreText },
     } };
     return sides;

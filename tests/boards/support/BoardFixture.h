@@ -50,6 +50,8 @@ inline Options with_unwired(std::string field)
 // One side of a flip-card board: its handlers, counter, cards, keys and label.
 struct Side {
     char const* name;
+    // The index of the side's board view in ScoreBoards.
+    int view;
     Stack stack;
     void (GameController::*up)();
     void (GameController::*down)();
