@@ -41,7 +41,7 @@ void Runtime::swap_scene(std::string const& name)
     m_scene.reset();
     m_scene = std::make_unique<Scene>(*this, name);
     (*builder)(*m_scene);
-    m_scene->wake();
+    m_scene->wake({});
 }
 
 void Runtime::tick(double time_seconds)
@@ -64,15 +64,15 @@ void Runtime::tick(double time_seconds)
     float now = m_clock.time();
 
     m_events.process(*scene, m_input, m_canvas);
-    scene->run_starts_and_updates();
-    scene->run_due_invokes(now);
-    scene->run_due_sequences(now);
-    scene->run_animators(m_clock.delta_time());
-    scene->run_late_updates();
+    scene->run_starts_and_updates({});
+    scene->run_due_invokes({}, now);
+    scene->run_due_sequences({}, now);
+    scene->run_animators({}, m_clock.delta_time());
+    scene->run_late_updates({});
     if (m_draw)
         m_draw(*scene);
-    scene->run_end_of_frame_sequences();
-    scene->release_destroyed();
+    scene->run_end_of_frame_sequences({});
+    scene->release_destroyed({});
 }
 
 }

@@ -116,7 +116,7 @@ void Animator::on_disable()
         l.request.reset();
 }
 
-void Animator::advance(float dt)
+void Animator::advance(Badge<Scene>, float dt)
 {
     for (auto& l : m_layers) {
         if (l.request) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/anim/AnimationClip.h"
+#include "runtime/scene/Badge.h"
 #include "runtime/scene/Component.h"
 
 #include <optional>
@@ -10,6 +11,7 @@
 
 namespace rt {
 
+class Scene;
 class SceneObject;
 
 // Plays named states, grouped in layers; each state is a clip. play() picks the first layer that has
@@ -39,7 +41,7 @@ public:
     std::size_t layer_count() const { return m_layers.size(); }
 
     // Called by the scene once per frame for active animators.
-    void advance(float dt);
+    void advance(Badge<Scene>, float dt);
 
 protected:
     void on_enable() override;
