@@ -7,12 +7,19 @@ namespace rt {
 Runtime::Runtime(Services services)
     : m_services(services)
 {
-    m_canvas.set_screen_size(m_clock.screen_width(), m_clock.screen_height());
+    m_canvas.set_screen_size(m_screen_width, m_screen_height);
 }
 
 Runtime::~Runtime()
 {
     m_scene.reset();
+}
+
+void Runtime::set_screen_size(int width, int height)
+{
+    m_screen_width = width;
+    m_screen_height = height;
+    m_canvas.set_screen_size(width, height);
 }
 
 void Runtime::load_scene(std::string name)
@@ -48,7 +55,6 @@ void Runtime::tick(double time_seconds)
 {
     // The clock moves first, so a scene that wakes at this frame boundary sees this frame's time.
     m_clock.advance_to(time_seconds);
-    m_canvas.set_screen_size(m_clock.screen_width(), m_clock.screen_height());
 
     if (m_pending_scene) {
         std::string name = std::move(*m_pending_scene);

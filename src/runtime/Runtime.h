@@ -44,9 +44,16 @@ public:
 
     void tick(double time_seconds);
 
+    // The size of the screen (the drawable area) in pixels, 1280x720 until the back end says
+    // otherwise. Setting it also fits the canvas to it; scenes read it, the canvas maps through it.
+    void set_screen_size(int width, int height);
+    int screen_width() const { return m_screen_width; }
+    int screen_height() const { return m_screen_height; }
+
     Clock& clock() { return m_clock; }
     Input& input() { return m_input; }
-    Canvas& canvas() { return m_canvas; }
+    // Fitted to the screen by set_screen_size().
+    Canvas const& canvas() const { return m_canvas; }
     EventSystem& event_system() { return m_events; }
     SceneRegistry& scenes() { return m_registry; }
     PrefStore& prefs() { return m_services.prefs; }
@@ -73,6 +80,8 @@ private:
     Clock m_clock;
     Input m_input;
     Canvas m_canvas;
+    int m_screen_width { 1280 };
+    int m_screen_height { 720 };
     EventSystem m_events;
     SceneRegistry m_registry;
     std::unique_ptr<Scene> m_scene;

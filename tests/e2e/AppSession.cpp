@@ -9,8 +9,7 @@ namespace e2e {
 AppSession::AppSession(ListingStore& store, int screen_width, int screen_height)
 {
     m_runtime = std::make_unique<rt::Runtime>(rt::Runtime::Services { store, m_system, m_audio });
-    m_runtime->clock().set_screen_size(screen_width, screen_height);
-    m_runtime->canvas().set_screen_size(screen_width, screen_height);
+    m_runtime->set_screen_size(screen_width, screen_height);
     content::register_scenes(m_runtime->scenes());
     m_runtime->load_scene_now(content::kSplashScene);
 }

@@ -196,8 +196,7 @@ bool SdlApp::start(std::string& error)
         error = "no scene named \"" + scene + "\" (the scenes are " + names + ")";
         return false;
     }
-    m_runtime->clock().set_screen_size(m_output_width, m_output_height);
-    m_runtime->canvas().set_screen_size(m_output_width, m_output_height);
+    m_runtime->set_screen_size(m_output_width, m_output_height);
     if (m_options.fps)
         m_runtime->clock().set_target_frame_rate(*m_options.fps);
     m_runtime->set_draw_callback([this](rt::Scene& s) { on_draw(s); });
@@ -214,10 +213,8 @@ void SdlApp::update_output_size()
         SDL_GetRendererOutputSize(m_renderer.get(), &m_output_width, &m_output_height);
         SDL_GetWindowSize(m_window.get(), &m_window_width, &m_window_height);
     }
-    if (m_runtime) {
-        m_runtime->clock().set_screen_size(m_output_width, m_output_height);
-        m_runtime->canvas().set_screen_size(m_output_width, m_output_height);
-    }
+    if (m_runtime)
+        m_runtime->set_screen_size(m_output_width, m_output_height);
     m_force_draw = true;
 }
 
