@@ -47,6 +47,7 @@ void Runtime::swap_scene(std::string const& name)
     m_events.focus(nullptr);
     m_scene.reset();
     m_scene = std::make_unique<Scene>(*this, name);
+    ++m_scene_loads;
     (*builder)(*m_scene);
     m_scene->wake({});
 }

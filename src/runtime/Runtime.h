@@ -7,6 +7,7 @@
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/EventSystem.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -67,6 +68,9 @@ public:
     // Replaces the current scene now (start-up and tests).
     void load_scene_now(std::string const& name);
     std::optional<std::string> const& pending_scene() const { return m_pending_scene; }
+    // Counts the scenes loaded so far, so a back end can tell a new scene from the one it last
+    // drew even when both have the same name and revision.
+    std::uint64_t scene_loads() const { return m_scene_loads; }
 
     void set_draw_callback(std::function<void(Scene&)> draw) { m_draw = std::move(draw); }
 
@@ -86,6 +90,7 @@ private:
     SceneRegistry m_registry;
     std::unique_ptr<Scene> m_scene;
     std::optional<std::string> m_pending_scene;
+    std::uint64_t m_scene_loads { 0 };
     std::function<void(Scene&)> m_draw;
     bool m_quit { false };
 };
