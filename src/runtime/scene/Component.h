@@ -69,7 +69,6 @@ public:
 
     // Calls a registered method by name at once.
     void call_method(std::string_view method);
-    bool has_method(std::string_view method) const { return find_method(method) != nullptr; }
 
 protected:
     Component() = default;
