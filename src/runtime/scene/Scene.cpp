@@ -308,10 +308,7 @@ SequenceHandle Scene::start_sequence(Badge<Component>, Component& owner, StepSeq
 
 void Scene::resume(Sequence& s)
 {
-    Sequence* outer = m_resuming;
-    m_resuming = &s;
     s.routine.resume({});
-    m_resuming = outer;
     after_resume(s);
 }
 
@@ -319,9 +316,10 @@ void Scene::after_resume(Sequence& s)
 {
     if (s.routine.done()) {
         s.stopped = true;
-        // The owner cannot be released while its sequence runs: releases wait for the frame's end.
-        if (auto e = s.routine.take_exception({}))
-            guarded(s.owner.get(), "step sequence", [&] { std::rethrow_exception(e); });
+        // Releases wait for the frame's end, so the owner is alive here unless the scene is going.
+        auto e = s.routine.take_exception({});
+        if (auto* owner = s.owner.try_get(); e && owner)
+            guarded(*owner, "step sequence", [&] { std::rethrow_exception(e); });
         return;
     }
     if (s.routine.wait_kind() == StepSequence::WaitKind::Seconds)

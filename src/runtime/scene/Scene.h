@@ -147,7 +147,6 @@ private:
     std::uint64_t m_next_invoke_order { 1 };
     std::uint64_t m_next_sequence_id { 1 };
     std::uint64_t m_revision { 1 };
-    Sequence* m_resuming { nullptr };
     bool m_live { false };
     bool m_tearing_down { false };
 };
