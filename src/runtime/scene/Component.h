@@ -21,7 +21,7 @@ class SystemServices;
 class AudioSource;
 
 // Thrown for programming errors that tests must catch: an unknown deferred-call name, an animator
-// state that does not exist.
+// state that does not exist, an animation track whose path or component is missing.
 class ProgrammingError : public std::logic_error {
 public:
     using std::logic_error::logic_error;

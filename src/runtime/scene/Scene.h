@@ -20,11 +20,9 @@ class Runtime;
 // One loaded scene: the root objects, the components in creation order, and the scene's timed
 // work (deferred calls and step sequences), which dies with it.
 //
-// A frame visits the scene in this order (driven by Runtime::tick): pending start() calls, then
-// update(); due deferred calls in due order, ties in request order, then sequences whose wait has
-// elapsed; animators; late_update(); drawing; sequences waiting for the end of the frame; release
-// of destroyed objects. Every pass iterates over a snapshot, so callbacks may add, remove,
-// activate or destroy objects.
+// Runtime::tick() states the frame order and runs the passes below in it. Due deferred calls run
+// in due order, ties in request order. Every pass iterates over a snapshot, so callbacks may add,
+// remove, activate or destroy objects; destroyed objects are released only by the last pass.
 class Scene {
 public:
     Scene(Runtime&, std::string name);
