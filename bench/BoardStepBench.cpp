@@ -26,10 +26,11 @@ GameController& load_blue_side(rt::TestRuntime& t)
         controller = &scene.add_root("GameController").add_component<GameController>();
         auto& board = scene.add_root("ScoreBoard1");
         auto& stack = board.add_child("Blue");
+        auto const still = std::make_shared<rt::AnimationClip const>(rt::AnimationClip { .length = 0.25f, .loop = false, .tracks = {} });
         for (int i = 0; i < kCards; ++i) {
             auto& card = stack.add_child("Card " + std::to_string(i)).add_component<rt::Animator>();
-            card.add_state("w", rt::AnimationClip { .length = 0.25f, .loop = false, .tracks = {} });
-            card.add_state("ss", rt::AnimationClip { .length = 0.25f, .loop = false, .tracks = {} });
+            card.add_state("w", still);
+            card.add_state("ss", still);
             controller->BlueFlips.push_back(card);
         }
         controller->B1BlueScoreText = board.add_child("BlueLabel").add_component<rt::Text>();

@@ -70,9 +70,9 @@ void add_side_swap(rt::Animator& animator, char const* swap, char const* back)
     auto red = clips::track("Red", rt::TrackProperty::Position);
     red.keys = { clips::vec_key(0, red_home) };
 
-    animator.add_state(kHome, clips::pose({ blue, red }));
-    animator.add_state(swap, std::move(to_swapped));
-    animator.add_state(back, std::move(to_home));
+    animator.add_state(kHome, std::make_shared<rt::AnimationClip const>(clips::pose({ blue, red })));
+    animator.add_state(swap, std::make_shared<rt::AnimationClip const>(std::move(to_swapped)));
+    animator.add_state(back, std::make_shared<rt::AnimationClip const>(std::move(to_home)));
     animator.set_default_state(kHome);
 }
 

@@ -5,6 +5,7 @@
 #include "runtime/math/Math.h"
 #include "runtime/scene/SceneObject.h"
 #include "runtime/ui/Button.h"
+#include "runtime/ui/PointerHandler.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/InputField.h"
 #include "runtime/ui/Text.h"

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -31,10 +32,12 @@ rt::AnimationClip rest_pose()
     return clips::pose({ rotation, scale_keys({ clips::vec_key(0, { 1, 1, 1 }) }) });
 }
 
-// The states every card of a kind carries, built once and copied into each card's animator.
-using CardStates = std::vector<std::pair<char const*, rt::AnimationClip>>;
+// The states every card of a kind carries. Each clip is built once and shared by every card's
+// animator.
+using Clip = std::shared_ptr<rt::AnimationClip const>;
+using CardStates = std::vector<std::pair<char const*, Clip>>;
 
-CardStates states_for(FlipStackKind kind)
+CardStates build_states(FlipStackKind kind)
 {
     // Turning away eases in, as a leaf that starts slowly and falls; turning back eases out, as a
     // leaf that settles. Edge-on in perspective a card still shows as a sliver wherever it is not
@@ -44,10 +47,18 @@ CardStates states_for(FlipStackKind kind)
     away.tracks.push_back(scale_keys({ clips::vec_key(0, { 1, 1, 1 }), clips::vec_key(kFlipSeconds, { 1, 0, 1 }) }));
     rt::AnimationClip back = clips::flip_x("", 90, 0, kFlipSeconds, rt::Ease::Out);
     back.tracks.push_back(scale_keys({ clips::vec_key(0, { 1, 1, 1 }) }));
+    auto share = [](rt::AnimationClip clip) { return std::make_shared<rt::AnimationClip const>(std::move(clip)); };
     if (kind == FlipStackKind::Side)
-        return { { kRestState, rest_pose() }, { states::w, away }, { states::ss, back } };
-    return { { kRestState, rest_pose() }, { states::sSmall, away }, { states::ss, back },
-        { states::s, rest_pose() } };
+        return { { kRestState, share(rest_pose()) }, { states::w, share(away) }, { states::ss, share(back) } };
+    return { { kRestState, share(rest_pose()) }, { states::sSmall, share(away) }, { states::ss, share(back) },
+        { states::s, share(rest_pose()) } };
+}
+
+CardStates const& states_for(FlipStackKind kind)
+{
+    static CardStates const side = build_states(FlipStackKind::Side);
+    static CardStates const centre = build_states(FlipStackKind::Centre);
+    return kind == FlipStackKind::Side ? side : centre;
 }
 
 // Large bold digits that fill the card: as tall as the card allows, narrower where the face has
@@ -72,7 +83,7 @@ std::string card_face_text(int value)
 
 std::vector<rt::Animator*> build_flip_stack(rt::SceneObject& holder, FlipStackParams const& params)
 {
-    CardStates const states = states_for(params.kind);
+    CardStates const& states = states_for(params.kind);
     auto face = artwork::flip_card_face(static_cast<int>(params.card_size.x), static_cast<int>(params.card_size.y));
     float split_height = std::max(3.0f, std::round(params.card_size.y * 0.009f));
 

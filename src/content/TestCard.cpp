@@ -88,7 +88,7 @@ void build_test_card(rt::Scene& scene)
     auto spin = clips::flip_x("", -15, 345, 6, rt::Ease::Linear);
     spin.loop = true;
     auto& animator = card.object().add_component<rt::Animator>();
-    animator.add_state("Spin", std::move(spin));
+    animator.add_state("Spin", std::make_shared<rt::AnimationClip const>(std::move(spin)));
     animator.set_default_state("Spin");
 
     // A click turns the swatch from blue to orange and back, and counts.

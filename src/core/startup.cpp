@@ -12,7 +12,7 @@ void startup::awake()
     instance = *this;
     // The ratio is taken in single precision and compared with the double 1.6, so a 16:10 screen,
     // whose float ratio lies just above the double, counts as wide.
-    float ratio = static_cast<float>(clock().screen_width()) / static_cast<float>(clock().screen_height());
+    float ratio = static_cast<float>(runtime().screen_width()) / static_cast<float>(runtime().screen_height());
     if (static_cast<double>(ratio) >= 1.6) {
         Image1->set_active(true);
         image2->set_active(false);

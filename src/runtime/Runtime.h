@@ -7,6 +7,7 @@
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/EventSystem.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,9 +45,16 @@ public:
 
     void tick(double time_seconds);
 
+    // The size of the screen (the drawable area) in pixels, 1280x720 until the back end says
+    // otherwise. Setting it also fits the canvas to it; scenes read it, the canvas maps through it.
+    void set_screen_size(int width, int height);
+    int screen_width() const { return m_screen_width; }
+    int screen_height() const { return m_screen_height; }
+
     Clock& clock() { return m_clock; }
     Input& input() { return m_input; }
-    Canvas& canvas() { return m_canvas; }
+    // Fitted to the screen by set_screen_size().
+    Canvas const& canvas() const { return m_canvas; }
     EventSystem& event_system() { return m_events; }
     SceneRegistry& scenes() { return m_registry; }
     PrefStore& prefs() { return m_services.prefs; }
@@ -60,6 +68,9 @@ public:
     // Replaces the current scene now (start-up and tests).
     void load_scene_now(std::string const& name);
     std::optional<std::string> const& pending_scene() const { return m_pending_scene; }
+    // Counts the scenes loaded so far, so a back end can tell a new scene from the one it last
+    // drew even when both have the same name and revision.
+    std::uint64_t scene_loads() const { return m_scene_loads; }
 
     void set_draw_callback(std::function<void(Scene&)> draw) { m_draw = std::move(draw); }
 
@@ -73,10 +84,13 @@ private:
     Clock m_clock;
     Input m_input;
     Canvas m_canvas;
+    int m_screen_width { 1280 };
+    int m_screen_height { 720 };
     EventSystem m_events;
     SceneRegistry m_registry;
     std::unique_ptr<Scene> m_scene;
     std::optional<std::string> m_pending_scene;
+    std::uint64_t m_scene_loads { 0 };
     std::function<void(Scene&)> m_draw;
     bool m_quit { false };
 };

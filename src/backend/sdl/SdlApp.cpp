@@ -197,8 +197,7 @@ bool SdlApp::start(std::string& error)
         error = "no scene named \"" + scene + "\" (the scenes are " + names + ")";
         return false;
     }
-    m_runtime->clock().set_screen_size(m_output_width, m_output_height);
-    m_runtime->canvas().set_screen_size(m_output_width, m_output_height);
+    m_runtime->set_screen_size(m_output_width, m_output_height);
     if (m_options.fps)
         m_runtime->clock().set_target_frame_rate(*m_options.fps);
     m_runtime->set_draw_callback([this](rt::Scene& s) { on_draw(s); });
@@ -215,10 +214,8 @@ void SdlApp::update_output_size()
         SDL_GetRendererOutputSize(m_renderer.get(), &m_output_width, &m_output_height);
         SDL_GetWindowSize(m_window.get(), &m_window_width, &m_window_height);
     }
-    if (m_runtime) {
-        m_runtime->clock().set_screen_size(m_output_width, m_output_height);
-        m_runtime->canvas().set_screen_size(m_output_width, m_output_height);
-    }
+    if (m_runtime)
+        m_runtime->set_screen_size(m_output_width, m_output_height);
     m_force_draw = true;
 }
 
@@ -447,13 +444,13 @@ void SdlApp::sync_screen_saver()
 
 void SdlApp::on_draw(rt::Scene& scene)
 {
-    // A new scene is told by the liveness flag of its first root, which a reloaded scene cannot
-    // share with the old one; the revision then tells a changed scene.
-    std::shared_ptr<bool const> identity = scene.roots().empty() ? nullptr : scene.roots().front()->liveness();
-    if (!m_force_draw && identity == m_drawn_scene && scene.revision() == m_drawn_revision)
+    // The runtime counts scene loads, which tells a new scene (even a reload of the same one);
+    // the revision then tells a changed scene.
+    std::uint64_t load = m_runtime->scene_loads();
+    if (!m_force_draw && load == m_drawn_scene_load && scene.revision() == m_drawn_revision)
         return;
     m_draw->draw(scene, m_runtime->canvas(), m_output_height);
-    m_drawn_scene = std::move(identity);
+    m_drawn_scene_load = load;
     m_drawn_revision = scene.revision();
     m_force_draw = false;
     m_drew = true;

@@ -97,7 +97,7 @@ private:
     bool m_force_draw { true };
     bool m_drew { false };
     bool m_presented_once { false };
-    std::shared_ptr<bool const> m_drawn_scene;
+    std::uint64_t m_drawn_scene_load { 0 };
     std::uint64_t m_drawn_revision { 0 };
 
     Pointer m_pointer { Pointer::None };

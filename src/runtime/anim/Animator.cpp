@@ -18,11 +18,98 @@ int Animator::add_layer(std::string name)
     return static_cast<int>(m_layers.size()) - 1;
 }
 
-void Animator::add_state(std::string name, AnimationClip clip, int layer)
+namespace {
+
+// "Canvas/Board1/Blue/Card 14": the object's place in the scene, for messages.
+std::string path_of(SceneObject const& o)
 {
+    return o.parent() ? path_of(*o.parent()) + "/" + o.name() : o.name();
+}
+
+char const* property_name(TrackProperty property)
+{
+    switch (property) {
+    case TrackProperty::Position:
+        return "Position";
+    case TrackProperty::Rotation:
+        return "Rotation";
+    case TrackProperty::Scale:
+        return "Scale";
+    case TrackProperty::Active:
+        return "Active";
+    case TrackProperty::ImageColor:
+        return "ImageColor";
+    case TrackProperty::TextColor:
+        return "TextColor";
+    case TrackProperty::Picture:
+        return "Picture";
+    }
+    return "?";
+}
+
+enum class Needs { Object, Image, Text };
+
+Needs needs(TrackProperty property)
+{
+    switch (property) {
+    case TrackProperty::ImageColor:
+    case TrackProperty::Picture:
+        return Needs::Image;
+    case TrackProperty::TextColor:
+        return Needs::Text;
+    case TrackProperty::Position:
+    case TrackProperty::Rotation:
+    case TrackProperty::Scale:
+    case TrackProperty::Active:
+        break;
+    }
+    return Needs::Object;
+}
+
+}
+
+std::vector<Animator::Binding> Animator::bind(std::string_view state, AnimationClip const& clip)
+{
+    auto fail = [&](Track const& track, std::string const& what) {
+        return ProgrammingError("animator on \"" + path_of(object()) + "\", state \"" + std::string(state) + "\": track path \""
+            + track.path + "\" (" + property_name(track.property) + ") " + what);
+    };
+    std::vector<Binding> bindings;
+    bindings.reserve(clip.tracks.size());
+    for (auto const& track : clip.tracks) {
+        SceneObject* target = track.path.empty() ? &object() : object().find(track.path);
+        if (!target)
+            throw fail(track, "names no object under it");
+        Binding binding { *target, {} };
+        switch (needs(track.property)) {
+        case Needs::Image:
+            if (auto* image = target->get_component<Image>(); image)
+                binding.component = *image;
+            else
+                throw fail(track, "has no Image");
+            break;
+        case Needs::Text:
+            if (auto* text = target->get_component<Text>(); text)
+                binding.component = *text;
+            else
+                throw fail(track, "has no Text");
+            break;
+        case Needs::Object:
+            break;
+        }
+        bindings.push_back(std::move(binding));
+    }
+    return bindings;
+}
+
+void Animator::add_state(std::string name, std::shared_ptr<AnimationClip const> clip, int layer)
+{
+    if (!clip)
+        throw ProgrammingError("animator on \"" + path_of(object()) + "\": state \"" + name + "\" has no clip");
+    auto bindings = bind(name, *clip);
     while (static_cast<int>(m_layers.size()) <= layer)
         add_layer(m_layers.empty() ? "Base" : "Layer " + std::to_string(m_layers.size()));
-    m_layers[static_cast<std::size_t>(layer)].states.push_back({ std::move(name), std::move(clip) });
+    m_layers[static_cast<std::size_t>(layer)].states.push_back({ std::move(name), std::move(clip), std::move(bindings) });
 }
 
 void Animator::set_default_state(std::string_view name, int layer)
@@ -82,7 +169,7 @@ float Animator::normalized_time(int layer) const
     auto const& l = m_layers.at(static_cast<std::size_t>(layer));
     if (l.current < 0)
         return 0;
-    float length = l.states[static_cast<std::size_t>(l.current)].clip.length;
+    float length = l.states[static_cast<std::size_t>(l.current)].clip->length;
     return length > 0 ? l.time / length : 1.0f;
 }
 
@@ -116,7 +203,7 @@ void Animator::on_disable()
         l.request.reset();
 }
 
-void Animator::advance(float dt)
+void Animator::advance(Badge<Scene>, float dt)
 {
     for (auto& l : m_layers) {
         if (l.request) {
@@ -142,7 +229,8 @@ void Animator::advance(float dt)
 
 void Animator::sample(Layer const& l)
 {
-    auto const& clip = l.states[static_cast<std::size_t>(l.current)].clip;
+    auto const& state = l.states[static_cast<std::size_t>(l.current)];
+    auto const& clip = *state.clip;
     float t = l.time;
     if (clip.length > 0) {
         if (clip.loop)
@@ -150,8 +238,8 @@ void Animator::sample(Layer const& l)
         else
             t = std::min(t, clip.length);
     }
-    for (auto const& track : clip.tracks)
-        apply_track(track, t);
+    for (std::size_t i = 0; i < clip.tracks.size(); ++i)
+        apply_track(clip.tracks[i], state.bindings[i], t);
 }
 
 static float eased(Ease ease, float u)
@@ -171,13 +259,14 @@ static float eased(Ease ease, float u)
     return u;
 }
 
-void Animator::apply_track(Track const& track, float t)
+void Animator::apply_track(Track const& track, Binding const& binding, float t)
 {
     if (track.keys.empty())
         return;
-    SceneObject* target = track.path.empty() ? &object() : object().find(track.path);
-    if (!target)
-        return;
+    // Bound when the state was added; only a target destroyed since can be missing here.
+    SceneObject* target = binding.object.try_get();
+    if (!target || (needs(track.property) != Needs::Object && !binding.component))
+        throw MissingReference("\"" + track.path + "\" (" + property_name(track.property) + " track of the animator on \"" + object().name() + "\")");
 
     // The segment [a, b] holding t; before the first key or after the last, that key alone.
     auto const& keys = track.keys;
@@ -206,16 +295,13 @@ void Animator::apply_track(Track const& track, float t)
         target->set_active(ka.flag);
         break;
     case TrackProperty::ImageColor:
-        if (auto* image = target->get_component<Image>())
-            image->set_color(lerp(ka.color, kb.color, u));
+        static_cast<Image&>(binding.component.get()).set_color(lerp(ka.color, kb.color, u));
         break;
     case TrackProperty::TextColor:
-        if (auto* text = target->get_component<Text>())
-            text->set_color(lerp(ka.color, kb.color, u));
+        static_cast<Text&>(binding.component.get()).set_color(lerp(ka.color, kb.color, u));
         break;
     case TrackProperty::Picture:
-        if (auto* image = target->get_component<Image>())
-            image->set_picture(ka.picture);
+        static_cast<Image&>(binding.component.get()).set_picture(ka.picture);
         break;
     }
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "runtime/anim/AnimationClip.h"
+#include "runtime/scene/Badge.h"
 #include "runtime/scene/Component.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +12,7 @@
 
 namespace rt {
 
+class Scene;
 class SceneObject;
 
 // Plays named states, grouped in layers; each state is a clip. play() picks the first layer that has
@@ -21,15 +24,27 @@ class SceneObject;
 //
 // When the animator's object becomes active again, every layer restarts at its default state (if it
 // has one) and that state's first frame is applied at once.
+//
+// Clips are immutable and shared: content builds a clip once and hands the same clip to every
+// animator that plays it. A state's tracks are bound to their targets when the state is added, so
+// the objects a clip names must exist by then; a wrong path is a content mistake and fails at once.
 class Animator : public ComponentOf<Animator> {
 public:
     int add_layer(std::string name);
-    void add_state(std::string name, AnimationClip clip, int layer = 0);
+    // Adds a state playing `clip` and binds each track to the object at its path (the animator's
+    // object for "") and to the Image or Text its property writes. Throws ProgrammingError naming
+    // the animator's object, the state and the path when an object or a needed component is
+    // missing; a target destroyed later is a MissingReference when the state next plays.
+    void add_state(std::string name, std::shared_ptr<AnimationClip const> clip, int layer = 0);
     void set_default_state(std::string_view name, int layer = 0);
 
+    // Both throw ProgrammingError for a state this animator does not have.
     void play(std::string_view state);
     void play_from_start(std::string_view state);
 
+    // Never throws. A caller whose state name is not a constant of the code (a state named after a
+    // value read from the store, say) asks this first and treats a missing state as data to
+    // handle, rather than letting play() throw.
     bool has_state(std::string_view state) const;
     // The state a layer shows (after this frame's requests are applied), or "".
     std::string current_state(int layer = 0) const;
@@ -39,16 +54,23 @@ public:
     std::size_t layer_count() const { return m_layers.size(); }
 
     // Called by the scene once per frame for active animators.
-    void advance(float dt);
+    void advance(Badge<Scene>, float dt);
 
 protected:
     void on_enable() override;
     void on_disable() override;
 
 private:
+    // What one track writes, found when its state was added. Only the component that the track's
+    // property needs is bound (an Image or a Text); the others leave it empty.
+    struct Binding {
+        Ref<SceneObject> object;
+        Ref<Component> component;
+    };
     struct State {
         std::string name;
-        AnimationClip clip;
+        std::shared_ptr<AnimationClip const> clip;
+        std::vector<Binding> bindings; // one per track of the clip, in its order
     };
     struct Layer {
         std::string name;
@@ -63,9 +85,9 @@ private:
 
     void request(std::string_view state, Restart);
     std::pair<int, int> locate(std::string_view state) const;
-    void apply_requests();
+    std::vector<Binding> bind(std::string_view state, AnimationClip const&);
     void sample(Layer const&);
-    void apply_track(Track const&, float t);
+    void apply_track(Track const&, Binding const&, float t);
 
     std::vector<Layer> m_layers;
 };

@@ -35,9 +35,9 @@ void Component::set_enabled(bool enabled)
     if (!scene().live() || !m_object->active_in_hierarchy())
         return;
     if (enabled)
-        scene().activate_component(*this);
+        scene().component_enabled({}, *this);
     else
-        scene().deactivate_component(*this);
+        scene().component_disabled({}, *this);
 }
 
 std::string Component::class_name() const
@@ -55,16 +55,16 @@ void Component::invoke(std::string_view method, float delay)
 {
     if (!find_method(method))
         throw ProgrammingError(class_name() + " has no method \"" + std::string(method) + "\" to invoke");
-    scene().schedule_invoke(*this, method, clock().time() + delay);
+    scene().schedule_invoke({}, *this, method, clock().time() + delay);
 }
 
-void Component::cancel_invoke(std::string_view method) { scene().cancel_invoke(*this, method); }
-void Component::cancel_all_invokes() { scene().cancel_all_invokes(*this); }
-bool Component::is_invoking(std::string_view method) const { return scene().has_invoke(*this, method); }
+void Component::cancel_invoke(std::string_view method) { scene().cancel_invoke({}, *this, method); }
+void Component::cancel_all_invokes() { scene().cancel_all_invokes({}, *this); }
+bool Component::is_invoking(std::string_view method) const { return scene().has_invoke({}, *this, method); }
 
-SequenceHandle Component::start_sequence(StepSequence sequence) { return scene().start_sequence(*this, std::move(sequence)); }
-void Component::stop_sequence(SequenceHandle handle) { scene().stop_sequence(handle); }
-void Component::stop_all_sequences() { scene().stop_sequences_of(*this); }
+SequenceHandle Component::start_sequence(StepSequence sequence) { return scene().start_sequence({}, *this, std::move(sequence)); }
+void Component::stop_sequence(SequenceHandle handle) { scene().stop_sequence({}, handle); }
+void Component::stop_all_sequences() { scene().stop_sequences_of({}, *this); }
 
 void Component::call_method(std::string_view method)
 {

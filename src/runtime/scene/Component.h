@@ -21,7 +21,7 @@ class SystemServices;
 class AudioSource;
 
 // Thrown for programming errors that tests must catch: an unknown deferred-call name, an animator
-// state that does not exist.
+// state that does not exist, an animation track whose path or component is missing.
 class ProgrammingError : public std::logic_error {
 public:
     using std::logic_error::logic_error;
@@ -69,7 +69,6 @@ public:
 
     // Calls a registered method by name at once.
     void call_method(std::string_view method);
-    bool has_method(std::string_view method) const { return find_method(method) != nullptr; }
 
 protected:
     Component() = default;

@@ -35,10 +35,7 @@ Scene::~Scene()
                 guarded(*c, "on_destroy", [c] { c->on_destroy(); });
         }
     }
-    for (auto& s : m_sequences) {
-        if (s->handle)
-            s->handle.destroy();
-    }
+    // The sequences' frames go first: their locals may point into the objects.
     m_sequences.clear();
     m_invokes.clear();
     m_roots.clear();
@@ -129,11 +126,13 @@ SceneObject* Scene::find_active_named(std::string_view name) const
 
 // ---- activation -------------------------------------------------------------------------------
 
-void Scene::register_component(Component& c)
+void Scene::attach_component(Badge<SceneObject>, Component& c)
 {
     m_components.push_back(&c);
     if (auto* animator = dynamic_cast<Animator*>(&c))
         m_animators.push_back(animator);
+    if (m_live && c.object().active_in_hierarchy())
+        activate_component(c);
 }
 
 void Scene::activate_component(Component& c)
@@ -190,7 +189,7 @@ void Scene::on_hierarchy_deactivated(SceneObject& root)
     }
 }
 
-void Scene::wake()
+void Scene::wake(Badge<Runtime>)
 {
     m_live = true;
     std::vector<Component*> components;
@@ -208,7 +207,7 @@ void Scene::wake()
 
 // ---- frame passes -----------------------------------------------------------------------------
 
-void Scene::run_starts_and_updates()
+void Scene::run_starts_and_updates(Badge<Runtime>)
 {
     std::vector<Component*> snapshot = m_components;
     for (auto* c : snapshot) {
@@ -224,7 +223,7 @@ void Scene::run_starts_and_updates()
     }
 }
 
-void Scene::run_late_updates()
+void Scene::run_late_updates(Badge<Runtime>)
 {
     std::vector<Component*> snapshot = m_components;
     for (auto* c : snapshot) {
@@ -233,40 +232,40 @@ void Scene::run_late_updates()
     }
 }
 
-void Scene::run_animators(float dt)
+void Scene::run_animators(Badge<Runtime>, float dt)
 {
     std::vector<Animator*> snapshot = m_animators;
     for (auto* a : snapshot) {
         if (a->is_active_and_enabled())
-            guarded(*a, "advance", [a, dt] { a->advance(dt); });
+            guarded(*a, "advance", [a, dt] { a->advance({}, dt); });
     }
 }
 
 // ---- deferred calls ---------------------------------------------------------------------------
 
-void Scene::schedule_invoke(Component& c, std::string_view method, float due)
+void Scene::schedule_invoke(Badge<Component>, Component& c, std::string_view method, float due)
 {
-    m_invokes.push_back({ due, m_next_invoke_order++, &c, c.liveness(), std::string(method) });
+    m_invokes.push_back({ due, m_next_invoke_order++, Ref<Component>(c), std::string(method) });
 }
 
-void Scene::cancel_invoke(Component& c, std::string_view method)
+void Scene::cancel_invoke(Badge<Component>, Component& c, std::string_view method)
 {
-    std::erase_if(m_invokes, [&](Invoke const& i) { return i.target == &c && i.method == method; });
+    std::erase_if(m_invokes, [&](Invoke const& i) { return i.target.try_get() == &c && i.method == method; });
 }
 
-void Scene::cancel_all_invokes(Component& c)
+void Scene::cancel_all_invokes(Badge<Component>, Component& c)
 {
-    std::erase_if(m_invokes, [&](Invoke const& i) { return i.target == &c; });
+    std::erase_if(m_invokes, [&](Invoke const& i) { return i.target.try_get() == &c; });
 }
 
-bool Scene::has_invoke(Component const& c, std::string_view method) const
+bool Scene::has_invoke(Badge<Component>, Component const& c, std::string_view method) const
 {
     return std::any_of(m_invokes.begin(), m_invokes.end(), [&](Invoke const& i) {
-        return i.target == &c && i.method == method && *i.alive;
+        return i.target.try_get() == &c && i.method == method;
     });
 }
 
-void Scene::run_due_invokes(float now)
+void Scene::run_due_invokes(Badge<Runtime>, float now)
 {
     // Calls requested while this pass runs wait for the next frame, even with no delay.
     std::uint64_t limit = m_next_invoke_order;
@@ -282,25 +281,20 @@ void Scene::run_due_invokes(float now)
             return;
         Invoke call = std::move(*best);
         m_invokes.erase(best);
-        if (!*call.alive || call.target->m_pending_destroy)
+        Component* target = call.target.try_get();
+        if (!target || target->m_pending_destroy)
             continue;
-        Component* target = call.target;
         guarded(*target, call.method.c_str(), [&] { target->call_method(call.method); });
     }
 }
 
 // ---- step sequences ---------------------------------------------------------------------------
 
-SequenceHandle Scene::start_sequence(Component& owner, StepSequence sequence)
+SequenceHandle Scene::start_sequence(Badge<Component>, Component& owner, StepSequence routine)
 {
-    auto handle = sequence.release();
-    if (!handle)
+    if (!routine)
         return {};
-    auto s = std::make_unique<Sequence>();
-    s->id = m_next_sequence_id++;
-    s->owner = &owner;
-    s->alive = owner.liveness();
-    s->handle = handle;
+    auto s = std::make_unique<Sequence>(Sequence { m_next_sequence_id++, Ref<Component>(owner), std::move(routine) });
     Sequence& ref = *s;
     m_sequences.push_back(std::move(s));
     if (!owner.object().active_in_hierarchy() || owner.m_pending_destroy) {
@@ -314,31 +308,26 @@ SequenceHandle Scene::start_sequence(Component& owner, StepSequence sequence)
 
 void Scene::resume(Sequence& s)
 {
-    Sequence* outer = m_resuming;
-    m_resuming = &s;
-    s.handle.promise().wait_kind = StepSequence::WaitKind::None;
-    s.handle.resume();
-    m_resuming = outer;
+    s.routine.resume({});
     after_resume(s);
 }
 
 void Scene::after_resume(Sequence& s)
 {
-    auto& promise = s.handle.promise();
-    if (s.handle.done()) {
+    if (s.routine.done()) {
         s.stopped = true;
-        if (auto e = promise.exception) {
-            promise.exception = nullptr;
-            guarded(*s.owner, "step sequence", [&] { std::rethrow_exception(e); });
-        }
+        // Releases wait for the frame's end, so the owner is alive here unless the scene is going.
+        auto e = s.routine.take_exception({});
+        if (auto* owner = s.owner.try_get(); e && owner)
+            guarded(*owner, "step sequence", [&] { std::rethrow_exception(e); });
         return;
     }
-    if (promise.wait_kind == StepSequence::WaitKind::Seconds)
-        s.resume_at = m_runtime.clock().time() + promise.wait_for;
+    if (s.routine.wait_kind() == StepSequence::WaitKind::Seconds)
+        s.resume_at = m_runtime.clock().time() + s.routine.wait_duration();
     s.resume_at_frame = m_runtime.clock().frame_count();
 }
 
-void Scene::stop_sequence(SequenceHandle handle)
+void Scene::stop_sequence(Badge<Component>, SequenceHandle handle)
 {
     for (auto& s : m_sequences) {
         if (s->id == handle.id)
@@ -349,7 +338,7 @@ void Scene::stop_sequence(SequenceHandle handle)
 void Scene::stop_sequences_of(Component& c)
 {
     for (auto& s : m_sequences) {
-        if (s->owner == &c)
+        if (s->owner.try_get() == &c)
             s->stopped = true;
     }
 }
@@ -364,14 +353,13 @@ void Scene::resume_waiting(StepSequence::WaitKind kind, std::function<bool(Seque
     // Snapshot first: a resumed sequence may start, stop or finish others.
     std::vector<Sequence*> ready;
     for (auto& s : m_sequences) {
-        auto h = s->handle;
-        if (!s->stopped && h && !h.done() && h.promise().wait_kind == kind && due(*s))
+        if (!s->stopped && !s->routine.done() && s->routine.wait_kind() == kind && due(*s))
             ready.push_back(s.get());
     }
     for (auto* s : ready) {
         if (s->stopped)
             continue;
-        if (!*s->alive) {
+        if (!s->owner) {
             s->stopped = true;
             continue;
         }
@@ -379,26 +367,20 @@ void Scene::resume_waiting(StepSequence::WaitKind kind, std::function<bool(Seque
     }
 }
 
-void Scene::run_due_sequences(float now)
+void Scene::run_due_sequences(Badge<Runtime>, float now)
 {
     auto frame = m_runtime.clock().frame_count();
     resume_waiting(StepSequence::WaitKind::Seconds, [&](Sequence const& s) { return s.resume_at <= now && s.resume_at_frame < frame; });
 }
 
-void Scene::run_end_of_frame_sequences()
+void Scene::run_end_of_frame_sequences(Badge<Runtime>)
 {
     resume_waiting(StepSequence::WaitKind::EndOfFrame, [](Sequence const&) { return true; });
 }
 
 void Scene::release_sequences()
 {
-    std::erase_if(m_sequences, [](std::unique_ptr<Sequence>& s) {
-        if (!s->stopped)
-            return false;
-        if (s->handle)
-            s->handle.destroy();
-        return true;
-    });
+    std::erase_if(m_sequences, [](std::unique_ptr<Sequence> const& s) { return s->stopped; });
 }
 
 // ---- destruction ------------------------------------------------------------------------------
@@ -468,7 +450,7 @@ void Scene::release_object(SceneObject& o)
     std::erase_if(siblings, [&](std::unique_ptr<SceneObject>& x) { return x.get() == &o; });
 }
 
-void Scene::release_destroyed()
+void Scene::release_destroyed(Badge<Runtime>)
 {
     while (!m_destroy_objects.empty() || !m_destroy_components.empty()) {
         auto components = std::move(m_destroy_components);
@@ -503,8 +485,8 @@ void Scene::release_destroyed()
             release_object(*o);
         }
     }
-    // Frames of stopped sequences hold only raw pointers to their owners and run none of their
-    // code when destroyed, so they can go after the objects.
+    // Destroying a stopped sequence runs none of its code, only the destructors of its frame's
+    // locals, so it can go after the objects.
     release_sequences();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/scene/Badge.h"
 #include "runtime/scene/Component.h"
 #include "runtime/scene/SceneObject.h"
 #include "runtime/time/StepSequence.h"
@@ -19,11 +20,9 @@ class Runtime;
 // One loaded scene: the root objects, the components in creation order, and the scene's timed
 // work (deferred calls and step sequences), which dies with it.
 //
-// A frame visits the scene in this order (driven by Runtime::tick): pending start() calls, then
-// update(); due deferred calls in due order, ties in request order, then sequences whose wait has
-// elapsed; animators; late_update(); drawing; sequences waiting for the end of the frame; release
-// of destroyed objects. Every pass iterates over a snapshot, so callbacks may add, remove,
-// activate or destroy objects.
+// Runtime::tick() states the frame order and runs the passes below in it. Due deferred calls run
+// in due order, ties in request order. Every pass iterates over a snapshot, so callbacks may add,
+// remove, activate or destroy objects; destroyed objects are released only by the last pass.
 class Scene {
 public:
     Scene(Runtime&, std::string name);
@@ -62,62 +61,71 @@ public:
     void destroy(SceneObject&);
     void destroy(Component&);
 
-    // Wakes and enables every component of the active objects, in tree order (for a scene load).
-    void wake();
     bool live() const { return m_live; }
 
     // Bumped whenever something that is drawn changes, so the back end can skip identical frames.
     std::uint64_t revision() const { return m_revision; }
     void mark_changed() { ++m_revision; }
 
-    // Frame passes, in the order Runtime::tick() calls them.
-    void run_starts_and_updates();
-    void run_due_invokes(float now);
-    void run_due_sequences(float now);
-    void run_animators(float dt);
-    void run_late_updates();
-    void run_end_of_frame_sequences();
-    void release_destroyed();
-
-    // Timed work on behalf of components.
-    void schedule_invoke(Component&, std::string_view method, float due);
-    void cancel_invoke(Component&, std::string_view method);
-    void cancel_all_invokes(Component&);
-    bool has_invoke(Component const&, std::string_view method) const;
     std::size_t pending_invoke_count() const { return m_invokes.size(); }
-    SequenceHandle start_sequence(Component&, StepSequence);
-    void stop_sequence(SequenceHandle);
-    void stop_sequences_of(Component&);
     std::size_t running_sequence_count() const;
-
-    // Registration of components as they are attached (SceneObject) and activation callbacks.
-    void register_component(Component&);
-    void activate_component(Component&);
-    void deactivate_component(Component&);
-    void on_hierarchy_activated(SceneObject&);
-    void on_hierarchy_deactivated(SceneObject&);
 
     // Runs a callback, logging a MissingReference with the component and what was running.
     static void guarded(Component&, char const* what, std::function<void()> const&);
 
+    // The scene's internals, each open to the one class that drives it (see Badge). Runtime runs a
+    // frame: wake() after a load, then the frame passes in the order Runtime::tick() calls them.
+    // wake() wakes and enables every component of the active objects, in tree order.
+    void wake(Badge<Runtime>);
+    void run_starts_and_updates(Badge<Runtime>);
+    void run_due_invokes(Badge<Runtime>, float now);
+    void run_due_sequences(Badge<Runtime>, float now);
+    void run_animators(Badge<Runtime>, float dt);
+    void run_late_updates(Badge<Runtime>);
+    void run_end_of_frame_sequences(Badge<Runtime>);
+    void release_destroyed(Badge<Runtime>);
+
+    // SceneObject reports components as they are attached (they wake at once on an active object
+    // of a live scene) and its activity changes.
+    void attach_component(Badge<SceneObject>, Component&);
+    void hierarchy_activated(Badge<SceneObject>, SceneObject& root) { on_hierarchy_activated(root); }
+    void hierarchy_deactivated(Badge<SceneObject>, SceneObject& root) { on_hierarchy_deactivated(root); }
+
+    // Component reports its enabled flag changing on an active object, and hands over its timed work.
+    void component_enabled(Badge<Component>, Component& c) { activate_component(c); }
+    void component_disabled(Badge<Component>, Component& c) { deactivate_component(c); }
+    void schedule_invoke(Badge<Component>, Component&, std::string_view method, float due);
+    void cancel_invoke(Badge<Component>, Component&, std::string_view method);
+    void cancel_all_invokes(Badge<Component>, Component&);
+    bool has_invoke(Badge<Component>, Component const&, std::string_view method) const;
+    SequenceHandle start_sequence(Badge<Component>, Component&, StepSequence);
+    void stop_sequence(Badge<Component>, SequenceHandle);
+    void stop_sequences_of(Badge<Component>, Component& c) { stop_sequences_of(c); }
+
 private:
+    // A deferred call holds its target by handle: a destroyed target is skipped, and a component
+    // created later at the same address is not mistaken for it.
     struct Invoke {
         float due;
         std::uint64_t order;
-        Component* target;
-        std::shared_ptr<bool const> alive;
+        Ref<Component> target;
         std::string method;
     };
+    // A running sequence: the record owns the StepSequence, so the coroutine frame goes with it.
     struct Sequence {
         std::uint64_t id;
-        Component* owner;
-        std::shared_ptr<bool const> alive;
-        StepSequence::Handle handle;
+        Ref<Component> owner;
+        StepSequence routine;
         float resume_at { 0 };
         unsigned long resume_at_frame { 0 };
         bool stopped { false };
     };
 
+    void activate_component(Component&);
+    void deactivate_component(Component&);
+    void on_hierarchy_activated(SceneObject&);
+    void on_hierarchy_deactivated(SceneObject&);
+    void stop_sequences_of(Component&);
     void resume(Sequence&);
     void resume_waiting(StepSequence::WaitKind, std::function<bool(Sequence const&)> const& due);
     void after_resume(Sequence&);
@@ -137,7 +145,6 @@ private:
     std::uint64_t m_next_invoke_order { 1 };
     std::uint64_t m_next_sequence_id { 1 };
     std::uint64_t m_revision { 1 };
-    Sequence* m_resuming { nullptr };
     bool m_live { false };
     bool m_tearing_down { false };
 };

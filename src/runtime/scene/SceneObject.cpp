@@ -89,9 +89,9 @@ void SceneObject::set_active(bool active)
     if (!m_scene.live())
         return;
     if (now)
-        m_scene.on_hierarchy_activated(*this);
+        m_scene.hierarchy_activated({}, *this);
     else
-        m_scene.on_hierarchy_deactivated(*this);
+        m_scene.hierarchy_deactivated({}, *this);
 }
 
 void SceneObject::update_hierarchy_state(bool parent_active)
@@ -106,9 +106,7 @@ void SceneObject::attach(std::unique_ptr<Component> component)
     component->m_object = this;
     Component& c = *component;
     m_components.push_back(std::move(component));
-    m_scene.register_component(c);
-    if (m_scene.live() && m_active_in_hierarchy)
-        m_scene.activate_component(c);
+    m_scene.attach_component({}, c);
 }
 
 void SceneObject::destroy()

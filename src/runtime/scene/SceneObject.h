@@ -65,8 +65,6 @@ public:
         }
         return nullptr;
     }
-    template<typename T>
-    T* get_component_in_children() const;
     std::vector<std::unique_ptr<Component>> const& components() const { return m_components; }
 
     Transform& transform() { return m_transform; }
@@ -96,17 +94,5 @@ private:
     std::vector<std::unique_ptr<SceneObject>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
 };
-
-template<typename T>
-T* SceneObject::get_component_in_children() const
-{
-    if (auto* t = get_component<T>())
-        return t;
-    for (auto& child : m_children) {
-        if (auto* t = child->get_component_in_children<T>())
-            return t;
-    }
-    return nullptr;
-}
 
 }

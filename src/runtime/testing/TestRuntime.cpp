@@ -19,8 +19,7 @@ TestRuntime::TestRuntime(PrefStore* given, int screen_width, int screen_height)
     , m_prefs(given ? *given : *m_own_prefs)
 {
     m_runtime = std::make_unique<Runtime>(Runtime::Services { m_prefs, m_system, m_audio });
-    m_runtime->clock().set_screen_size(screen_width, screen_height);
-    m_runtime->canvas().set_screen_size(screen_width, screen_height);
+    m_runtime->set_screen_size(screen_width, screen_height);
 }
 
 TestRuntime::~TestRuntime()

@@ -2,9 +2,9 @@
 
 namespace rt {
 
-// Time and display as the app sees them. The back end hands the runtime the time once per frame;
-// the runtime never reads a wall clock. The target frame rate and the never-sleep setting are
-// requests that the back end honours.
+// Time as the app sees it. The back end hands the runtime the time once per frame; the runtime
+// never reads a wall clock. The target frame rate and the display's never-sleep setting are
+// requests that the back end honours. (The screen size is the runtime's: Runtime::set_screen_size.)
 class Clock {
 public:
     static constexpr int kDefaultFrameRate = 30;
@@ -18,15 +18,6 @@ public:
     void set_target_frame_rate(int fps) { m_target_frame_rate = fps; }
     bool never_sleep() const { return m_never_sleep; }
     void set_never_sleep(bool on) { m_never_sleep = on; }
-
-    // Size of the screen (the drawable area) in pixels.
-    int screen_width() const { return m_screen_width; }
-    int screen_height() const { return m_screen_height; }
-    void set_screen_size(int width, int height)
-    {
-        m_screen_width = width;
-        m_screen_height = height;
-    }
 
     // Called by the runtime at the start of a frame.
     void advance_to(double seconds)
@@ -45,8 +36,6 @@ private:
     unsigned long m_frames { 0 };
     int m_target_frame_rate { kDefaultFrameRate };
     bool m_never_sleep { false };
-    int m_screen_width { 1280 };
-    int m_screen_height { 720 };
 };
 
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "runtime/scene/Badge.h"
+
 #include <coroutine>
 #include <exception>
 #include <utility>
 
 namespace rt {
+
+class Scene;
 
 struct WaitSeconds {
     float seconds;
@@ -20,6 +24,9 @@ inline WaitEndOfFrame wait_end_of_frame() { return {}; }
 // before the animators advance, in the first frame whose time has reached the end of the wait; a
 // sequence waiting for the end of the frame resumes after drawing. Only the runtime's awaitables
 // are accepted, so a sequence cannot block on anything else.
+//
+// The sequence owns its coroutine frame and destroys it with itself; the scene keeps the running
+// sequence in its record of it and is the only one that resumes it.
 class [[nodiscard]] StepSequence {
 public:
     enum class WaitKind { None, Seconds, EndOfFrame };
@@ -52,7 +59,6 @@ public:
         template<typename U>
         void await_transform(U&&) = delete;
     };
-    using Handle = std::coroutine_handle<promise_type>;
 
     StepSequence(StepSequence&& other) noexcept
         : m_handle(std::exchange(other.m_handle, {}))
@@ -70,9 +76,26 @@ public:
     StepSequence& operator=(StepSequence const&) = delete;
     ~StepSequence() { reset(); }
 
-    Handle release() { return std::exchange(m_handle, {}); }
+    // False for a moved-from sequence, which holds no routine.
+    explicit operator bool() const { return static_cast<bool>(m_handle); }
+    // Finished (or empty): it will not run again.
+    bool done() const { return !m_handle || m_handle.done(); }
+    // What the routine waits for at its current suspension point.
+    WaitKind wait_kind() const { return m_handle ? m_handle.promise().wait_kind : WaitKind::None; }
+    float wait_duration() const { return m_handle ? m_handle.promise().wait_for : 0.0f; }
+
+    // Runs the routine to its next wait or its end.
+    void resume(Badge<Scene>)
+    {
+        m_handle.promise().wait_kind = WaitKind::None;
+        m_handle.resume();
+    }
+    // The exception that ended the routine, once; null if it ended normally or still runs.
+    std::exception_ptr take_exception(Badge<Scene>) { return m_handle ? std::exchange(m_handle.promise().exception, nullptr) : nullptr; }
 
 private:
+    using Handle = std::coroutine_handle<promise_type>;
+
     explicit StepSequence(Handle handle)
         : m_handle(handle)
     {

@@ -2,12 +2,13 @@
 
 #include "runtime/input/Input.h"
 #include "runtime/scene/Scene.h"
-#include "runtime/ui/Button.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/InputField.h"
+#include "runtime/ui/PointerReceiver.h"
 #include "runtime/ui/Text.h"
-#include "runtime/ui/Toggle.h"
+
+#include <vector>
 
 namespace rt {
 
@@ -59,13 +60,25 @@ SceneObject* EventSystem::hit_test(Scene const& scene, Vec2 canvas_point)
 static bool handles_pointer(SceneObject const& o)
 {
     for (auto& c : o.components()) {
-        if (!c->enabled())
-            continue;
-        if (dynamic_cast<Button*>(c.get()) || dynamic_cast<Toggle*>(c.get()) || dynamic_cast<InputField*>(c.get())
-            || dynamic_cast<PointerHandler*>(c.get()))
+        if (c->enabled() && dynamic_cast<PointerReceiver*>(c.get()))
             return true;
     }
     return false;
+}
+
+// Calls `call` on each receiver of the object that is enabled when its turn comes. The list is
+// taken first: a callback may add components to the object.
+static void notify(SceneObject const& o, void (PointerReceiver::*call)())
+{
+    std::vector<Component*> receivers;
+    for (auto& c : o.components()) {
+        if (dynamic_cast<PointerReceiver*>(c.get()))
+            receivers.push_back(c.get());
+    }
+    for (auto* c : receivers) {
+        if (c->enabled())
+            (dynamic_cast<PointerReceiver&>(*c).*call)();
+    }
 }
 
 SceneObject* EventSystem::handler_for(SceneObject* hit)
@@ -92,29 +105,18 @@ void EventSystem::process(Scene& scene, Input const& input, Canvas const& canvas
                 editing->end_edit();
         }
         m_pressed = target;
-        if (target) {
-            if (auto* handler = target->get_component<PointerHandler>(); handler && handler->enabled() && handler->on_down)
-                Scene::guarded(*handler, "on_down", handler->on_down);
-        }
+        if (target)
+            notify(*target, &PointerReceiver::pointer_down);
     }
     if (input.pointer_came_up()) {
         SceneObject* pressed = m_pressed.try_get();
         m_pressed = nullptr;
         if (!pressed || !pressed->active_in_hierarchy())
             return;
-        auto* handler = pressed->get_component<PointerHandler>();
-        if (handler && handler->enabled() && handler->on_up)
-            Scene::guarded(*handler, "on_up", handler->on_up);
+        notify(*pressed, &PointerReceiver::pointer_up);
         if (handler_for(hit_test(scene, point)) != pressed)
             return;
-        if (auto* button = pressed->get_component<Button>(); button && button->enabled())
-            button->click();
-        if (auto* toggle = pressed->get_component<Toggle>(); toggle && toggle->enabled())
-            toggle->click();
-        if (auto* field = pressed->get_component<InputField>(); field && field->enabled())
-            field->begin_edit();
-        if (handler && handler->enabled() && handler->on_click)
-            Scene::guarded(*handler, "on_click", handler->on_click);
+        notify(*pressed, &PointerReceiver::pointer_click);
     }
 }
 

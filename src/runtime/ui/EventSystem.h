@@ -13,10 +13,11 @@ class Canvas;
 
 // Routes the latched pointer to UI elements. At a press, the topmost pointer target under the
 // pointer (the last one in draw order whose rectangle holds the point) is hit, and the nearest
-// object on its parent chain with a handler (Button, Toggle, InputField or PointerHandler) is
-// pressed: its PointerHandler's on_down runs at once. At the release, the pressed object gets on_up,
-// and a click when the release hits the same object. A press anywhere ends the edit of a focused
-// input field other than the one pressed.
+// object on its parent chain with an enabled PointerReceiver component (Button, Toggle,
+// InputField, PointerHandler, or any class that implements it) is pressed: its receivers'
+// pointer_down() runs at once. At the release, the pressed object's receivers get pointer_up(),
+// and pointer_click() when the release hits the same object. A press anywhere ends the edit of a
+// focused input field other than the one pressed.
 class EventSystem {
 public:
     void process(Scene&, Input const&, Canvas const&);

@@ -2,6 +2,7 @@
 
 #include "runtime/scene/Component.h"
 #include "runtime/scene/Ref.h"
+#include "runtime/ui/PointerReceiver.h"
 
 #include <functional>
 #include <string>
@@ -15,7 +16,9 @@ class Text;
 // Backspace removes the last character, and Enter or a click elsewhere ends the edit, which raises
 // on_end_edit with the text. Setting the text from code raises no event. The field shows its text
 // (with the composition and a caret while editing) in text_component, and placeholder while empty.
-class InputField : public ComponentOf<InputField> {
+class InputField
+    : public ComponentOf<InputField>
+    , public PointerReceiver {
 public:
     std::function<void(std::string const&)> on_end_edit;
     std::function<void(std::string const&)> on_value_changed;
@@ -36,6 +39,8 @@ public:
     void set_composition(std::string utf8);
     std::string const& composition() const { return m_composition; }
     void end_edit();
+
+    void pointer_click() override { begin_edit(); }
 
 protected:
     void start() override { refresh(); }

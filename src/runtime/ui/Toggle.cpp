@@ -40,7 +40,7 @@ void Toggle::click()
 {
     if (!m_interactable)
         return;
-    if (m_on && m_group != 0 && !m_allow_switch_off)
+    if (m_on && m_group != 0 && m_switch_off == SwitchOff::Refused)
         return;
     set_is_on(!m_on);
 }

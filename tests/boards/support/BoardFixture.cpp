@@ -10,13 +10,18 @@
 #include "runtime/ui/Text.h"
 #include "settings/settingManager.h"
 
+#include <memory>
 #include <string>
 
 namespace fixture {
 
 namespace {
 
-rt::AnimationClip still_clip() { return rt::AnimationClip { .length = 0.25f, .loop = false, .tracks = {} }; }
+std::shared_ptr<rt::AnimationClip const> still_clip()
+{
+    static auto const clip = std::make_shared<rt::AnimationClip const>(rt::AnimationClip { .length = 0.25f, .loop = false, .tracks = {} });
+    return clip;
+}
 
 std::vector<rt::Animator*> add_stack(rt::SceneObject& parent, std::string const& name, int count)
 {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,13 +45,13 @@ rt::Track track(std::string path, TrackProperty property, std::vector<rt::Keyfra
     return { std::move(path), property, rt::Ease::Linear, std::move(keys) };
 }
 
-rt::AnimationClip clip(float length, std::vector<rt::Track> tracks)
+std::shared_ptr<rt::AnimationClip const> clip(float length, std::vector<rt::Track> tracks)
 {
-    return { length, false, std::move(tracks) };
+    return std::make_shared<rt::AnimationClip const>(rt::AnimationClip { length, false, std::move(tracks) });
 }
 
 // A half-second clip taking the y scale from `from` to `to`.
-rt::AnimationClip scale_y(float from, float to)
+std::shared_ptr<rt::AnimationClip const> scale_y(float from, float to)
 {
     return clip(0.5f, { track("", TrackProperty::Scale, { at(0, rt::Vec3 { 1, from, 1 }), at(0.5f, rt::Vec3 { 1, to, 1 }) }) });
 }
@@ -232,4 +233,80 @@ TEST(Animator, UnknownStateIsAProgrammingError)
     EXPECT_THROW(f.animator.set_default_state("Closed"), rt::ProgrammingError);
     f.dialog.set_active(false);
     EXPECT_THROW(f.animator.play("Nope"), rt::ProgrammingError);
+}
+
+TEST(Animator, ContentMistakesFailWhenTheStateIsAdded)
+{
+    // The fixture's dialog has a child "Face" with an Image and, under it, "Label" with a Text.
+    struct Case {
+        char const* what;
+        rt::Track track;
+        char const* message;
+    };
+    rt::Keyframe const key = at(0, rt::Color { 1, 1, 1, 1 });
+    Case const cases[] = {
+        { "mistyped path", track("Face/Lable", TrackProperty::Position, { key }),
+            "animator on \"Dialog\", state \"Show\": track path \"Face/Lable\" (Position) names no object under it" },
+        { "path from the root", track("Dialog/Face", TrackProperty::Scale, { key }),
+            "animator on \"Dialog\", state \"Show\": track path \"Dialog/Face\" (Scale) names no object under it" },
+        { "colour of an object without an Image", track("Face/Label", TrackProperty::ImageColor, { key }),
+            "animator on \"Dialog\", state \"Show\": track path \"Face/Label\" (ImageColor) has no Image" },
+        { "picture of an object without an Image", track("", TrackProperty::Picture, { key }),
+            "animator on \"Dialog\", state \"Show\": track path \"\" (Picture) has no Image" },
+        { "text colour of an object without a Text", track("Face", TrackProperty::TextColor, { key }),
+            "animator on \"Dialog\", state \"Show\": track path \"Face\" (TextColor) has no Text" },
+        { "a track without keys still needs its target", track("Nobody", TrackProperty::Active, {}),
+            "animator on \"Dialog\", state \"Show\": track path \"Nobody\" (Active) names no object under it" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        auto& face = f.dialog.add_child("Face");
+        face.add_component<rt::Image>();
+        face.add_child("Label").add_component<rt::Text>();
+        auto good = track("Face/Label", TrackProperty::TextColor, { key });
+        try {
+            f.animator.add_state("Show", clip(0.5f, { good, c.track }));
+            ADD_FAILURE() << "no error";
+        } catch (rt::ProgrammingError const& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+        EXPECT_FALSE(f.animator.has_state("Show")) << "a refused state is not added";
+    }
+
+    Fixture f;
+    EXPECT_THROW(f.animator.add_state("Empty", nullptr), rt::ProgrammingError);
+}
+
+TEST(Animator, OneSharedClipDrivesEachAnimatorsOwnObjects)
+{
+    rt::TestRuntime t;
+    auto const shared = clip(1, { track("Face", TrackProperty::Position, { at(0, rt::Vec3 {}), at(1, rt::Vec3 { 100, 0, 0 }) }) });
+    std::vector<rt::SceneObject*> faces;
+    t.load("stack", [&](rt::Scene& scene) {
+        auto& root = scene.add_root("Stack");
+        for (char const* name : { "Card 0", "Card 1" }) {
+            auto& card = root.add_child(name);
+            faces.push_back(&card.add_child("Face"));
+            auto& animator = card.add_component<rt::Animator>();
+            animator.add_state("Move", shared);
+            animator.set_default_state("Move");
+        }
+    });
+    EXPECT_EQ(shared.use_count(), 3) << "the animators share the clip, not copies of it";
+
+    // Renaming a face after the state was added does not unbind it: the path was resolved once.
+    faces[1]->set_name("Renamed");
+    t.runtime().tick(0);
+    t.runtime().tick(0.5);
+    EXPECT_FLOAT_EQ(faces[0]->transform().local_position().x, 50);
+    EXPECT_FLOAT_EQ(faces[1]->transform().local_position().x, 50);
+}
+
+TEST(Animator, HasStateNeverThrowsForNamesFromData)
+{
+    Fixture f;
+    f.animator.add_state("7", scale_y(0, 1));
+    for (char const* name : { "7", "", "70", "-1", "\xff" })
+        EXPECT_EQ(f.animator.has_state(name), std::string(name) == "7") << name;
 }

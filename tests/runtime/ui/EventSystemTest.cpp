@@ -3,6 +3,7 @@
 #include "runtime/scene/SceneObject.h"
 #include "runtime/testing/TestRuntime.h"
 #include "runtime/ui/Button.h"
+#include "runtime/ui/PointerHandler.h"
 #include "runtime/ui/EventSystem.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/InputField.h"
@@ -240,6 +241,58 @@ TEST(Toggle, ClickFlipsItAndAGroupStaysExclusive)
     EXPECT_FALSE(b.is_on());
     EXPECT_TRUE(c.is_on());
     EXPECT_FALSE(b.graphic->active_self());
+
+    // A group that allows switching off lets a click leave none on.
+    for (auto* t : { &a, &b, &c })
+        t->set_group(1, rt::SwitchOff::Allowed);
+    f.calls.clear();
+    f.t.tap({ 800, 200 });
+    EXPECT_EQ(f.calls, (Calls { "C=off" }));
+    EXPECT_FALSE(a.is_on() || b.is_on() || c.is_on());
+}
+
+namespace {
+
+// A UI class the event system has never heard of: implementing PointerReceiver is enough.
+class Knob
+    : public rt::ComponentOf<Knob>
+    , public rt::PointerReceiver {
+public:
+    Knob(Calls& calls, std::string name)
+        : m_calls(calls)
+        , m_name(std::move(name))
+    {
+    }
+    void pointer_down() override { m_calls.push_back(m_name + ".down"); }
+    void pointer_up() override { m_calls.push_back(m_name + ".up"); }
+    void pointer_click() override { m_calls.push_back(m_name + ".click"); }
+
+private:
+    Calls& m_calls;
+    std::string m_name;
+};
+
+}
+
+TEST(EventSystem, AnyPointerReceiverIsPressedAndEachOfAnObjectsReceiversHearsInOrder)
+{
+    Fixture f;
+    auto& o = f.touch_area(nullptr, "Dial", { 640, 360 }, 200, 200);
+    o.add_component<Knob>(f.calls, "Knob");
+    auto& off = o.add_component<Knob>(f.calls, "Off");
+    off.set_enabled(false);
+    f.area(&o, "Face", { 0, 0 }, 100, 100); // a hit on the child goes to the receivers above it
+
+    f.t.tap({ 640, 360 });
+    EXPECT_EQ(f.calls, (Calls { "Dial.down", "Knob.down", "Dial.up", "Knob.up", "Dial.click", "Knob.click" }));
+
+    // A release elsewhere: up, no click.
+    f.calls.clear();
+    f.t.pointer_down({ 640, 360 });
+    f.t.frame();
+    f.t.pointer_up({ 100, 100 });
+    f.t.frame();
+    EXPECT_EQ(f.calls, (Calls { "Dial.down", "Knob.down", "Dial.up", "Knob.up" }));
 }
 
 TEST(InputField, ClickStartsAnEditThatAPressElsewhereEndsOnce)
