@@ -3,7 +3,6 @@
 #include "core/Names.h"
 
 #include "runtime/Runtime.h"
-#include "runtime/time/Clock.h"
 
 rt::Ref<startup> startup::instance { "startup.instance" };
 
