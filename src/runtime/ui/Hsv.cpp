@@ -1,7 +1,6 @@
 #include "runtime/ui/Hsv.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace rt {
 
@@ -29,7 +28,7 @@ Color from_hsv(Hsv hsv, float alpha)
 {
     float h = std::clamp(hsv.h, 0.0f, 1.0f), s = std::clamp(hsv.s, 0.0f, 1.0f), v = std::clamp(hsv.v, 0.0f, 1.0f);
     float h6 = h >= 1 ? 0 : h * 6;
-    int sector = std::min(5, static_cast<int>(std::floor(h6)));
+    int sector = std::min(5, static_cast<int>(h6)); // h6 >= 0, so truncation is the floor
     float f = h6 - static_cast<float>(sector);
     float p = v * (1 - s);
     float q = v * (1 - s * f);

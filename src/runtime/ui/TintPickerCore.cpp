@@ -14,7 +14,8 @@ namespace {
 
 float unit(float x) { return std::clamp(x, 0.0f, 1.0f); }
 
-std::uint8_t byte_of(float x) { return static_cast<std::uint8_t>(std::lround(unit(x) * 255.0f)); }
+// Rounds half up, as lround does for these non-negative values, without a library call per channel.
+std::uint8_t byte_of(float x) { return static_cast<std::uint8_t>(unit(x) * 255.0f + 0.5f); }
 
 // Positions of n pixels along a picture, the first on 0 and the last on 1.
 float position_of(int i, int n) { return n <= 1 ? 0.0f : static_cast<float>(i) / static_cast<float>(n - 1); }
@@ -207,18 +208,37 @@ PictureRef TintPickerCore::slider_picture(PickerComponent c, int width, int heig
         along[static_cast<std::size_t>(i)] = c == PickerComponent::Alpha ? color : color.with_alpha(1);
     }
 
-    int cell = std::max(1, thickness / 2);
-    for (int y = 0; y < picture->height; ++y) {
-        for (int x = 0; x < picture->width; ++x) {
-            // Along runs left to right, or bottom to top (row 0 is the top).
-            int i = horizontal ? x : picture->height - 1 - y;
-            Color color = along[static_cast<std::size_t>(i)];
-            if (c == PickerComponent::Alpha) {
+    if (c == PickerComponent::Alpha) {
+        int cell = std::max(1, thickness / 2);
+        for (int y = 0; y < picture->height; ++y) {
+            for (int x = 0; x < picture->width; ++x) {
+                // Along runs left to right, or bottom to top (row 0 is the top).
+                Color color = along[static_cast<std::size_t>(horizontal ? x : picture->height - 1 - y)];
                 float checker = ((x / cell + y / cell) % 2 == 0) ? 1.0f : 0.8f;
                 Color behind { checker, checker, checker, 1 };
-                color = lerp(behind, color.with_alpha(1), color.a).with_alpha(1);
+                put(*picture, x, y, lerp(behind, color.with_alpha(1), color.a).with_alpha(1));
             }
-            put(*picture, x, y, color);
+        }
+        return picture;
+    }
+    // The same across the slider: one line of pixels, copied.
+    for (int i = 0; i < length; ++i) {
+        Color color = along[static_cast<std::size_t>(i)];
+        if (horizontal)
+            put(*picture, i, 0, color);
+        else
+            put(*picture, 0, picture->height - 1 - i, color);
+    }
+    auto* pixels = picture->rgba.data();
+    if (horizontal) {
+        std::size_t row = static_cast<std::size_t>(picture->width) * 4;
+        for (int y = 1; y < picture->height; ++y)
+            std::copy_n(pixels, row, pixels + static_cast<std::size_t>(y) * row);
+    } else {
+        for (int y = 0; y < picture->height; ++y) {
+            std::uint8_t* first = picture->pixel(0, y);
+            for (int x = 1; x < picture->width; ++x)
+                std::copy_n(first, 4, picture->pixel(x, y));
         }
     }
     return picture;
