@@ -1,0 +1,447 @@
+#include "runtime/scene/Scene.h"
+#include "runtime/scene/SceneObject.h"
+#include "runtime/testing/TestRuntime.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/PanelSnapper.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+using rt::PanelSnapper;
+using rt::Wrap;
+
+namespace {
+
+constexpr float kPanelWidth = 400;
+constexpr float kHalfSecond = 0.5f;
+
+// A view of five 400x300 panels ("Panel0".."Panel4") in a holder, centred on the canvas; the
+// snapper is wired before the scene wakes.
+struct Carousel {
+    rt::TestRuntime t;
+    PanelSnapper* snapper { nullptr };
+    rt::SceneObject* view { nullptr };
+    rt::SceneObject* holder { nullptr };
+
+    explicit Carousel(Wrap wrap = Wrap::Around, int panels = 5, float panel_width = kPanelWidth,
+        std::function<void(PanelSnapper&, rt::SceneObject&)> const& rewire = {})
+    {
+        t.load("carousel", [&](rt::Scene& scene) {
+            view = &scene.add_root("View");
+            view->transform().set_local_position({ 640, 360, 0 });
+            view->set_rect({ 1280, 400 });
+            holder = &view->add_child("Content");
+            for (int i = 0; i < panels; ++i) {
+                auto& panel = holder->add_child("Panel" + std::to_string(i));
+                panel.transform().set_local_position({ 0, 20, 0 });
+                panel.set_rect({ panel_width, 300 });
+            }
+            snapper = &view->add_component<PanelSnapper>();
+            snapper->content = *holder;
+            snapper->set_wrap(wrap);
+            if (rewire)
+                rewire(*snapper, *holder);
+        });
+    }
+
+    rt::SceneObject& panel(int i) const { return *snapper->panel(i); }
+    float z(int i) const { return panel(i).transform().local_position().z; }
+    float x(int i) const { return panel(i).transform().local_position().x; }
+
+    // Runs frames until the snap ends; returns the seconds it took (or a large number).
+    float settle()
+    {
+        double begun = t.now();
+        for (int i = 0; i < 120 && snapper->moving(); ++i)
+            t.frame();
+        return snapper->moving() ? 1e9f : static_cast<float>(t.now() - begun);
+    }
+    void rest_on(int n)
+    {
+        snapper->GoToPanel(n);
+        settle();
+        t.frame();
+    }
+};
+
+// The panel nearest the centre is the only one shallower than the off-centre depth; every
+// panel's depth follows its distance.
+void expect_depth_rule(Carousel const& c)
+{
+    int shallow = 0;
+    for (int i = 0; i < c.snapper->panel_count(); ++i) {
+        float d = c.snapper->distance_of(i);
+        SCOPED_TRACE("panel " + std::to_string(i) + " at distance " + std::to_string(d));
+        EXPECT_EQ(c.z(i), PanelSnapper::depth_for(d));
+        EXPECT_EQ(c.x(i), d * kPanelWidth);
+        EXPECT_EQ(c.z(i) < PanelSnapper::kOffCentreDepth, std::abs(d) < 0.5f);
+        if (c.z(i) < PanelSnapper::kOffCentreDepth)
+            ++shallow;
+    }
+    EXPECT_LE(shallow, 1);
+}
+
+TEST(PanelSnapper, PublishesInstanceAndRestsOnPanelZero)
+{
+    Carousel c;
+    ASSERT_EQ(PanelSnapper::instance.try_get(), c.snapper);
+    EXPECT_EQ(c.snapper->panel_count(), 5);
+    EXPECT_EQ(c.snapper->panel_spacing(), kPanelWidth);
+    // Laid out once on enable, before any frame: neighbours on both sides of panel 0.
+    EXPECT_EQ(c.x(0), 0);
+    EXPECT_EQ(c.z(0), 0);
+    EXPECT_EQ(c.x(1), 400);
+    EXPECT_EQ(c.x(4), -400);
+    EXPECT_EQ(c.x(2), 800);
+    EXPECT_EQ(c.x(3), -800);
+    EXPECT_EQ(c.z(1), 820);
+    EXPECT_EQ(c.z(4), 820);
+    EXPECT_EQ(c.z(2), 1640);
+    EXPECT_EQ(c.panel(3).transform().local_position().y, 20);
+    expect_depth_rule(c);
+}
+
+TEST(PanelSnapper, BadWiringPublishesNoInstance)
+{
+    struct Case {
+        char const* name;
+        int panels;
+        float panel_width;
+        std::function<void(PanelSnapper&, rt::SceneObject&)> rewire;
+        char const* logged;
+    };
+    Case const cases[] = {
+        { "no content", 5, kPanelWidth, [](PanelSnapper& s, rt::SceneObject&) { s.content = nullptr; }, "no content holder" },
+        { "no panels", 0, kPanelWidth, {}, "has no panels" },
+        { "no spacing", 5, 0, {}, "no panel spacing" },
+        { "destroyed content", 5, kPanelWidth, [](PanelSnapper& s, rt::SceneObject&) {
+             s.content = s.object().scene().add_root("Doomed");
+             s.object().scene().find("Doomed")->destroy();
+             s.object().scene().release_destroyed();
+         },
+            "no content holder" },
+    };
+    for (auto const& k : cases) {
+        SCOPED_TRACE(k.name);
+        Carousel c(Wrap::Around, k.panels, k.panel_width, k.rewire);
+        EXPECT_FALSE(PanelSnapper::instance);
+        EXPECT_FALSE(c.snapper->ready());
+        EXPECT_TRUE(c.t.log().contains(k.logged));
+        c.snapper->GoToPanel(1);
+        c.snapper->GoToNextPanel();
+        c.snapper->GoToPreviousPanel();
+        c.t.run_frames(3);
+        EXPECT_FALSE(c.snapper->moving());
+    }
+}
+
+TEST(PanelSnapper, ExplicitSpacingWinsOverPanelWidth)
+{
+    Carousel c(Wrap::Around, 5, kPanelWidth, [](PanelSnapper& s, rt::SceneObject&) { s.set_panel_spacing(500); });
+    EXPECT_EQ(c.x(1), 500);
+    EXPECT_EQ(c.x(4), -500);
+}
+
+TEST(PanelSnapper, InstanceIsClearedWhenDestroyed)
+{
+    Carousel c;
+    ASSERT_TRUE(PanelSnapper::instance);
+    c.view->destroy();
+    c.t.frame();
+    EXPECT_FALSE(PanelSnapper::instance);
+}
+
+TEST(PanelSnapper, GoToPanelEndsExactlyOnTheTargetWithinHalfASecond)
+{
+    struct Case {
+        int from, to;
+        Wrap wrap;
+        float direction; // sign of the motion in panels
+    };
+    Case const cases[] = {
+        { 0, 3, Wrap::Off, +1 },
+        { 4, 0, Wrap::Off, -1 },
+        { 1, 2, Wrap::Off, +1 },
+        { 0, 3, Wrap::Around, -1 }, // the shorter way round: 0, 4, 3
+        { 0, 4, Wrap::Around, -1 },
+        { 4, 1, Wrap::Around, +1 },
+        { 2, 0, Wrap::Around, -1 },
+    };
+    for (auto const& k : cases) {
+        SCOPED_TRACE(std::to_string(k.from) + " -> " + std::to_string(k.to) + (k.wrap == Wrap::Around ? " wrapping" : ""));
+        Carousel c(k.wrap);
+        c.rest_on(k.from);
+        ASSERT_EQ(c.snapper->position(), static_cast<float>(k.from));
+        c.snapper->GoToPanel(k.to);
+        double begun = c.t.now();
+        float distance_left = 1e9f;
+        while (c.snapper->moving() || c.t.now() == begun) {
+            c.t.frame();
+            // Eased: the target's distance from the centre shrinks every frame, the right way.
+            float d = c.snapper->distance_of(k.to);
+            EXPECT_LT(std::abs(d), distance_left);
+            EXPECT_TRUE(d == 0 || (d > 0) == (k.direction > 0));
+            distance_left = std::abs(d);
+            ASSERT_LE(c.t.now() - begun, kHalfSecond + 0.1);
+        }
+        // The last frame ran at most half a second after the call.
+        EXPECT_LE(c.t.now() - 1.0 / 30 - begun, kHalfSecond);
+        EXPECT_EQ(c.snapper->position(), static_cast<float>(k.to));
+        EXPECT_EQ(c.snapper->nearest_panel(), k.to);
+        EXPECT_EQ(c.x(k.to), 0);
+        EXPECT_EQ(c.z(k.to), 0);
+        expect_depth_rule(c);
+    }
+}
+
+TEST(PanelSnapper, SnapEndsOnTimeAtFiveFramesPerSecond)
+{
+    Carousel c;
+    c.t.clock().set_target_frame_rate(5);
+    c.snapper->GoToPanel(2);
+    double begun = c.t.now();
+    c.t.frame();
+    c.t.frame();
+    c.t.frame();
+    EXPECT_LE(c.t.now() - 0.2 - begun, kHalfSecond);
+    EXPECT_FALSE(c.snapper->moving());
+    EXPECT_EQ(c.snapper->position(), 2);
+}
+
+TEST(PanelSnapper, RetargetsMidFlightFromWhereItIs)
+{
+    Carousel c(Wrap::Off);
+    c.snapper->GoToPanel(4);
+    c.t.run_frames(4);
+    float before = c.snapper->position();
+    ASSERT_GT(before, 0.5f);
+    ASSERT_LT(before, 4);
+    c.snapper->GoToPanel(1);
+    // No jump at the call.
+    EXPECT_EQ(c.snapper->position(), before);
+    double begun = c.t.now();
+    c.t.frame();
+    EXPECT_LT(std::abs(c.snapper->position() - before), 0.5f);
+    float took = c.settle();
+    EXPECT_LE(c.t.now() - 1.0 / 30 - begun, kHalfSecond);
+    EXPECT_LT(took, kHalfSecond);
+    EXPECT_EQ(c.snapper->position(), 1);
+    expect_depth_rule(c);
+}
+
+TEST(PanelSnapper, OutOfRangePanelsAreIgnored)
+{
+    Carousel c;
+    c.rest_on(2);
+    for (int n : { -1, 5, 6, 100, -100 }) {
+        SCOPED_TRACE(n);
+        c.snapper->GoToPanel(n);
+        EXPECT_FALSE(c.snapper->moving());
+        c.t.frame();
+        EXPECT_EQ(c.snapper->position(), 2);
+    }
+    // Also mid-flight: the snap under way goes on to its target.
+    c.snapper->GoToPanel(3);
+    c.t.frame();
+    c.snapper->GoToPanel(7);
+    EXPECT_TRUE(c.snapper->moving());
+    c.settle();
+    EXPECT_EQ(c.snapper->position(), 3);
+}
+
+TEST(PanelSnapper, StepsWrapAroundBothWays)
+{
+    struct Case {
+        int from;
+        bool next;
+        int to;
+        float direction;
+    };
+    Case const cases[] = {
+        { 4, true, 0, +1 },
+        { 0, false, 4, -1 },
+        { 2, true, 3, +1 },
+        { 2, false, 1, -1 },
+    };
+    for (auto const& k : cases) {
+        SCOPED_TRACE(std::to_string(k.from) + (k.next ? " next" : " previous"));
+        Carousel c(Wrap::Around);
+        c.rest_on(k.from);
+        k.next ? c.snapper->GoToNextPanel() : c.snapper->GoToPreviousPanel();
+        // The arriving panel comes in from the side it was laid out on and never jumps across.
+        float d = c.snapper->distance_of(k.to);
+        EXPECT_EQ(d, k.direction);
+        while (c.snapper->moving()) {
+            c.t.frame();
+            float now = c.snapper->distance_of(k.to);
+            EXPECT_LE(std::abs(now), std::abs(d));
+            EXPECT_TRUE(now == 0 || (now > 0) == (k.direction > 0));
+            d = now;
+            expect_depth_rule(c);
+        }
+        EXPECT_EQ(c.snapper->position(), static_cast<float>(k.to));
+        EXPECT_EQ(c.z(k.to), 0);
+    }
+}
+
+TEST(PanelSnapper, StepsStayAtTheEndsWithoutWrap)
+{
+    Carousel c(Wrap::Off);
+    c.rest_on(4);
+    c.snapper->GoToNextPanel();
+    c.settle();
+    EXPECT_EQ(c.snapper->position(), 4);
+    c.rest_on(0);
+    c.snapper->GoToPreviousPanel();
+    c.settle();
+    EXPECT_EQ(c.snapper->position(), 0);
+    // Without wrap the last panel has no neighbour on its right.
+    c.rest_on(4);
+    EXPECT_EQ(c.x(0), -1600);
+}
+
+TEST(PanelSnapper, StepsFromThePanelNearestTheCentreAtTheCall)
+{
+    struct Case {
+        char const* name;
+        bool past_half; // call the second step once the view has passed half way to panel 1
+        int expected;
+    };
+    Case const cases[] = { { "before half way", false, 1 }, { "past half way", true, 2 } };
+    for (auto const& k : cases) {
+        SCOPED_TRACE(k.name);
+        Carousel c(Wrap::Around);
+        c.snapper->GoToNextPanel();
+        c.t.frame();
+        if (k.past_half) {
+            while (c.snapper->position() <= 0.5f)
+                c.t.frame();
+        }
+        ASSERT_TRUE(c.snapper->moving());
+        ASSERT_EQ(c.snapper->position() > 0.5f, k.past_half);
+        c.snapper->GoToNextPanel();
+        c.settle();
+        EXPECT_EQ(c.snapper->position(), static_cast<float>(k.expected));
+    }
+    // Backwards from mid-motion past the wrap point: 0 -> 4 under way, nearest is 4, previous is 3.
+    Carousel c(Wrap::Around);
+    c.snapper->GoToPreviousPanel();
+    while (c.snapper->nearest_panel() != 4)
+        c.t.frame();
+    c.snapper->GoToPreviousPanel();
+    c.settle();
+    EXPECT_EQ(c.snapper->position(), 3);
+}
+
+TEST(PanelSnapper, DepthFollowsDistanceInEveryFrameOfAMotion)
+{
+    Carousel c(Wrap::Around);
+    c.snapper->GoToPanel(2);
+    bool saw_between = false;
+    while (c.snapper->moving()) {
+        c.t.frame();
+        expect_depth_rule(c);
+        float d = c.snapper->distance_of(1);
+        saw_between = saw_between || (std::abs(d) > 0.05f && std::abs(d) < 0.45f);
+    }
+    EXPECT_TRUE(saw_between);
+    // At rest exactly one panel is shallower than the off-centre depth.
+    int shallow = 0;
+    for (int i = 0; i < 5; ++i)
+        shallow += c.z(i) < PanelSnapper::kOffCentreDepth ? 1 : 0;
+    EXPECT_EQ(shallow, 1);
+    // Exactly half way between two panels, neither counts as centred.
+    EXPECT_EQ(PanelSnapper::depth_for(0.5f), PanelSnapper::kOffCentreDepth);
+    EXPECT_EQ(PanelSnapper::depth_for(-0.5f), PanelSnapper::kOffCentreDepth);
+    EXPECT_LT(PanelSnapper::depth_for(0.4999f), PanelSnapper::kOffCentreDepth);
+}
+
+TEST(PanelSnapper, LaysOutOnceWhenEnabledAndNotWhileDisabled)
+{
+    Carousel c;
+    c.snapper->set_enabled(false);
+    c.snapper->GoToPanel(3);
+    c.t.run_for(1);
+    EXPECT_EQ(c.z(0), 0);
+    EXPECT_GE(c.z(3), PanelSnapper::kOffCentreDepth);
+    c.snapper->set_enabled(true);
+    // The snap's time ran out while disabled: enabling lays out its end at once.
+    EXPECT_EQ(c.z(3), 0);
+    EXPECT_EQ(c.x(3), 0);
+    EXPECT_GE(c.z(0), PanelSnapper::kOffCentreDepth);
+}
+
+TEST(PanelSnapper, FartherPanelsAreSmallerAndDimmer)
+{
+    Carousel c;
+    c.snapper->GoToPanel(1);
+    c.t.run_frames(3);
+    // The depth must not bring deeper panels nearer the viewer.
+    EXPECT_EQ(c.holder->transform().local_scale().z, PanelSnapper::kContentDepthScale);
+    float previous_scale = 2, previous_shade = -1;
+    std::vector<int> by_distance { 0, 1, 2, 3, 4 };
+    std::sort(by_distance.begin(), by_distance.end(),
+        [&](int a, int b) { return std::abs(c.snapper->distance_of(a)) < std::abs(c.snapper->distance_of(b)); });
+    for (int i : by_distance) {
+        SCOPED_TRACE(i);
+        auto const& children = c.panel(i).children();
+        ASSERT_FALSE(children.empty());
+        auto& shade_object = *children.back();
+        EXPECT_EQ(shade_object.name(), PanelSnapper::kShadeName);
+        EXPECT_EQ(shade_object.rect(), c.panel(i).rect());
+        auto* shade = shade_object.get_component<rt::Image>();
+        ASSERT_NE(shade, nullptr);
+        EXPECT_FALSE(shade->raycast_target());
+        float scale = c.panel(i).transform().local_scale().x;
+        EXPECT_EQ(c.panel(i).transform().local_scale().y, scale);
+        EXPECT_LT(scale, previous_scale);
+        EXPECT_GT(shade->color().a, previous_shade);
+        previous_scale = scale;
+        previous_shade = shade->color().a;
+    }
+    c.settle();
+    c.t.frame();
+    EXPECT_EQ(c.panel(1).transform().local_scale().x, 1);
+    EXPECT_EQ(c.panel(1).children().back()->get_component<rt::Image>()->color().a, 0);
+}
+
+TEST(PanelSnapper, OwnDragIsOffUnlessSwitchedOn)
+{
+    rt::Vec2 from { 900, 360 }, to { 700, 360 }; // half a spacing to the left
+    {
+        Carousel c;
+        EXPECT_EQ(c.snapper->drag(), rt::Drag::Off);
+        c.t.swipe(from, to);
+        c.t.run_for(1);
+        EXPECT_EQ(c.snapper->position(), 0);
+    }
+    {
+        Carousel c;
+        c.snapper->set_drag(rt::Drag::On);
+        c.t.pointer_down(from);
+        c.t.frame();
+        c.t.pointer_move({ 800, 360 });
+        c.t.frame();
+        EXPECT_FLOAT_EQ(c.snapper->position(), 0.25f);
+        c.t.pointer_up({ 800, 360 });
+        c.t.frame();
+        c.settle();
+        EXPECT_EQ(c.snapper->position(), 1);
+        // A small drag falls back; a drag to the right steps back, through the wrap.
+        c.t.swipe({ 640, 360 }, { 620, 360 });
+        c.settle();
+        EXPECT_EQ(c.snapper->position(), 1);
+        c.t.swipe({ 640, 360 }, { 900, 360 });
+        c.settle();
+        EXPECT_EQ(c.snapper->position(), 0);
+        c.t.swipe({ 640, 360 }, { 900, 360 });
+        c.settle();
+        EXPECT_EQ(c.snapper->position(), 4);
+    }
+}
+
+}
