@@ -4,6 +4,7 @@
 #include "runtime/ui/Image.h"
 #include "runtime/ui/PanelSnapper.h"
 
+#include <memory>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -119,9 +120,10 @@ TEST(PanelSnapper, BadWiringPublishesNoInstance)
         { "no panels", 0, kPanelWidth, {}, "has no panels" },
         { "no spacing", 5, 0, {}, "no panel spacing" },
         { "destroyed content", 5, kPanelWidth, [](PanelSnapper& s, rt::SceneObject&) {
-             s.content = s.object().scene().add_root("Doomed");
-             s.object().scene().find("Doomed")->destroy();
-             s.object().scene().release_destroyed();
+             // A holder in a scene that is gone by the time the carousel wakes.
+             auto other = std::make_unique<rt::TestRuntime>();
+             s.content = other->scene().add_root("Doomed");
+             other.reset();
          },
             "no content holder" },
     };
