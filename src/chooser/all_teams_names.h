@@ -6,7 +6,8 @@
 #include <cstdint>
 
 // The chooser's controller: the carousel, the team names, the resets and the current board.
-// Board score resets are defined with their boards (boards/Board1.cpp, boards/Board2.cpp).
+// Board score resets are defined with their boards (boards/Board1.cpp, boards/Board2.cpp,
+// boards/NumericBoards.cpp, boards/Board5.cpp).
 class all_teams_names : public rt::ComponentOf<all_teams_names> {
 public:
     static rt::Ref<all_teams_names> instance;
@@ -16,6 +17,9 @@ public:
 
     void ResetB1Score();
     void ResetB2Score();
+    void ResetB3Score();
+    void ResetB4Score();
+    void ResetB5Score();
 
     static void register_methods(rt::MethodTable<all_teams_names>&);
 
