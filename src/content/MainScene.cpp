@@ -4,6 +4,7 @@
 #include "content/Artwork.h"
 #include "content/Board1View.h"
 #include "content/Board2View.h"
+#include "content/Board3View.h"
 #include "content/Builders.h"
 #include "content/Palette.h"
 #include "core/GameController.h"
@@ -56,7 +57,7 @@ void build_main_scene(rt::Scene& scene)
     auto& boards = make_object(canvas, "ScoreBoards", kCanvasCentre, kCanvasSize);
     controller.ScoreBoards.push_back(build_board1_view(boards, controller));
     controller.ScoreBoards.push_back(build_board2_view(boards, controller));
-    controller.ScoreBoards.push_back(build_empty_view(boards, 3));
+    controller.ScoreBoards.push_back(build_board3_view(boards, controller));
     auto& board4 = build_empty_view(boards, 4);
     build_timer_faces(board4, controller);
     controller.ScoreBoards.push_back(board4);
@@ -75,11 +76,14 @@ void build_main_scene(rt::Scene& scene)
     scroll_upper.set_active(false);
     auto& scroll_view = make_object(canvas, "MyScrollView", kCanvasCentre, kCanvasSize);
     scroll_view.set_active(false);
+    // The settings panel's layout for the boards without a timer; board 4's view hides it.
+    auto& without_timer = make_object(settings_panel, "Without_timer", {}, kCanvasSize);
 
     settings.SettingButton = setting_button;
     settings.SettingsOBJ = settings_panel;
     settings.Scrollview_Upper = scroll_upper;
     settings.MyScrollView = scroll_view;
+    settings.Without_timer = without_timer;
     controller.SettingButton = setting_button;
     controller.Settings = settings_panel;
 }
