@@ -5,6 +5,7 @@
 #include "content/Board1View.h"
 #include "content/Board2View.h"
 #include "content/Board3View.h"
+#include "content/Board4View.h"
 #include "content/Builders.h"
 #include "content/Palette.h"
 #include "core/GameController.h"
@@ -29,18 +30,6 @@ rt::SceneObject& build_empty_view(rt::SceneObject& boards, int number)
     return view;
 }
 
-// Board 4's timer button faces. FIXME: placeholders until board 4 and its timer are built.
-void build_timer_faces(rt::SceneObject& board4, GameController& controller)
-{
-    TextStyle face { 26, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold };
-    auto& pause = make_rounded(board4, "PauseImage", { 0, -300 }, { 120, 56 }, { 0, 0, 0, 0.4f }, 16);
-    make_text(pause.object(), "Label", {}, { 120, 56 }, "Pause", face);
-    auto& start = make_rounded(board4, "startImage", { 0, -300 }, { 120, 56 }, { 0, 0, 0, 0.4f }, 16);
-    make_text(start.object(), "Label", {}, { 120, 56 }, "Start", face);
-    controller.PauseImage = pause.object();
-    controller.startImage = start.object();
-}
-
 }
 
 void build_main_scene(rt::Scene& scene)
@@ -58,9 +47,7 @@ void build_main_scene(rt::Scene& scene)
     controller.ScoreBoards.push_back(build_board1_view(boards, controller));
     controller.ScoreBoards.push_back(build_board2_view(boards, controller));
     controller.ScoreBoards.push_back(build_board3_view(boards, controller));
-    auto& board4 = build_empty_view(boards, 4);
-    build_timer_faces(board4, controller);
-    controller.ScoreBoards.push_back(board4);
+    controller.ScoreBoards.push_back(build_board4_view(boards, controller));
     controller.ScoreBoards.push_back(build_empty_view(boards, 5));
 
     // Drawn over the boards at the bottom centre, on the seam between the halves.
