@@ -6,6 +6,7 @@
 #include "content/Board2View.h"
 #include "content/Board3View.h"
 #include "content/Board4View.h"
+#include "content/Board5View.h"
 #include "content/Builders.h"
 #include "content/Palette.h"
 #include "core/GameController.h"
@@ -21,14 +22,6 @@ namespace {
 
 constexpr rt::Vec2 kCanvasSize { rt::Canvas::kWidth, rt::Canvas::kHeight };
 constexpr rt::Vec2 kCanvasCentre { rt::Canvas::kWidth / 2, rt::Canvas::kHeight / 2 };
-
-// A board that has no content of its own yet: an inactive full-canvas view.
-rt::SceneObject& build_empty_view(rt::SceneObject& boards, int number)
-{
-    auto& view = make_object(boards, "ScoreBoard" + std::to_string(number), {}, kCanvasSize);
-    view.set_active(false);
-    return view;
-}
 
 }
 
@@ -48,7 +41,7 @@ void build_main_scene(rt::Scene& scene)
     controller.ScoreBoards.push_back(build_board2_view(boards, controller));
     controller.ScoreBoards.push_back(build_board3_view(boards, controller));
     controller.ScoreBoards.push_back(build_board4_view(boards, controller));
-    controller.ScoreBoards.push_back(build_empty_view(boards, 5));
+    controller.ScoreBoards.push_back(build_board5_view(boards, controller));
 
     // Drawn over the boards at the bottom centre, on the seam between the halves.
     // FIXME: bind to GameController::settingButtonClick once board navigation exists.
