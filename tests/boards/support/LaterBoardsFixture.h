@@ -8,6 +8,7 @@
 #include "runtime/testing/RecordingAudioSource.h"
 #include "runtime/testing/RecordingSystemServices.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
