@@ -8,6 +8,9 @@ void all_teams_names::register_methods(rt::MethodTable<all_teams_names>& table)
 {
     table.add(calls::ResetB1Score, &all_teams_names::ResetB1Score);
     table.add(calls::ResetB2Score, &all_teams_names::ResetB2Score);
+    table.add(calls::ResetB3Score, &all_teams_names::ResetB3Score);
+    table.add(calls::ResetB4Score, &all_teams_names::ResetB4Score);
+    table.add(calls::ResetB5Score, &all_teams_names::ResetB5Score);
 }
 
 void all_teams_names::awake() { instance = *this; }

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-// The chooser's controller. Today it holds the current board and the score resets of boards 1 and
-// 2, which the first-run reset runs; they are defined with their boards (boards/Board1.cpp,
-// boards/Board2.cpp).
+// The chooser's controller. Today it holds the current board and the score resets of the five
+// boards, which the first-run reset and the tests run; they are defined with their boards
+// (boards/Board1.cpp, boards/Board2.cpp, boards/NumericBoards.cpp, boards/Board5.cpp).
 //
 // FIXME: the carousel, the team-name fields, the names resets and the reset commands that call the
 // score resets are not built yet, and nothing changes currentIndex.
@@ -20,6 +20,9 @@ public:
 
     void ResetB1Score();
     void ResetB2Score();
+    void ResetB3Score();
+    void ResetB4Score();
+    void ResetB5Score();
 
     static void register_methods(rt::MethodTable<all_teams_names>&);
 

@@ -29,6 +29,21 @@ swipe 400 360 900 360 0.25
 wait 2
 
 screenshot board1.png
+
+# The other boards, each shown directly (the app cannot switch boards by itself yet), once its
+# tiles and digits have settled.
+board 2
+wait 1.5
+screenshot board2.png
+board 3
+wait 1
+screenshot board3.png
+board 4
+wait 1
+screenshot board4.png
+board 5
+wait 1
+screenshot board5.png
 )";
 }
 

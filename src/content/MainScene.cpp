@@ -4,6 +4,9 @@
 #include "content/Artwork.h"
 #include "content/Board1View.h"
 #include "content/Board2View.h"
+#include "content/Board3View.h"
+#include "content/Board4View.h"
+#include "content/Board5View.h"
 #include "content/Builders.h"
 #include "content/Palette.h"
 #include "core/GameController.h"
@@ -19,26 +22,6 @@ namespace {
 
 constexpr rt::Vec2 kCanvasSize { rt::Canvas::kWidth, rt::Canvas::kHeight };
 constexpr rt::Vec2 kCanvasCentre { rt::Canvas::kWidth / 2, rt::Canvas::kHeight / 2 };
-
-// A board that has no content of its own yet: an inactive full-canvas view.
-rt::SceneObject& build_empty_view(rt::SceneObject& boards, int number)
-{
-    auto& view = make_object(boards, "ScoreBoard" + std::to_string(number), {}, kCanvasSize);
-    view.set_active(false);
-    return view;
-}
-
-// Board 4's timer button faces. FIXME: placeholders until board 4 and its timer are built.
-void build_timer_faces(rt::SceneObject& board4, GameController& controller)
-{
-    TextStyle face { 26, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold };
-    auto& pause = make_rounded(board4, "PauseImage", { 0, -300 }, { 120, 56 }, { 0, 0, 0, 0.4f }, 16);
-    make_text(pause.object(), "Label", {}, { 120, 56 }, "Pause", face);
-    auto& start = make_rounded(board4, "startImage", { 0, -300 }, { 120, 56 }, { 0, 0, 0, 0.4f }, 16);
-    make_text(start.object(), "Label", {}, { 120, 56 }, "Start", face);
-    controller.PauseImage = pause.object();
-    controller.startImage = start.object();
-}
 
 }
 
@@ -56,11 +39,9 @@ void build_main_scene(rt::Scene& scene)
     auto& boards = make_object(canvas, "ScoreBoards", kCanvasCentre, kCanvasSize);
     controller.ScoreBoards.push_back(build_board1_view(boards, controller));
     controller.ScoreBoards.push_back(build_board2_view(boards, controller));
-    controller.ScoreBoards.push_back(build_empty_view(boards, 3));
-    auto& board4 = build_empty_view(boards, 4);
-    build_timer_faces(board4, controller);
-    controller.ScoreBoards.push_back(board4);
-    controller.ScoreBoards.push_back(build_empty_view(boards, 5));
+    controller.ScoreBoards.push_back(build_board3_view(boards, controller));
+    controller.ScoreBoards.push_back(build_board4_view(boards, controller));
+    controller.ScoreBoards.push_back(build_board5_view(boards, controller));
 
     // Drawn over the boards at the bottom centre, on the seam between the halves.
     // FIXME: bind to GameController::settingButtonClick once board navigation exists.
@@ -75,11 +56,14 @@ void build_main_scene(rt::Scene& scene)
     scroll_upper.set_active(false);
     auto& scroll_view = make_object(canvas, "MyScrollView", kCanvasCentre, kCanvasSize);
     scroll_view.set_active(false);
+    // The settings panel's layout for the boards without a timer; board 4's view hides it.
+    auto& without_timer = make_object(settings_panel, "Without_timer", {}, kCanvasSize);
 
     settings.SettingButton = setting_button;
     settings.SettingsOBJ = settings_panel;
     settings.Scrollview_Upper = scroll_upper;
     settings.MyScrollView = scroll_view;
+    settings.Without_timer = without_timer;
     controller.SettingButton = setting_button;
     controller.Settings = settings_panel;
 }

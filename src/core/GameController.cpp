@@ -24,6 +24,18 @@ void GameController::register_methods(rt::MethodTable<GameController>& table)
     table.add(calls::ScoreBoard2CenterClick, &GameController::ScoreBoard2CenterClick);
     table.add(calls::ScoreBoard2CenterClickDown, &GameController::ScoreBoard2CenterClickDown);
     table.add(calls::ScoreBoard2_Center_Startup, &GameController::ScoreBoard2_Center_Startup);
+    table.add(calls::B3BlueScoreTextClick, &GameController::B3BlueScoreTextClick);
+    table.add(calls::B3BlueScoreTextClickDown, &GameController::B3BlueScoreTextClickDown);
+    table.add(calls::B3RedScoreTextClick, &GameController::B3RedScoreTextClick);
+    table.add(calls::B3RedScoreTextClickDown, &GameController::B3RedScoreTextClickDown);
+    table.add(calls::B4BlueScoreTextClick, &GameController::B4BlueScoreTextClick);
+    table.add(calls::B4BlueScoreTextClickDown, &GameController::B4BlueScoreTextClickDown);
+    table.add(calls::B4RedScoreTextClick, &GameController::B4RedScoreTextClick);
+    table.add(calls::B4RedScoreTextClickDown, &GameController::B4RedScoreTextClickDown);
+    table.add(calls::SB5LeftSideClick, &GameController::SB5LeftSideClick);
+    table.add(calls::SB5LeftSideClickDown, &GameController::SB5LeftSideClickDown);
+    table.add(calls::SB5RightSideClick, &GameController::SB5RightSideClick);
+    table.add(calls::SB5RightSideClickDown, &GameController::SB5RightSideClickDown);
 }
 
 void GameController::awake()

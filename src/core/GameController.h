@@ -63,6 +63,19 @@ public:
     rt::Ref<rt::InputField> B2InputRed { "B2InputRed" };
     rt::Ref<rt::Animator> ScoreBoard2anim { "ScoreBoard2anim" };
 
+    // Boards 3 and 4: the score labels, the name fields and the animators that play the score
+    // effects and the side swaps.
+    rt::Ref<rt::Text> B3BlueScoreText { "B3BlueScoreText" };
+    rt::Ref<rt::Text> B3RedSCoreText { "B3RedSCoreText" };
+    rt::Ref<rt::Text> B4BlueScoreText { "B4BlueScoreText" };
+    rt::Ref<rt::Text> B4RedSCoreText { "B4RedSCoreText" };
+    rt::Ref<rt::InputField> B3InputBlue { "B3InputBlue" };
+    rt::Ref<rt::InputField> B3InputRed { "B3InputRed" };
+    rt::Ref<rt::InputField> B4InputBlue { "B4InputBlue" };
+    rt::Ref<rt::InputField> B4InputRed { "B4InputRed" };
+    rt::Ref<rt::Animator> SB3Anim { "SB3Anim" };
+    rt::Ref<rt::Animator> ScoreBoard4anim { "ScoreBoard4anim" };
+
     // Board 4's timer faces, which start-up sets, and the timer's state (the timer itself comes
     // with board 4).
     rt::Ref<rt::SceneObject> PauseImage { "PauseImage" };
@@ -70,9 +83,25 @@ public:
     bool StartTimer { false };
     float MiliSeconds { 20 };
 
-    // Board 5 totals.
+    // Board 5: per side the total, its ones and tens digits, the three digit tiles and the holder
+    // that opens and closes the third one.
     std::int32_t SB5TotalScoreLeft { 0 };
     std::int32_t SB5TotalScoreRight { 0 };
+    std::int32_t NUMBERCounter { 0 };
+    std::int32_t NUMBERCounterRight { 0 };
+    std::int32_t TenNumberCounter { 0 };
+    std::int32_t TenNumberCounterRight { 0 };
+    rt::Ref<rt::Animator> LeftSideLeftanim { "LeftSideLeftanim" };
+    rt::Ref<rt::Animator> LeftSideRightanim { "LeftSideRightanim" };
+    rt::Ref<rt::Animator> LeftSideThreeDigit { "LeftSideThreeDigit" };
+    rt::Ref<rt::Animator> LeftSideThreeActivate { "LeftSideThreeActivate" };
+    rt::Ref<rt::Animator> RightSideLeftanim { "RightSideLeftanim" };
+    rt::Ref<rt::Animator> RightSideRightanim { "RightSideRightanim" };
+    rt::Ref<rt::Animator> RightSideThreeDigit { "RightSideThreeDigit" };
+    rt::Ref<rt::Animator> RightSideTheeActivate { "RightSideTheeActivate" };
+    rt::Ref<rt::InputField> B5InputBlue { "B5InputBlue" };
+    rt::Ref<rt::InputField> B5InputRed { "B5InputRed" };
+    rt::Ref<rt::Animator> SwipeAnim { "SwipeAnim" };
 
     // Board 1 handlers (boards/Board1.cpp).
     void B1BlueScoreTextClick();
@@ -100,6 +129,22 @@ public:
     FlipSide board2_blue();
     FlipSide board2_red();
     LabelCount board2_centre_label();
+
+    // Board 3 and 4 handlers (boards/NumericBoards.cpp).
+    void B3BlueScoreTextClick();
+    void B3BlueScoreTextClickDown();
+    void B3RedScoreTextClick();
+    void B3RedScoreTextClickDown();
+    void B4BlueScoreTextClick();
+    void B4BlueScoreTextClickDown();
+    void B4RedScoreTextClick();
+    void B4RedScoreTextClickDown();
+
+    // Board 5 handlers (boards/Board5.cpp).
+    void SB5LeftSideClick();
+    void SB5LeftSideClickDown();
+    void SB5RightSideClick();
+    void SB5RightSideClickDown();
 
     static void register_methods(rt::MethodTable<GameController>&);
 

@@ -31,8 +31,31 @@ inline constexpr char ScoreBoard2Swipe[] = "ScoreBoard2Swipe";
 inline constexpr char ScoreBoard2Swipe2[] = "ScoreBoard2Swipe2";
 
 // Boards 3 and 4.
+// The score effects the dispatcher plays from the start before it requests a step: board 3's
+// digits fade out and in, board 4's blink, one state per side.
+inline constexpr char SB3FadeINfadeOut[] = "SB3FadeINfadeOut";
+inline constexpr char SB3FadeINfadeOutRightSide[] = "SB3FadeINfadeOutRightSide";
+inline constexpr char SB4Blink[] = "SB4Blink";
+inline constexpr char SB4BlinkRightSide[] = "SB4BlinkRightSide";
+// Side swaps: the second state of each pair slides the sides back.
+inline constexpr char scoreboard3anim[] = "scoreboard3anim";
+inline constexpr char scoreboard3anim2[] = "scoreboard3anim2";
+inline constexpr char ScoreBoard4swipeRightToLeft[] = "ScoreBoard4swipeRightToLeft";
+inline constexpr char ScoreBoard4swipeLeftToRight[] = "ScoreBoard4swipeLeftToRight";
 
 // Board 5.
+// A digit tile's states, named by the digit: TileDigit[d] ("0".."9") rolls the tile to d;
+// TileDigitDown[d] ("-0".."-9") rolls it down from d to the digit below (9 after 0).
+inline constexpr char const* TileDigit[10] = { "0", "1", "2", "3", "4", "5", "6", "7", "8", "9" };
+inline constexpr char const* TileDigitDown[10] = { "-0", "-1", "-2", "-3", "-4", "-5", "-6", "-7", "-8", "-9" };
+// The holders open and close a side's third tile.
+inline constexpr char SB5LeftSubHolder[] = "SB5LeftSubHolder";
+inline constexpr char SB5LeftSubHolderClose[] = "SB5LeftSubHolderClose";
+inline constexpr char SB5RightSubHolder[] = "SB5RightSubHolder";
+inline constexpr char SB5RightSubHolderClose[] = "SB5RightSubHolderClose";
+// Side swap.
+inline constexpr char scoreboard5swipe[] = "scoreboard5swipe";
+inline constexpr char scoreboard5swipe2[] = "scoreboard5swipe2";
 
 }
 
@@ -57,7 +80,26 @@ inline constexpr char ResetB1Score[] = "ResetB1Score";
 inline constexpr char ResetB2Score[] = "ResetB2Score";
 
 // GameController, boards 3 and 4.
+inline constexpr char B3BlueScoreTextClick[] = "B3BlueScoreTextClick";
+inline constexpr char B3BlueScoreTextClickDown[] = "B3BlueScoreTextClickDown";
+inline constexpr char B3RedScoreTextClick[] = "B3RedScoreTextClick";
+inline constexpr char B3RedScoreTextClickDown[] = "B3RedScoreTextClickDown";
+inline constexpr char B4BlueScoreTextClick[] = "B4BlueScoreTextClick";
+inline constexpr char B4BlueScoreTextClickDown[] = "B4BlueScoreTextClickDown";
+inline constexpr char B4RedScoreTextClick[] = "B4RedScoreTextClick";
+inline constexpr char B4RedScoreTextClickDown[] = "B4RedScoreTextClickDown";
 
 // GameController and ScoreBoard5, board 5.
+inline constexpr char SB5LeftSideClick[] = "SB5LeftSideClick";
+inline constexpr char SB5LeftSideClickDown[] = "SB5LeftSideClickDown";
+inline constexpr char SB5RightSideClick[] = "SB5RightSideClick";
+inline constexpr char SB5RightSideClickDown[] = "SB5RightSideClickDown";
+inline constexpr char UpdateBoard[] = "UpdateBoard";
+inline constexpr char UpdateBoardRightSide[] = "UpdateBoardRightSide";
+
+// all_teams_names, the score resets of boards 3 to 5.
+inline constexpr char ResetB3Score[] = "ResetB3Score";
+inline constexpr char ResetB4Score[] = "ResetB4Score";
+inline constexpr char ResetB5Score[] = "ResetB5Score";
 
 }

@@ -21,6 +21,8 @@ public:
     // The chooser's two layers; either one active means the chooser is on screen.
     rt::Ref<rt::SceneObject> Scrollview_Upper { "Scrollview_Upper" };
     rt::Ref<rt::SceneObject> MyScrollView { "MyScrollView" };
+    // The settings panel's layout for the boards without a timer; board 4's view hides it.
+    rt::Ref<rt::SceneObject> Without_timer { "Without_timer" };
 
 protected:
     void awake() override;

@@ -20,6 +20,16 @@ TEST(Options, DefaultsToAWindowOf1280x720OnTheSplashScene)
     EXPECT_FALSE(r.options->scene);
     EXPECT_FALSE(r.options->store_path);
     EXPECT_FALSE(r.options->fps);
+    EXPECT_FALSE(r.options->board);
+}
+
+TEST(Options, BoardNamesOneOfTheFiveBoards)
+{
+    for (char const* n : { "1", "5" }) {
+        auto r = parse({ "--board", n, "--scene", "myscene" });
+        ASSERT_TRUE(r.options) << r.error;
+        EXPECT_EQ(r.options->board, n[0] - '0');
+    }
 }
 
 TEST(Options, ReadsEveryOption)
@@ -71,6 +81,9 @@ TEST(Options, RefusesWhatCannotBeUsed)
         { { "--headless" }, "--headless needs --script, --screenshot or --demo" },
         { { "--headless", "--fullscreen", "--demo", "d" }, "--fullscreen has no meaning with --headless" },
         { { "--verbose" }, "unknown option \"--verbose\"" },
+        { { "--board", "0" }, "--board needs the number of a board, 1 to 5" },
+        { { "--board", "six" }, "--board needs the number of a board, 1 to 5" },
+        { { "--board", "3", "--scene", "testcard" }, "--board shows a board of the main scene" },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.error_part);

@@ -20,11 +20,12 @@ TEST(ScriptParser, ReadsEveryCommandWithItsLine)
                                "type BlueName  Home  Team \n"
                                "key escape\n"
                                "screenshot out dir/shot 1.png\n"
+                               "board 4\n"
                                "quit\n",
         "s.txt");
     ASSERT_EQ(result.error, "");
     auto const& c = result.commands;
-    ASSERT_EQ(c.size(), 12u);
+    ASSERT_EQ(c.size(), 13u);
     EXPECT_EQ(c[0].op, ScriptOp::Wait);
     EXPECT_EQ(c[0].line, 2);
     EXPECT_DOUBLE_EQ(c[0].seconds, 1.5);
@@ -50,8 +51,10 @@ TEST(ScriptParser, ReadsEveryCommandWithItsLine)
     EXPECT_EQ(c[9].name, "escape");
     EXPECT_EQ(c[10].op, ScriptOp::Screenshot);
     EXPECT_EQ(c[10].name, "out dir/shot 1.png");
-    EXPECT_EQ(c[11].op, ScriptOp::Quit);
-    EXPECT_EQ(c[11].line, 14);
+    EXPECT_EQ(c[11].op, ScriptOp::Board);
+    EXPECT_EQ(c[11].board, 4);
+    EXPECT_EQ(c[12].op, ScriptOp::Quit);
+    EXPECT_EQ(c[12].line, 15);
 }
 
 TEST(ScriptParser, HashStartsACommentOnlyAtTheStartOfAWord)
@@ -89,6 +92,9 @@ TEST(ScriptParser, ABadLineFailsTheWholeScriptWithFileAndLine)
         { "key escape now\n", "f.txt:1: key takes escape" },
         { "screenshot\n", "f.txt:1: screenshot takes PATH" },
         { "quit now\n", "f.txt:1: quit takes nothing" },
+        { "board\n", "f.txt:1: board takes N" },
+        { "board 6\n", "f.txt:1: board takes N" },
+        { "board 2.5\n", "f.txt:1: board takes N" },
         { "Tap 1 2\n", "f.txt:1: unknown command \"Tap\"" },
         { "wait 1\r\nwait 2\r\nquit\r\nbad\r\n", "f.txt:4: unknown command \"bad\"" },
     };

@@ -63,10 +63,21 @@ demo)
   for run in a b; do
     out=$("$scoreboard" --headless --store "$work/$run-prefs.sqlite" --demo "$work/$run")
     echo "$out"
-    grep -qx "$work/$run/board1.png" <<<"$out" || fail "the demo did not print the path of board1.png"
+    for n in 1 2 3 4 5; do
+      grep -qx "$work/$run/board$n.png" <<<"$out" || fail "the demo did not print the path of board$n.png"
+    done
   done
-  "$probe" a/board1.png --size 1280x720
-  cmake -E compare_files a/board1.png b/board1.png || fail "the demo's board1.png differs between two runs"
+  for n in 1 2 3 4 5; do
+    "$probe" a/board$n.png --size 1280x720
+    cmake -E compare_files a/board$n.png b/board$n.png || fail "the demo's board$n.png differs between two runs"
+  done
+  # Each board is a picture of its own.
+  if cmake -E compare_files a/board3.png a/board4.png; then fail "board3.png and board4.png are the same picture"; fi
+  ;;
+board-screenshot)
+  # A board's view shown directly, without the splash.
+  "$scoreboard" --headless --store "$work/prefs.sqlite" --board 5 --screenshot board5.png --at 1
+  "$probe" board5.png --size 1280x720
   ;;
 main-screenshot)
   # From the splash scene onto the main scene.

@@ -1,5 +1,7 @@
 #include "backend/sdl/Options.h"
 
+#include "core/Names.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -45,6 +47,7 @@ char const* usage_text()
            "  --font PATH           the TrueType font for all text\n"
            "  --scene NAME          start on this scene instead of the splash scene\n"
            "  --fps N               pin the target frame rate\n"
+           "  --board N             open on the main scene showing board N (1..5) at once\n"
            "  --headless            no window: virtual clock, software drawing, no sound\n"
            "  --script FILE         replay input from FILE, then exit\n"
            "  --screenshot PATH     write the frame at --at SECONDS as PNG, then exit\n"
@@ -84,6 +87,11 @@ OptionsResult parse_options(std::span<char const* const> args)
             if (!value(v) || !parse_int(v, fps) || fps < 1 || fps > 1000)
                 return fail("--fps needs a whole number of frames per second from 1 to 1000");
             o.fps = fps;
+        } else if (arg == "--board") {
+            int board = 0;
+            if (!value(v) || !parse_int(v, board) || board < 1 || board > 5)
+                return fail("--board needs the number of a board, 1 to 5");
+            o.board = board;
         } else if (arg == "--at") {
             double at = 0;
             if (!value(v) || !parse_seconds(v, at))
@@ -113,6 +121,8 @@ OptionsResult parse_options(std::span<char const* const> args)
         return fail("choose one of --script, --screenshot and --demo");
     if (o.headless && runs == 0)
         return fail("--headless needs --script, --screenshot or --demo: nothing else would end the run");
+    if (o.board && o.scene && *o.scene != scenes::myscene)
+        return fail("--board shows a board of the main scene; it does not go with --scene " + *o.scene);
     if (o.headless && o.fullscreen)
         return fail("--fullscreen has no meaning with --headless");
     return { o, {} };

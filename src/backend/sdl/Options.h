@@ -22,6 +22,8 @@ struct Options {
     std::optional<std::string> demo_dir;
     std::optional<std::string> scene;
     std::optional<int> fps;
+    // Show this board's view (1..5) on the main scene at once, without the splash.
+    std::optional<int> board;
     bool help { false };
 };
 

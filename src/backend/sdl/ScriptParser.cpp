@@ -139,13 +139,19 @@ ScriptParseResult parse_script(std::string_view text, std::string_view file_labe
             c.name = std::string(rest);
             if (c.name.empty())
                 return fail("screenshot takes PATH (where to write the PNG)");
+        } else if (word == "board") {
+            auto v = numbers(rest, 1);
+            if (!v || (*v)[0] != static_cast<int>((*v)[0]) || (*v)[0] < 1 || (*v)[0] > 5)
+                return fail("board takes N (the board to show, 1 to 5)");
+            c.op = ScriptOp::Board;
+            c.board = static_cast<int>((*v)[0]);
         } else if (word == "quit") {
             if (!rest.empty())
                 return fail("quit takes nothing");
             c.op = ScriptOp::Quit;
         } else {
             return fail("unknown command \"" + std::string(word)
-                + "\" (known: wait, tap, down, move, up, swipe, click, type, key, screenshot, quit)");
+                + "\" (known: wait, tap, down, move, up, swipe, click, type, key, screenshot, board, quit)");
         }
         result.commands.push_back(std::move(c));
     }

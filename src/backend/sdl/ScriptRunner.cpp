@@ -1,5 +1,6 @@
 #include "backend/sdl/ScriptRunner.h"
 
+#include "content/BoardShowcase.h"
 #include "runtime/Runtime.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/ui/InputField.h"
@@ -130,6 +131,13 @@ ScriptRunner::Step ScriptRunner::before_frame(double now, ScriptHost& host)
             std::filesystem::path path = c.name;
             m_capture = path.is_relative() && !m_base_dir.empty() ? m_base_dir / path : path;
             m_capture_line = c.line;
+            next();
+            return Step::RunFrame;
+        }
+        case ScriptOp::Board: {
+            auto* scene = host.runtime().scene();
+            if (!scene || !content::show_board(*scene, c.board))
+                return fail("board " + std::to_string(c.board) + " needs the main scene");
             next();
             return Step::RunFrame;
         }

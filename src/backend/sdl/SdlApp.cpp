@@ -2,6 +2,7 @@
 
 #include "backend/sdl/ProcessClock.h"
 #include "backend/sdl/ScriptParser.h"
+#include "content/BoardShowcase.h"
 #include "content/DemoScript.h"
 #include "content/Scenes.h"
 #include "core/Names.h"
@@ -189,7 +190,7 @@ bool SdlApp::start(std::string& error)
 
     m_runtime = std::make_unique<rt::Runtime>(rt::Runtime::Services { *m_store, *m_system, *m_audio });
     content::register_scenes(m_runtime->scenes());
-    std::string scene = m_options.scene.value_or(scenes::splash);
+    std::string scene = m_options.board ? std::string(scenes::myscene) : m_options.scene.value_or(scenes::splash);
     if (!m_runtime->scenes().find(scene)) {
         std::string names;
         for (auto const& n : m_runtime->scenes().names())
@@ -202,6 +203,8 @@ bool SdlApp::start(std::string& error)
         m_runtime->clock().set_target_frame_rate(*m_options.fps);
     m_runtime->set_draw_callback([this](rt::Scene& s) { on_draw(s); });
     m_runtime->load_scene_now(scene);
+    if (m_options.board)
+        content::show_board(*m_runtime->scene(), *m_options.board);
     return true;
 }
 

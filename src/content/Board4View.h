@@ -1,0 +1,19 @@
+#pragma once
+
+class GameController;
+
+namespace rt {
+class SceneObject;
+}
+
+namespace content {
+
+// Board 4's view "ScoreBoard4", inactive, under `boards`: per side a display panel whose
+// seven-segment digits blink on a change, the name field, and between the sides the match timer's
+// panel: minutes, seconds and tick digits, the start face "startImage", the pause face
+// "PauseImage" and the running mark "click_on_timer". The board's animator ScoreBoard4anim on the
+// view has the side swap on its first layer and the blinks on a layer of their own. Wires board 4's
+// fields of the controller, and the timer faces.
+rt::SceneObject& build_board4_view(rt::SceneObject& boards, GameController&);
+
+}

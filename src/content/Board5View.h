@@ -1,0 +1,18 @@
+#pragma once
+
+class GameController;
+
+namespace rt {
+class SceneObject;
+}
+
+namespace content {
+
+// Board 5's view "ScoreBoard5", inactive, under `boards`. Per side a holder (the animator
+// "LeftSideThreeActivate" / "RightSideTheeActivate", with SB5OnOff3Score) and its three rolling
+// digit tiles, the third hidden until the holder opens it from 100, and the name field; the side
+// swap on the view's own animator SwipeAnim; last, the object carrying ScoreBoard5, which enables
+// after every tile. Wires board 5's fields of the controller.
+rt::SceneObject& build_board5_view(rt::SceneObject& boards, GameController&);
+
+}
