@@ -3,6 +3,7 @@
 #include "runtime/Runtime.h"
 #include "runtime/anim/Animator.h"
 #include "runtime/log/Log.h"
+#include "runtime/store/PrefStore.h"
 
 #include <algorithm>
 
@@ -46,6 +47,9 @@ Scene::~Scene()
 
 void Scene::guarded(Component& component, char const* what, std::function<void()> const& callback)
 {
+    // Every callback is one step of the app in the store: what it writes commits when it returns,
+    // also when it ends by a MissingReference; a callback run from inside another joins its step.
+    PrefStore::StepScope step(component.runtime().prefs());
     try {
         callback();
     } catch (MissingReference const& e) {
@@ -314,6 +318,8 @@ SequenceHandle Scene::start_sequence(Component& owner, StepSequence sequence)
 
 void Scene::resume(Sequence& s)
 {
+    // A sequence's run up to its next wait is one step in the store, as a callback is.
+    PrefStore::StepScope step(m_runtime.prefs());
     Sequence* outer = m_resuming;
     m_resuming = &s;
     s.handle.promise().wait_kind = StepSequence::WaitKind::None;
