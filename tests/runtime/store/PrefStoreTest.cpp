@@ -551,3 +551,53 @@ TEST(PrefStoreSqlite, FailedWritesAreLoggedOnceKeptAndSavedLater)
 }
 
 }
+
+// What the first run uses before it writes its defaults over a store: whether the store holds
+// anything, and a copy of it under the first free name, write-ahead log included.
+TEST(PrefStoreSqlite, KeepsACopyOfWhatItHoldsUnderTheFirstFreeName)
+{
+    TempFolder folder;
+    auto const file = folder.store();
+    rt::LogCapture log;
+    auto store = rt::PrefStoreSqlite::open(file);
+    EXPECT_FALSE(store->holds_entries());
+    store->set_string("B1BlueTeamName", "Eagles");
+    store->set_int("BlueAnimCounter", 40);
+    store->delete_key("BlueAnimCounter");
+    EXPECT_TRUE(store->holds_entries());
+    ASSERT_GT(fs::file_size(with_suffix(file, "-wal")), 0u) << "the rows must still be in the log, as in a running app";
+
+    EXPECT_EQ(store->keep_copy(".before-first-run"), with_suffix(file, ".before-first-run-1").string());
+    write_file(with_suffix(file, ".before-first-run-2"), "someone's");
+    EXPECT_EQ(store->keep_copy(".before-first-run"), with_suffix(file, ".before-first-run-3").string());
+    EXPECT_EQ(read_file(with_suffix(file, ".before-first-run-2")), "someone's");
+    for (char const* copy : { ".before-first-run-1", ".before-first-run-3" }) {
+        SCOPED_TRACE(copy);
+        RawDatabase db(with_suffix(file, copy));
+        EXPECT_EQ(db.rows("SELECT key, type, value FROM prefs"), (std::vector<std::vector<std::string>> { { "B1BlueTeamName", "string", "Eagles" } }));
+        EXPECT_EQ(db.value("PRAGMA user_version"), "1");
+    }
+    EXPECT_EQ(store->get_string("B1BlueTeamName"), "Eagles");
+    EXPECT_TRUE(log.lines().empty()) << ::testing::PrintToString(log.lines());
+
+    rt::PrefStoreMemory memory;
+    memory.set_int("HasPlayed", 1);
+    EXPECT_FALSE(memory.holds_entries()) << "a store in memory has no file to keep";
+    EXPECT_EQ(memory.keep_copy(".before-first-run"), std::nullopt);
+}
+
+// Every "HasPlayed" that is not an integer of 32 bits reads 0, which the app takes for a first run,
+// while the store still holds entries.
+TEST(PrefStoreSqlite, AnUnreadableValueReadsZeroAndStillCountsAsAnEntry)
+{
+    for (char const* row : { "('HasPlayed', 'int', '1')", "('HasPlayed', 'int', NULL)", "('HasPlayed', 'int', 5000000000)",
+             "('HasPlayed', 'int', 1.0)", "('HasPlayed', 'int', x'01')", "('HasPlayed', 'string', '1')" }) {
+        SCOPED_TRACE(row);
+        TempFolder folder;
+        rt::PrefStoreSqlite::open(folder.store());
+        RawDatabase(folder.store()).run(("INSERT INTO prefs VALUES " + std::string(row)).c_str());
+        auto store = rt::PrefStoreSqlite::open(folder.store());
+        EXPECT_EQ(store->get_int("HasPlayed"), 0);
+        EXPECT_TRUE(store->holds_entries());
+    }
+}
