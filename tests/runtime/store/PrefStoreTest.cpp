@@ -24,6 +24,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -600,4 +601,64 @@ TEST(PrefStoreSqlite, AnUnreadableValueReadsZeroAndStillCountsAsAnEntry)
         EXPECT_EQ(store->get_int("HasPlayed"), 0);
         EXPECT_TRUE(store->holds_entries());
     }
+}
+
+// Two copies of the app started together on a new file, 20 times over: the second waits for the
+// first one's checks and schema, so both end on the one valid store; neither moves it aside, falls
+// back to memory or logs anything, and the write of each is in the file.
+TEST(PrefStoreSqlite, TwoCopiesStartingTogetherOnANewFileShareOneValidStore)
+{
+    enum Outcome { MemoryOnly = 1, MovedAside = 2, Logged = 4, Crashed = 8 };
+    int memory_only = 0, moved_aside = 0, logged = 0, crashed = 0;
+    for (int run = 0; run < 20; ++run) {
+        SCOPED_TRACE(run);
+        TempFolder folder;
+        int gate[2];
+        ASSERT_EQ(::pipe(gate), 0);
+        std::vector<pid_t> copies;
+        for (int copy = 0; copy < 2; ++copy) {
+            pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                ::close(gate[1]);
+                char ignored;
+                // Both copies block here until the test closes its end, then open at once.
+                while (::read(gate[0], &ignored, 1) > 0) {
+                }
+                int outcome = 0;
+                {
+                    rt::LogCapture log;
+                    auto store = rt::PrefStoreSqlite::open(folder.store());
+                    outcome |= store->is_persistent() ? 0 : MemoryOnly;
+                    outcome |= store->moved_aside_to().empty() ? 0 : MovedAside;
+                    store->set_int("Copy " + std::to_string(copy), copy + 1);
+                    store.reset();
+                    outcome |= log.lines().empty() ? 0 : Logged;
+                }
+                ::_exit(outcome);
+            }
+            copies.push_back(pid);
+        }
+        ::close(gate[0]);
+        ::close(gate[1]);
+        for (pid_t pid : copies) {
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            int outcome = WIFEXITED(status) ? WEXITSTATUS(status) : Crashed;
+            memory_only += (outcome & MemoryOnly) != 0;
+            moved_aside += (outcome & MovedAside) != 0;
+            logged += (outcome & Logged) != 0;
+            crashed += (outcome & Crashed) != 0;
+        }
+        auto store = rt::PrefStoreSqlite::open(folder.store());
+        EXPECT_EQ(store->get_int("Copy 0"), 1);
+        EXPECT_EQ(store->get_int("Copy 1"), 2);
+        store.reset();
+        for (auto const& entry : fs::directory_iterator(folder.path()))
+            EXPECT_EQ(entry.path().filename().string().find(".damaged"), std::string::npos) << entry.path();
+    }
+    EXPECT_EQ(memory_only, 0);
+    EXPECT_EQ(moved_aside, 0);
+    EXPECT_EQ(logged, 0);
+    EXPECT_EQ(crashed, 0);
 }
