@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -481,30 +482,103 @@ TEST(PrefStoreSqlite, UnwritableLocationKeepsValuesInMemory)
     }
 }
 
-// Root ignores permission bits, so these run only for an ordinary user.
-TEST(PrefStoreSqlite, ReadOnlyLocationKeepsValuesInMemory)
+// Runs `body` as a user that permission bits stop. Root ignores them, so under root the body runs
+// in a child process that has given up root for "nobody". Returns false when that is not possible.
+bool run_unprivileged(std::function<void()> const& body)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permission bits do not stop root";
-    {
-        TempFolder folder;
-        fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
-        SCOPED_TRACE("a folder without write permission");
-        expect_works_in_memory(folder.store());
+    if (::geteuid() != 0) {
+        body();
+        return true;
     }
+    constexpr int k_cannot_drop = 77;
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        constexpr uid_t nobody = 65534;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+            ::_exit(k_cannot_drop);
+        // Only the body's own results count: the child inherits the test's earlier ones.
+        auto const& result = *::testing::UnitTest::GetInstance()->current_test_info()->result();
+        int const first = result.total_part_count();
+        body();
+        for (int i = first; i < result.total_part_count(); ++i) {
+            if (result.GetTestPartResult(i).failed())
+                ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == k_cannot_drop)
+        return false;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the unprivileged part failed (its report is above)";
+    return true;
+}
+
+// A valid store the user may read but not write: its values show, writes read back for the
+// session without reaching the file, and one line says so.
+void expect_served_read_only(fs::path const& file)
+{
+    auto const bytes = read_file(file);
+    ASSERT_FALSE(bytes.empty()) << "the store must be readable";
+    rt::LogCapture log;
+    auto store = rt::PrefStoreSqlite::open(file);
+    EXPECT_FALSE(store->is_persistent());
+    EXPECT_TRUE(store->moved_aside_to().empty());
+    EXPECT_EQ(store->get_string("RedName"), "Lions");
+    EXPECT_EQ(store->get_int("RedScore"), 7);
+    store->set_string("RedName", "Tigers");
     {
-        SCOPED_TRACE("a read-only store");
+        rt::PrefStore::StepScope step(*store);
+        store->set_int("RedScore", 8);
+        store->delete_key("BlueScore");
+    }
+    EXPECT_EQ(store->get_string("RedName"), "Tigers");
+    EXPECT_EQ(store->get_int("RedScore"), 8);
+    EXPECT_EQ(store->get_int("BlueScore"), 0);
+    store.reset();
+    ASSERT_EQ(log.lines().size(), 1u) << ::testing::PrintToString(log.lines());
+    EXPECT_NE(log.lines()[0].find(file.string()), std::string::npos) << log.lines()[0];
+    EXPECT_TRUE(read_file(file) == bytes) << "a read-only store must not change";
+}
+
+TEST(PrefStoreSqlite, ReadOnlyLocationServesItsValuesAndKeepsChangesInMemory)
+{
+    auto const read_only_folder = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
+        | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    auto const read_only_file = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    auto make_store = [](fs::path const& file) {
+        auto store = rt::PrefStoreSqlite::open(file);
+        store->set_string("RedName", "Lions");
+        store->set_int("RedScore", 7);
+        store->set_int("BlueScore", 3);
+    };
+    struct Case {
+        char const* name;
+        bool make_store;
+        fs::perms folder;
+        fs::perms file;
+    };
+    Case const cases[] = {
+        { "a folder without write permission, no store yet", false, read_only_folder, read_only_file },
+        { "a valid store in a folder without write permission", true, read_only_folder, read_only_file },
+        { "a valid store that is a read-only file", true, fs::perms::all, read_only_file },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name);
         TempFolder folder;
-        rt::PrefStoreSqlite::open(folder.store())->set_string("RedName", "Lions");
-        fs::permissions(folder.store(), fs::perms::owner_read);
-        rt::LogCapture log;
-        auto store = rt::PrefStoreSqlite::open(folder.store());
-        EXPECT_FALSE(store->is_persistent());
-        EXPECT_EQ(store->get_string("RedName"), "Lions");
-        store->set_string("RedName", "Tigers");
-        EXPECT_EQ(store->get_string("RedName"), "Tigers");
-        EXPECT_EQ(log.lines().size(), 1u) << ::testing::PrintToString(log.lines());
-        EXPECT_EQ(read_file(folder.store()).find("Tigers"), std::string::npos);
+        if (c.make_store) {
+            make_store(folder.store());
+            fs::permissions(folder.store(), c.file);
+        }
+        fs::permissions(folder.path(), c.folder);
+        bool ran = run_unprivileged([&] {
+            if (c.make_store)
+                expect_served_read_only(folder.store());
+            else
+                expect_works_in_memory(folder.store());
+        });
+        if (!ran)
+            GTEST_SKIP() << "cannot give up root here, and root ignores permission bits";
     }
 }
 
