@@ -1,4 +1,10 @@
+#include "content/Scenes.h"
+#include "core/Keys.h"
+#include "core/Names.h"
+#include "runtime/Runtime.h"
 #include "runtime/store/PrefStoreSqlite.h"
+#include "runtime/testing/RecordingAudioSource.h"
+#include "runtime/testing/RecordingSystemServices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,6 +65,39 @@ void BM_SqliteGetInt(benchmark::State& state)
         benchmark::DoNotOptimize(store->get_int("BlueScore"));
 }
 BENCHMARK(BM_SqliteGetInt);
+
+// A start of the app on a played store on disk whose four flip counters stand at 213 (score 199
+// after the restore): the main scene is built and wakes, and its first frame runs
+// GameController.start, whose restore replays 214 up steps per side of boards 1 and 2.
+void BM_StartUpRestoreAt213(benchmark::State& state)
+{
+    BenchStore store("restore-213");
+    if (!store->is_persistent())
+        state.SkipWithError("the store is not on disk");
+    auto seed = [&] {
+        store->set_int(keys::HasPlayed, 1);
+        store->set_int(keys::DefaultBoard, 1);
+        for (char const* counter : { keys::BlueAnimCounter, keys::RedAnimCounter, keys::SB2BlueAnimCounter, keys::SB2RedAnimCounter })
+            store->set_int(counter, 213);
+        for (char const* marker : { keys::lastDown, keys::lastDownRed, keys::SB2lastDown, keys::SB2lastDownRed })
+            store->set_string(marker, "s");
+    };
+    rt::RecordingSystemServices system;
+    rt::RecordingAudioSource audio;
+    for (auto _ : state) {
+        state.PauseTiming();
+        seed();
+        auto runtime = std::make_unique<rt::Runtime>(rt::Runtime::Services { *store.operator->(), system, audio });
+        content::register_scenes(runtime->scenes());
+        state.ResumeTiming();
+        runtime->load_scene_now(scenes::myscene);
+        runtime->tick(0.0);
+        state.PauseTiming();
+        runtime.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUpRestoreAt213)->Unit(benchmark::kMillisecond);
 
 }
 

@@ -4,6 +4,7 @@
 #include "core/FirstRunDefaults.h"
 #include "core/Keys.h"
 #include "core/Names.h"
+#include "runtime/log/Log.h"
 #include "runtime/store/PrefStore.h"
 #include "runtime/time/Clock.h"
 
@@ -45,6 +46,13 @@ void GameController::awake()
     if (hasPlayed != 0)
         return;
 
+    // Entries without a readable "HasPlayed" are someone's data: a copy is kept before the
+    // defaults overwrite them (taken before this step's first write, so it holds the store as found).
+    if (prefs().holds_entries()) {
+        if (auto copy = prefs().keep_copy(".before-first-run"))
+            rt::Log::warning(std::string("the store holds entries but no non-zero \"") + keys::HasPlayed
+                + "\"; kept a copy at " + *copy + " before writing the first-run defaults");
+    }
     first_run::write(prefs(), first_run::before_cards());
     SB2BlueFlips.at(13).object().set_active(false);
     SB2BlueFlips.at(15).object().set_active(false);

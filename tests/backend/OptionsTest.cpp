@@ -84,12 +84,55 @@ TEST(Options, RefusesWhatCannotBeUsed)
         { { "--board", "0" }, "--board needs the number of a board, 1 to 5" },
         { { "--board", "six" }, "--board needs the number of a board, 1 to 5" },
         { { "--board", "3", "--scene", "testcard" }, "--board shows a board of the main scene" },
+        { { "--size", "16384x16384" }, "--size needs WIDTHxHEIGHT in pixels, each from 1 to 8192" },
+        { { "--size", "8193x720" }, "--size needs WIDTHxHEIGHT" },
+        { { "--size", "1280x99999999999" }, "--size needs WIDTHxHEIGHT" },
+        { { "--screenshot", "a.png", "--at", "1e300" }, "--at needs a running time in seconds from 0 to 86400" },
+        { { "--screenshot", "a.png", "--at", "86400.5" }, "--at needs a running time" },
+        { { "--screenshot", "a.png", "--at", "inf" }, "--at needs a running time" },
+        { { "--\x1b[2J\x07" }, "unknown option \"--\\x1b[2J\\x07\"" },
+        { { "--caf\xc3" }, "unknown option \"--caf\\xc3\"" },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.error_part);
         auto r = parse(c.args);
         EXPECT_FALSE(r.options);
         EXPECT_NE(r.error.find(c.error_part), std::string::npos) << r.error;
+    }
+}
+
+TEST(Options, TakesTheLargestValuesThatAreStillSane)
+{
+    auto r = parse({ "--headless", "--size", "8192x8192", "--screenshot", "a.png", "--at", "86400" });
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->width, 8192);
+    EXPECT_DOUBLE_EQ(*r.options->screenshot_at, 86400);
+}
+
+// Once the renderer is known, a --size beyond its largest texture is refused; no --size, or a
+// renderer that states no limit, passes.
+TEST(Options, RefusesASizeTheRendererCannotDraw)
+{
+    struct Case {
+        std::vector<char const*> args;
+        int largest_width, largest_height;
+        bool refused;
+    };
+    Case const cases[] = {
+        { { "--size", "4096x2048" }, 4096, 4096, false },
+        { { "--size", "4097x2048" }, 4096, 4096, true },
+        { { "--size", "2048x4097" }, 4096, 4096, true },
+        { { "--size", "8192x8192" }, 0, 0, false },
+        { {}, 1024, 1024, false },
+    };
+    for (auto const& c : cases) {
+        auto r = parse(c.args);
+        ASSERT_TRUE(r.options) << r.error;
+        auto problem = backend::size_problem(*r.options, c.largest_width, c.largest_height);
+        EXPECT_EQ(problem.has_value(), c.refused) << problem.value_or("");
+        if (problem) {
+            EXPECT_NE(problem->find("larger than this renderer can draw (4096x4096 at most)"), std::string::npos) << *problem;
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using backend::parse_script;
 using backend::ScriptOp;
 
@@ -69,7 +71,7 @@ TEST(ScriptParser, HashStartsACommentOnlyAtTheStartOfAWord)
 TEST(ScriptParser, ABadLineFailsTheWholeScriptWithFileAndLine)
 {
     struct Case {
-        char const* script;
+        std::string script;
         char const* error_start;
     };
     Case const cases[] = {
@@ -97,6 +99,19 @@ TEST(ScriptParser, ABadLineFailsTheWholeScriptWithFileAndLine)
         { "board 2.5\n", "f.txt:1: board takes N" },
         { "Tap 1 2\n", "f.txt:1: unknown command \"Tap\"" },
         { "wait 1\r\nwait 2\r\nquit\r\nbad\r\n", "f.txt:4: unknown command \"bad\"" },
+        { "wait 1e7\n", "f.txt:1: wait takes SECONDS (a number of seconds from 0 to 86400, a day)" },
+        { "wait 1e300\n", "f.txt:1: wait takes SECONDS" },
+        { "wait 86400.001\n", "f.txt:1: wait takes SECONDS" },
+        { "swipe 1 2 3 4 1e300\n", "f.txt:1: a swipe needs a duration above 0 seconds and at most 86400" },
+        { "swipe 1 2 3 4 90000\n", "f.txt:1: a swipe needs a duration" },
+        // A line that is not printable text is quoted escaped, never echoed raw to the terminal.
+        { "wait 1\n\x1b]0;owned\x07tap 1 2\n", "f.txt:2: not printable text: \"\\x1b]0;owned\\x07tap 1 2\"" },
+        { "type Name Caf\xc3\n", "f.txt:1: not printable text: \"type Name Caf\\xc3\"" },
+        { "type Name \xc0\xaf\n", "f.txt:1: not printable text: \"type Name \\xc0\\xaf\"" },
+        { "type Name \xed\xa0\x80\n", "f.txt:1: not printable text" },
+        { "type Name \xc2\x9b" "1m\n", "f.txt:1: not printable text: \"type Name \\xc2\\x9b1m\"" },
+        { "# a comment \x7f\n", "f.txt:1: not printable text" },
+        { std::string("tap 1 2\0\n", 9), "f.txt:1: not printable text: \"tap 1 2\\x00\"" },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.script);
@@ -105,6 +120,14 @@ TEST(ScriptParser, ABadLineFailsTheWholeScriptWithFileAndLine)
         // Nothing runs from a script with a bad line, not even the good lines before it.
         EXPECT_TRUE(result.commands.empty());
     }
+}
+
+TEST(ScriptParser, PrintableTextInAnyScriptIsTaken)
+{
+    auto result = parse_script("type Name \tÉquipe 队伍 🏐 \\ \r\nwait 86400\nswipe 1 2 3 4 86400\n", "f.txt");
+    ASSERT_EQ(result.error, "");
+    ASSERT_EQ(result.commands.size(), 3u);
+    EXPECT_EQ(result.commands[0].text, "Équipe 队伍 🏐 \\");
 }
 
 TEST(ScriptParser, AnEmptyScriptHasNoCommands)

@@ -107,6 +107,14 @@ bad-scripts)
   check 2 "no active object named \"NoSuchThing\"" 'wait 0.1\nclick NoSuchThing\n'
   check 1 "no enabled text field" 'type TestButton hello\n'
   check 2 "cannot write /proc/no-such-dir/x.png" 'wait 0\nscreenshot /proc/no-such-dir/x.png\n'
+  # Waits and swipes longer than a day would never end.
+  check 1 "wait takes SECONDS" 'wait 1e7\n'
+  check 1 "wait takes SECONDS" 'wait 1e300\n'
+  check 1 "a swipe needs a duration" 'swipe 1 2 3 4 1e300\n'
+  # A line that is not printable text is quoted with its bytes escaped, never echoed raw.
+  check 2 "not printable text" 'wait 0\n\x1b]0;owned\x07tap 1 2\n'
+  grep -qF 'not printable text: "\x1b]0;owned\x07tap 1 2"' <<<"$output" || fail "the bad bytes are not shown escaped: $output"
+  if grep -q $'\x1b' <<<"$output"; then fail "a raw escape byte reached the terminal"; fi
   ;;
 start-failures)
   # What stops the program before it runs says so in one line, and the exit status is not 0.
@@ -114,10 +122,11 @@ start-failures)
     local expected=$1
     shift
     set +e
-    output=$("$scoreboard" "$@" 2>&1)
+    output=$(timeout 60 "$scoreboard" "$@" 2>&1)
     status=$?
     set -e
     [ "$status" -ne 0 ] || fail "exit status 0 for: $*"
+    [ "$status" -ne 124 ] || fail "still running after 60 s: $*"
     [ "$(wc -l <<<"$output")" -eq 1 ] || fail "more than one line for: $* -> $output"
     grep -qF -- "$expected" <<<"$output" || fail "expected \"$expected\" for: $*, got: $output"
   }
@@ -126,6 +135,17 @@ start-failures)
   check 'unknown option "--bogus"' --bogus
   check "cannot read the script /nonexistent/script.txt" --headless --script /nonexistent/script.txt
   check "--headless needs --script, --screenshot or --demo" --headless
+  # Values that would never end or would not fit in memory.
+  check "--at needs a running time in seconds from 0 to 86400" --headless --screenshot x.png --at 1e300
+  check "--size needs WIDTHxHEIGHT in pixels, each from 1 to 8192" --headless --size 16384x16384 --screenshot x.png --at 0
+  # A script that is not a regular file is refused before anything is read from it.
+  mkdir -p a-folder
+  mkfifo a-fifo
+  check "cannot read the script $work/a-folder: it is a folder" --headless --script "$work/a-folder"
+  check "cannot read the script /dev/zero: it is not a regular file" --headless --script /dev/zero
+  check "cannot read the script $work/a-fifo: it is not a regular file" --headless --script "$work/a-fifo"
+  check 'unknown option "--\x1b[2J\x07"' $'--\x1b[2J\x07'
+  if grep -q $'\x1b' <<<"$output"; then fail "a raw escape byte reached the terminal"; fi
   check "scoreboard: cannot write /proc/no-such-dir/x.png" --headless --scene testcard --store "$work/p.sqlite" \
     --screenshot /proc/no-such-dir/x.png --at 0
   # The default font missing, as on a machine without the package: hide it in a private mount
@@ -145,6 +165,43 @@ start-failures)
     echo "skipped the missing-default-font check: no private mount namespace here"
   fi
   [ ! -e x.png ] || fail "a failed start wrote a picture"
+  ;;
+file-size-limit)
+  # Under ulimit -f a write past the limit fails like any other write instead of killing the
+  # program with SIGXFSZ: the screenshot (about 190 KB) cannot be written whole under 100 KB, and the
+  # program still ends on its own; the store it used stays valid.
+  set +e
+  output=$(ulimit -f 100 && exec "$scoreboard" --headless --store "$work/prefs.sqlite" --screenshot big.png --at 4 2>&1)
+  status=$?
+  set -e
+  [ "$status" -lt 128 ] || fail "killed by signal $((status - 128)) under ulimit -f (25 is SIGXFSZ): $output"
+  "$scoreboard" --headless --store "$work/prefs.sqlite" --screenshot small.png --at 4
+  "$probe" small.png --size 1280x720
+  ;;
+read-only-store)
+  # A valid store in a folder mounted read-only (which root honours too): it shows what it holds,
+  # exactly as a writable copy of it does, says once that it cannot be written, and stays unchanged.
+  if ! unshare -m --propagation private true 2>/dev/null; then
+    echo "skipped: no private mount namespace here"
+    echo "PASS: $case_name"
+    exit 0
+  fi
+  mkdir -p store
+  printf 'wait 3\ntap 900 360\nwait 0.5\ntap 900 360\nwait 0.5\ntap 300 360\nwait 0.5\nquit\n' >taps.txt
+  "$scoreboard" --headless --store "$work/store/prefs.sqlite" --script taps.txt
+  cp -a store writable
+  cp store/prefs.sqlite before.sqlite
+  "$scoreboard" --headless --store "$work/writable/prefs.sqlite" --screenshot writable.png --at 4
+  set +e
+  output=$(unshare -m --propagation private sh -c 'mount --bind -o ro "$1" "$1" && shift && exec "$@"' sh "$work/store" \
+    "$scoreboard" --headless --store "$work/store/prefs.sqlite" --screenshot read-only.png --at 4 2>&1)
+  status=$?
+  set -e
+  [ "$status" -eq 0 ] || fail "exit status $status on a read-only store: $output"
+  [ "$(wc -l <<<"$output")" -eq 1 ] || fail "expected one line, got: $output"
+  grep -qF "cannot write the store $work/store/prefs.sqlite" <<<"$output" || fail "unexpected: $output"
+  cmake -E compare_files writable.png read-only.png || fail "the read-only store shows other values than a writable copy"
+  cmake -E compare_files before.sqlite store/prefs.sqlite || fail "the read-only store changed"
   ;;
 *)
   fail "unknown case $case_name"

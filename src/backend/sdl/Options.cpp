@@ -1,5 +1,6 @@
 #include "backend/sdl/Options.h"
 
+#include "backend/sdl/Printable.h"
 #include "core/Names.h"
 
 #include <charconv>
@@ -24,7 +25,7 @@ bool parse_size(std::string_view text, int& width, int& height)
         return false;
     if (!parse_int(text.substr(0, x), width) || !parse_int(text.substr(x + 1), height))
         return false;
-    return width > 0 && height > 0 && width <= 16384 && height <= 16384;
+    return width > 0 && height > 0 && width <= kLargestFrame && height <= kLargestFrame;
 }
 
 bool parse_seconds(std::string const& text, double& out)
@@ -33,7 +34,7 @@ bool parse_seconds(std::string const& text, double& out)
         return false;
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
-    return end == text.c_str() + text.size() && std::isfinite(out) && out >= 0;
+    return end == text.c_str() + text.size() && std::isfinite(out) && out >= 0 && out <= kLongestRunSeconds;
 }
 
 }
@@ -41,7 +42,8 @@ bool parse_seconds(std::string const& text, double& out)
 char const* usage_text()
 {
     return "usage: scoreboard [options]\n"
-           "  --size WxH            window (or headless frame) size, 1280x720 by default\n"
+           "  --size WxH            window (or headless frame) size, 1280x720 by default, at most 8192x8192\n"
+           "                        and the renderer's largest texture\n"
            "  --fullscreen          start in desktop fullscreen (F11 toggles)\n"
            "  --store PATH          the preference store file to use\n"
            "  --font PATH           the TrueType font for all text\n"
@@ -51,7 +53,7 @@ char const* usage_text()
            "  --headless            no window: virtual clock, software drawing, no sound\n"
            "  --script FILE         replay input from FILE, then exit\n"
            "  --screenshot PATH     write the frame at --at SECONDS as PNG, then exit\n"
-           "  --at SECONDS          running time of the --screenshot frame\n"
+           "  --at SECONDS          running time of the --screenshot frame, at most 86400 (a day)\n"
            "  --demo DIR            run the built-in demo, writing one PNG per board into DIR\n"
            "  --report-first-frame  print the milliseconds from process start to the first frame\n";
 }
@@ -80,7 +82,8 @@ OptionsResult parse_options(std::span<char const* const> args)
             o.report_first_frame = true;
         } else if (arg == "--size") {
             if (!value(v) || !parse_size(v, o.width, o.height))
-                return fail("--size needs WIDTHxHEIGHT in pixels, e.g. --size 1600x900");
+                return fail("--size needs WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(kLargestFrame)
+                    + ", e.g. --size 1600x900");
             o.size_given = true;
         } else if (arg == "--fps") {
             int fps = 0;
@@ -95,7 +98,7 @@ OptionsResult parse_options(std::span<char const* const> args)
         } else if (arg == "--at") {
             double at = 0;
             if (!value(v) || !parse_seconds(v, at))
-                return fail("--at needs a running time in seconds, e.g. --at 2.5");
+                return fail("--at needs a running time in seconds from 0 to 86400 (a day), e.g. --at 2.5");
             o.screenshot_at = at;
         } else if (arg == "--store" || arg == "--font" || arg == "--script" || arg == "--screenshot" || arg == "--demo"
             || arg == "--scene") {
@@ -109,7 +112,7 @@ OptionsResult parse_options(std::span<char const* const> args)
                                           : o.scene;
             slot = v;
         } else {
-            return fail("unknown option \"" + std::string(arg) + "\" (--help lists the options)");
+            return fail("unknown option \"" + escaped(arg) + "\" (--help lists the options)");
         }
     }
     if (o.help)
@@ -126,6 +129,16 @@ OptionsResult parse_options(std::span<char const* const> args)
     if (o.headless && o.fullscreen)
         return fail("--fullscreen has no meaning with --headless");
     return { o, {} };
+}
+
+std::optional<std::string> size_problem(Options const& options, int largest_texture_width, int largest_texture_height)
+{
+    bool too_wide = largest_texture_width > 0 && options.width > largest_texture_width;
+    bool too_tall = largest_texture_height > 0 && options.height > largest_texture_height;
+    if (!options.size_given || (!too_wide && !too_tall))
+        return std::nullopt;
+    return "--size " + std::to_string(options.width) + "x" + std::to_string(options.height) + " is larger than this renderer can draw ("
+        + std::to_string(largest_texture_width) + "x" + std::to_string(largest_texture_height) + " at most)";
 }
 
 }

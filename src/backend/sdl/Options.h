@@ -6,6 +6,11 @@
 
 namespace backend {
 
+// The largest --size on each side, whatever the renderer allows: a frame of 8192x8192 is 256 MB.
+inline constexpr int kLargestFrame = 8192;
+// The longest --at, script wait or swipe: a day. Longer is a typing mistake, and would never end.
+inline constexpr double kLongestRunSeconds = 86400;
+
 // What the command line asks of the program. Parsing is pure so it can be tested without SDL.
 struct Options {
     int width { 1280 };
@@ -34,6 +39,9 @@ struct OptionsResult {
 };
 
 OptionsResult parse_options(std::span<char const* const> args);
+// Once the renderer exists: why a --size it cannot draw is refused (a largest side of 0 means
+// the renderer states no limit), or nullopt.
+std::optional<std::string> size_problem(Options const&, int largest_texture_width, int largest_texture_height);
 char const* usage_text();
 
 }

@@ -1,12 +1,21 @@
 #include "backend/sdl/ScriptParser.h"
 
+#include "backend/sdl/Options.h"
+#include "backend/sdl/Printable.h"
+
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
+#include <sstream>
+#include <system_error>
 
 namespace backend {
 
 namespace {
+
+// A script is typed by a person: a few thousand lines at most. A larger file is not a script.
+constexpr std::uintmax_t kLargestScript = 1u << 20;
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -79,22 +88,25 @@ ScriptParseResult parse_script(std::string_view text, std::string_view file_labe
         text = nl == std::string_view::npos ? std::string_view {} : text.substr(nl + 1);
         ++line_number;
 
-        std::string_view rest = trim(strip_comment(line));
-        if (rest.empty())
-            continue;
         auto fail = [&](std::string reason) {
             result.commands.clear();
             result.error = std::string(file_label) + ":" + std::to_string(line_number) + ": " + reason;
             return result;
         };
+        std::string_view printed = line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
+        if (!is_printable(printed))
+            return fail("not printable text: \"" + escaped(printed) + "\" (a script holds commands in UTF-8 text)");
+        std::string_view rest = trim(strip_comment(line));
+        if (rest.empty())
+            continue;
 
         ScriptCommand c;
         c.line = line_number;
         std::string_view word = next_word(rest);
         if (word == "wait") {
             auto v = numbers(rest, 1);
-            if (!v)
-                return fail("wait takes SECONDS (a number of seconds, 0 or more)");
+            if (!v || (*v)[0] > kLongestRunSeconds)
+                return fail("wait takes SECONDS (a number of seconds from 0 to 86400, a day)");
             c.op = ScriptOp::Wait;
             c.seconds = (*v)[0];
         } else if (word == "tap" || word == "down" || word == "move" || word == "up") {
@@ -116,8 +128,8 @@ ScriptParseResult parse_script(std::string_view text, std::string_view file_labe
             c.x2 = static_cast<float>((*v)[2]);
             c.y2 = static_cast<float>((*v)[3]);
             c.seconds = v->size() == 5 ? (*v)[4] : kDefaultSwipeSeconds;
-            if (c.seconds <= 0)
-                return fail("a swipe needs a duration above 0 seconds");
+            if (c.seconds <= 0 || c.seconds > kLongestRunSeconds)
+                return fail("a swipe needs a duration above 0 seconds and at most 86400 (a day)");
         } else if (word == "click") {
             c.op = ScriptOp::Click;
             c.name = std::string(next_word(rest));
@@ -156,6 +168,30 @@ ScriptParseResult parse_script(std::string_view text, std::string_view file_labe
         result.commands.push_back(std::move(c));
     }
     return result;
+}
+
+ScriptParseResult read_script(std::filesystem::path const& path)
+{
+    auto label = path.string();
+    auto refuse = [&](std::string reason) { return ScriptParseResult { {}, "cannot read the script " + escaped(label) + ": " + reason }; };
+    std::error_code error;
+    auto status = std::filesystem::status(path, error);
+    if (error)
+        return refuse(error.message());
+    if (status.type() == std::filesystem::file_type::directory)
+        return refuse("it is a folder");
+    if (status.type() != std::filesystem::file_type::regular)
+        return refuse("it is not a regular file (a device, a pipe or a socket)");
+    auto size = std::filesystem::file_size(path, error);
+    if (error)
+        return refuse(error.message());
+    if (size > kLargestScript)
+        return refuse("it is larger than " + std::to_string(kLargestScript >> 20) + " MB");
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    if (!in || !(text << in.rdbuf()) || in.bad())
+        return refuse("it cannot be read");
+    return parse_script(text.str(), escaped(label));
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "backend/sdl/ScriptCommand.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,7 +10,8 @@
 namespace backend {
 
 // Reads a whole input script before anything runs, so a bad line fails the run up front.
-// One command a line; blank lines are ignored and a '#' that begins a word starts a comment
+// Every line must be printable UTF-8 text (a line that is not is quoted escaped, never raw); waits
+// and swipes last at most a day. One command a line; blank lines are ignored and a '#' that begins a word starts a comment
 // ("type Name No #1" types "No"; "type Name No#1" types "No#1").
 //
 //   wait SECONDS                     tap X Y        down X Y      move X Y      up X Y
@@ -24,5 +26,8 @@ struct ScriptParseResult {
 inline constexpr double kDefaultSwipeSeconds = 0.15;
 
 ScriptParseResult parse_script(std::string_view text, std::string_view file_label);
+// Reads and parses the script at `path`, which must be a regular file of at most 1 MB: a folder,
+// a device such as /dev/zero or a pipe is refused with the reason, before anything is read.
+ScriptParseResult read_script(std::filesystem::path const& path);
 
 }

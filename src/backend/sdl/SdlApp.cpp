@@ -121,6 +121,10 @@ bool SdlApp::start_video(std::string& error)
         return false;
     SDL_RendererInfo info {};
     bool software = SDL_GetRendererInfo(m_renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (auto problem = size_problem(m_options, info.max_texture_width, info.max_texture_height)) {
+        error = *problem;
+        return false;
+    }
     m_draw = std::make_unique<Renderer>(m_renderer.get(), *m_text, software ? Projection::Triangles::SoftwareSafe : Projection::Triangles::Any);
     return true;
 }
@@ -132,14 +136,7 @@ bool SdlApp::start_script(std::string& error)
     std::filesystem::path base;
     if (m_options.script_path) {
         label = *m_options.script_path;
-        std::ifstream in(label, std::ios::binary);
-        if (!in) {
-            error = "scoreboard: cannot read the script " + label;
-            return false;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        auto parsed = parse_script(text.str(), label);
+        auto parsed = read_script(label);
         if (!parsed.error.empty()) {
             error = parsed.error;
             return false;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 namespace backend {
 
@@ -11,6 +13,77 @@ namespace {
 
 constexpr std::size_t kMaxTextures = 512;
 constexpr std::size_t kMaxBytes = 48u << 20;
+// The widest and tallest texture asked for when the renderer states no limit of its own.
+constexpr int kLargestTexture = 16384;
+// A text that does not fit is made smaller down to this share of its size, then cut.
+constexpr double kSmallestFit = 0.5;
+constexpr std::string_view kEllipsis = "\u2026";
+// How much of a text goes into a log line.
+constexpr std::size_t kLoggedBytes = 80;
+
+bool starts_code_point(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
+std::size_t code_points(std::string_view text)
+{
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), starts_code_point));
+}
+
+// The first `count` code points of `text`.
+std::string_view first_code_points(std::string_view text, std::size_t count)
+{
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (starts_code_point(text[i]) && seen++ == count)
+            return text.substr(0, i);
+    }
+    return text;
+}
+
+std::vector<std::string_view> lines_of(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    for (;;) {
+        auto end = text.find('\n');
+        lines.push_back(text.substr(0, end));
+        if (end == std::string_view::npos)
+            return lines;
+        text.remove_prefix(end + 1);
+    }
+}
+
+int line_width(TTF_Font* font, std::string_view line)
+{
+    int w = 0, h = 0;
+    if (line.empty() || TTF_SizeUTF8(font, std::string(line).c_str(), &w, &h) != 0)
+        return 0;
+    return w;
+}
+
+// `line` as it fits in `width` pixels: whole, or its longest start that fits with "…" after it. A
+// line `cut` already (the rest of it dropped) always ends with "…".
+std::string cut_to_fit(TTF_Font* font, std::string_view line, int width, bool cut)
+{
+    if (!cut && line_width(font, line) <= width)
+        return std::string(line);
+    auto with_ellipsis = [&](std::size_t count) { return std::string(first_code_points(line, count)) + std::string(kEllipsis); };
+    // `lo` code points fit with the ellipsis (or none do), `hi` do not.
+    std::size_t lo = 0, hi = code_points(line) + (cut ? 1 : 0);
+    while (hi - lo > 1) {
+        std::size_t mid = lo + (hi - lo) / 2;
+        if (line_width(font, with_ellipsis(mid)) <= width)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return with_ellipsis(lo);
+}
+
+std::string for_log(std::string const& text)
+{
+    if (text.size() <= kLoggedBytes)
+        return text;
+    return std::string(first_code_points(text, kLoggedBytes)) + "\u2026 (" + std::to_string(code_points(text)) + " characters)";
+}
 
 FontPtr open_font(std::filesystem::path const& path)
 {
@@ -51,24 +124,72 @@ TextCache::TextCache(SDL_Renderer* renderer, FontPtr regular, FontPtr bold)
     , m_regular(std::move(regular))
     , m_bold(std::move(bold))
     , m_cache(kMaxTextures, kMaxBytes)
+    , m_largest_width(kLargestTexture)
+    , m_largest_height(kLargestTexture)
 {
+    SDL_RendererInfo info {};
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) {
+        if (info.max_texture_width > 0)
+            m_largest_width = std::min(m_largest_width, info.max_texture_width);
+        if (info.max_texture_height > 0)
+            m_largest_height = std::min(m_largest_height, info.max_texture_height);
+    }
 }
 
-int TextCache::measure(TTF_Font* font, std::string const& text) const
+std::string TextCache::shown(std::string const& text, rt::FontWeight weight, int pixel_size, int max_width) const
 {
-    int widest = 0;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        auto end = text.find('\n', start);
-        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        int w = 0, h = 0;
-        if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0)
-            widest = std::max(widest, w);
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
+    return fit(font_of(weight), text, pixel_size, max_width);
+}
+
+TTF_Font* TextCache::font_of(rt::FontWeight weight) const { return weight == rt::FontWeight::Bold ? m_bold.get() : m_regular.get(); }
+
+std::string TextCache::fit(TTF_Font* font, std::string const& text, int pixel_size, int max_width) const
+{
+    int width = max_width > 0 ? std::min(max_width, m_largest_width) : m_largest_width;
+    struct Line {
+        std::string_view text;
+        bool cut { false };
+    };
+    // No glyph is narrower than a pixel, so a line never shows more code points than the width
+    // has pixels: a very long text is measured only as far as it could show.
+    std::vector<Line> lines;
+    for (auto line : lines_of(text)) {
+        bool cut = code_points(line) > static_cast<std::size_t>(width);
+        lines.push_back({ cut ? first_code_points(line, static_cast<std::size_t>(width)) : line, cut });
     }
-    return widest;
+    auto widest = [&] {
+        int most = 0;
+        for (auto const& line : lines)
+            most = std::max(most, line_width(font, line.text));
+        return most;
+    };
+
+    int size = pixel_size;
+    TTF_SetFontSize(font, size);
+    int smallest = std::max(1, static_cast<int>(std::ceil(pixel_size * kSmallestFit)));
+    // Shrink to fit; glyph widths do not scale exactly with the size, so measure again.
+    for (int tries = 0; tries < 8 && size > smallest; ++tries) {
+        int most = widest();
+        if (most <= width)
+            break;
+        int smaller = static_cast<int>(std::floor(static_cast<double>(size) * width / most));
+        size = std::clamp(smaller, smallest, size - 1);
+        TTF_SetFontSize(font, size);
+    }
+    // Lines beyond the tallest texture are left out, and the last one shown says so.
+    auto fitting_lines = static_cast<std::size_t>(std::max(1, m_largest_height / std::max(1, TTF_FontLineSkip(font))));
+    if (lines.size() > fitting_lines) {
+        lines.resize(fitting_lines);
+        lines.back().cut = true;
+    }
+
+    std::string shown;
+    for (auto const& line : lines) {
+        if (&line != &lines.front())
+            shown += '\n';
+        shown += cut_to_fit(font, line.text, width, line.cut);
+    }
+    return shown;
 }
 
 TextCache::Rendered const* TextCache::get(std::string const& text, rt::FontWeight weight, rt::TextAlign align, int pixel_size,
@@ -80,30 +201,19 @@ TextCache::Rendered const* TextCache::get(std::string const& text, rt::FontWeigh
     if (auto* hit = m_cache.find(key))
         return hit->texture ? hit : nullptr;
 
-    TTF_Font* font = weight == rt::FontWeight::Bold ? m_bold.get() : m_regular.get();
-    int size = pixel_size;
-    TTF_SetFontSize(font, size);
-    if (max_width > 0) {
-        // Shrink to fit; glyph widths do not scale exactly with the size, so measure again.
-        for (int tries = 0; tries < 8; ++tries) {
-            int width = measure(font, text);
-            if (width <= max_width || size <= 1)
-                break;
-            int smaller = static_cast<int>(std::floor(static_cast<double>(size) * max_width / width));
-            size = std::clamp(smaller, 1, size - 1);
-            TTF_SetFontSize(font, size);
-        }
-    }
+    TTF_Font* font = font_of(weight);
+    // The stored text stays whole; what is drawn is made to fit the width and the renderer.
+    std::string const shown = fit(font, text, pixel_size, max_width);
 
     SDL_Color white { 255, 255, 255, 255 };
     SurfacePtr surface;
-    if (text.find('\n') != std::string::npos) {
+    if (shown.find('\n') != std::string::npos) {
         TTF_SetFontWrappedAlign(font, align == rt::TextAlign::Left ? TTF_WRAPPED_ALIGN_LEFT
                 : align == rt::TextAlign::Right                     ? TTF_WRAPPED_ALIGN_RIGHT
                                                                     : TTF_WRAPPED_ALIGN_CENTER);
-        surface.reset(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, 0));
+        surface.reset(TTF_RenderUTF8_Blended_Wrapped(font, shown.c_str(), white, 0));
     } else {
-        surface.reset(TTF_RenderUTF8_Blended(font, text.c_str(), white));
+        surface.reset(TTF_RenderUTF8_Blended(font, shown.c_str(), white));
     }
     Rendered rendered;
     if (surface) {
@@ -113,7 +223,7 @@ TextCache::Rendered const* TextCache::get(std::string const& text, rt::FontWeigh
     }
     if (!rendered.texture) {
         // Remembered as empty so a text that cannot be drawn is not retried every frame.
-        rt::Log::warning(std::string("cannot draw the text \"") + text + "\" (" + SDL_GetError() + "); leaving it out");
+        rt::Log::warning("cannot draw the text \"" + for_log(text) + "\" (" + SDL_GetError() + "); leaving it out");
     } else {
         SDL_SetTextureBlendMode(rendered.texture.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(rendered.texture.get(), SDL_ScaleModeLinear);

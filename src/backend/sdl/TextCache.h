@@ -32,8 +32,15 @@ public:
     static std::unique_ptr<TextCache> open(SDL_Renderer*, std::optional<std::filesystem::path> const& font_override, std::string& error);
 
     // `text` drawn at `pixel_size`, made smaller until it is at most `max_width` pixels wide (0: any
-    // width). Lines break at '\n' and line up by `align`. nullptr for an empty text.
+    // width), down to half its size; a line still too wide is cut and ends with "…". The texture
+    // is never wider or taller than the renderer's largest (or 16384 pixels when it states none).
+    // Lines break at '\n' and line up by `align`. nullptr for an empty text.
     Rendered const* get(std::string const& text, rt::FontWeight, rt::TextAlign, int pixel_size, int max_width);
+
+    // The text that get() draws for these arguments: `text` itself, or its lines cut with "…".
+    std::string shown(std::string const& text, rt::FontWeight, int pixel_size, int max_width) const;
+    int largest_width() const { return m_largest_width; }
+    int largest_height() const { return m_largest_height; }
 
     // Drops every texture (the renderer lost them, or the output size changed a lot).
     void clear() { m_cache.clear(); }
@@ -42,12 +49,16 @@ private:
     using Key = std::tuple<std::string, int, int, int, int>;
 
     TextCache(SDL_Renderer*, FontPtr regular, FontPtr bold);
-    int measure(TTF_Font*, std::string const& text) const;
+    TTF_Font* font_of(rt::FontWeight) const;
+    // The text as drawn: shrunk and cut to fit; the font is left at the size chosen.
+    std::string fit(TTF_Font*, std::string const& text, int pixel_size, int max_width) const;
 
     SDL_Renderer* m_renderer;
     FontPtr m_regular;
     FontPtr m_bold;
     LruCache<Key, Rendered> m_cache;
+    int m_largest_width;
+    int m_largest_height;
 };
 
 }

@@ -3,6 +3,7 @@
 #include "runtime/Runtime.h"
 #include "runtime/anim/Animator.h"
 #include "runtime/log/Log.h"
+#include "runtime/store/PrefStore.h"
 
 #include <algorithm>
 
@@ -43,6 +44,9 @@ Scene::~Scene()
 
 void Scene::guarded(Component& component, char const* what, std::function<void()> const& callback)
 {
+    // Every callback is one step of the app in the store: what it writes commits when it returns,
+    // also when it ends by a MissingReference; a callback run from inside another joins its step.
+    PrefStore::StepScope step(component.runtime().prefs());
     try {
         callback();
     } catch (MissingReference const& e) {
@@ -308,7 +312,11 @@ SequenceHandle Scene::start_sequence(Badge<Component>, Component& owner, StepSeq
 
 void Scene::resume(Sequence& s)
 {
-    s.routine.resume({});
+    // A sequence's run up to its next wait is one step in the store, as a callback is.
+    {
+        PrefStore::StepScope step(m_runtime.prefs());
+        s.routine.resume({});
+    }
     after_resume(s);
 }
 

@@ -20,8 +20,11 @@ namespace rt {
 namespace {
 
 constexpr int k_format_version = 1;
-// Another copy of the app writing at the same moment holds the lock for microseconds; a longer wait
-// means something is wrong, and the write is kept in memory instead of freezing the frame.
+// Opening waits this long for another copy of the app that is checking or creating the same store:
+// the second one then finds the first one's valid store instead of judging a half-made file.
+constexpr int k_open_busy_timeout_ms = 5000;
+// Another copy of the app writing a step holds the lock for a millisecond or so; a longer wait
+// means something is wrong, and the step is kept in memory instead of freezing the frame.
 constexpr int k_busy_timeout_ms = 200;
 constexpr std::array k_sibling_suffixes { "-wal", "-shm", "-journal" };
 
@@ -135,19 +138,51 @@ Opened failed(sqlite3* db, int rc)
     return { db, damaged ? Verdict::NotAStore : Verdict::Unreachable, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc) };
 }
 
-// Opens `path` and decides what it holds, reading only: a file that turns out not to be a store must
-// reach its new place unchanged.
-Opened open_and_check(fs::path const& path)
+enum class Access {
+    // Read and write where the file and its folder allow it.
+    Normal,
+    // Read only, without the -shm index that a write-ahead log needs: for a store whose folder
+    // cannot be written. Only safe when no -wal file holds data the main file lacks.
+    Immutable,
+};
+
+// An SQLite URI for `path`: the characters that end or escape a URI path are escaped.
+std::string immutable_uri(fs::path const& path)
+{
+    std::string uri = "file:";
+    for (char c : utf8(path)) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char hex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+            uri += hex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// Opens `path` and decides what it holds, inside one transaction that is left open for the caller:
+// a write transaction where the file can be written, so a second copy of the app opening the same
+// file at the same moment waits for this one's verdict (and the schema it creates) instead of
+// judging a half-made store. Reads only: a file that turns out not to be a store must reach its
+// new place unchanged, and rolling back a transaction that wrote nothing leaves the file as it was.
+Opened open_and_check(fs::path const& path, Access access)
 {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(utf8(path).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = access == Access::Normal
+        ? sqlite3_open_v2(utf8(path).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+        : sqlite3_open_v2(immutable_uri(path).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK)
         return failed(db, rc);
     // Closing the last connection would otherwise fold a foreign -wal into the file being judged.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    sqlite3_busy_timeout(db, k_busy_timeout_ms);
+    sqlite3_busy_timeout(db, k_open_busy_timeout_ms);
 
-    // Garbage shows as SQLITE_NOTADB at the first statement, not at open.
+    // Garbage shows as SQLITE_NOTADB at the first statement that reads, not at open.
+    if (rc = run(db, sqlite3_db_readonly(db, "main") == 1 ? "BEGIN" : "BEGIN IMMEDIATE"); rc != SQLITE_OK)
+        return failed(db, rc);
     std::int64_t version = 0;
     if (rc = query_int(db, "PRAGMA user_version", version); rc != SQLITE_OK)
         return failed(db, rc);
@@ -167,6 +202,18 @@ Opened open_and_check(fs::path const& path)
     if (version != k_format_version || !has_prefs_table(db))
         return { db, Verdict::NotAStore, "a database of another kind" };
     return { db, Verdict::Usable, {} };
+}
+
+// Creates the table in the transaction that open_and_check left open.
+int create_schema(sqlite3* db)
+{
+    static constexpr char const* create = "CREATE TABLE IF NOT EXISTS prefs ("
+                                          " key TEXT PRIMARY KEY NOT NULL,"
+                                          " type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')),"
+                                          " value)";
+    if (int rc = run(db, create); rc != SQLITE_OK)
+        return rc;
+    return run(db, ("PRAGMA user_version = " + std::to_string(k_format_version)).c_str());
 }
 
 bool taken(fs::path const& path)
@@ -228,6 +275,15 @@ std::optional<std::string> location_problem(fs::path const& path)
     return "it is not a regular file";
 }
 
+// Whether `path` can be read without its folder: a file with content and no write-ahead log beside
+// it, whose data the main file would lack.
+bool serves_without_writing(fs::path const& path)
+{
+    std::error_code error;
+    return fs::is_regular_file(path, error) && fs::file_size(path, error) > 0 && !error
+        && !taken(with_suffix(path, "-wal"));
+}
+
 template<typename T>
 T value_as(std::optional<PrefStoreMemory::Value> const& value)
 {
@@ -260,11 +316,18 @@ std::unique_ptr<PrefStoreSqlite> PrefStoreSqlite::open(fs::path const& file)
 
 PrefStoreSqlite::~PrefStoreSqlite()
 {
-    if (m_persistence == Persistence::Disk && !m_unsaved.empty() && !save_unsaved())
-        Log::error("lost " + std::to_string(m_unsaved.size()) + " changes that could not be saved to " + utf8(m_path));
-    sqlite3_finalize(m_select);
-    sqlite3_finalize(m_upsert);
-    sqlite3_finalize(m_delete);
+    if (m_persistence == Persistence::Disk && !m_unsaved.empty()) {
+        // One last step for what earlier failures kept in memory.
+        std::string problem;
+        if (begin_transaction(problem)) {
+            m_step = StepState::Open;
+            end_step();
+        }
+        if (!m_unsaved.empty())
+            Log::error("lost " + std::to_string(m_unsaved.size()) + " changes that could not be saved to " + utf8(m_path));
+    }
+    for (auto* statement : { m_select, m_upsert, m_delete, m_begin, m_commit, m_rollback })
+        sqlite3_finalize(statement);
     sqlite3_close(m_db);
 }
 
@@ -274,7 +337,7 @@ void PrefStoreSqlite::attach()
         keep_in_memory(*problem);
         return;
     }
-    auto opened = open_and_check(m_path);
+    auto opened = open_and_check(m_path, Access::Normal);
     if (opened.verdict == Verdict::NotAStore) {
         sqlite3_close(opened.db);
         std::error_code error;
@@ -286,9 +349,20 @@ void PrefStoreSqlite::attach()
         m_moved_aside_to = *target;
         Log::warning("moved the unusable store " + utf8(m_path) + " to " + utf8(m_moved_aside_to) + " (" + opened.reason
             + "); starting with a fresh store");
-        opened = open_and_check(m_path);
+        opened = open_and_check(m_path, Access::Normal);
         if (opened.verdict == Verdict::NotAStore)
             opened.verdict = Verdict::Unreachable;
+    }
+    if (opened.verdict == Verdict::Unreachable && serves_without_writing(m_path)) {
+        // A valid store in a folder that cannot be written: its write-ahead log needs an index file
+        // beside it, so it is read as a file that nothing changes.
+        auto read_only = open_and_check(m_path, Access::Immutable);
+        if (read_only.verdict == Verdict::Usable) {
+            sqlite3_close(opened.db);
+            opened = std::move(read_only);
+        } else {
+            sqlite3_close(read_only.db);
+        }
     }
     if (opened.verdict == Verdict::Unreachable) {
         sqlite3_close(opened.db);
@@ -298,7 +372,18 @@ void PrefStoreSqlite::attach()
 
     m_db = opened.db;
     std::string problem;
-    if (!make_writable(opened.verdict == Verdict::Empty ? Schema::Create : Schema::Exists, problem)) {
+    bool schema_ready = true;
+    if (opened.verdict == Verdict::Empty && create_schema(m_db) != SQLITE_OK) {
+        problem = sqlite3_errmsg(m_db);
+        schema_ready = false;
+    }
+    // The checks wrote nothing and the schema is new or valid: either way the transaction ends here.
+    if (run(m_db, schema_ready ? "COMMIT" : "ROLLBACK") != SQLITE_OK && schema_ready) {
+        problem = sqlite3_errmsg(m_db);
+        schema_ready = false;
+        run(m_db, "ROLLBACK");
+    }
+    if (!schema_ready || !make_writable(problem)) {
         // A valid store that cannot be written still serves what it holds.
         std::string ignored;
         if (opened.verdict == Verdict::Usable)
@@ -313,10 +398,10 @@ void PrefStoreSqlite::attach()
     }
 }
 
-bool PrefStoreSqlite::make_writable(Schema schema, std::string& problem)
+bool PrefStoreSqlite::make_writable(std::string& problem)
 {
     if (sqlite3_db_readonly(m_db, "main") == 1) {
-        problem = "the file is read-only";
+        problem = "the file or its folder is read-only";
         return false;
     }
     std::string mode;
@@ -332,21 +417,8 @@ bool PrefStoreSqlite::make_writable(Schema schema, std::string& problem)
         problem = sqlite3_errmsg(m_db);
         return false;
     }
-    if (schema == Schema::Create) {
-        static constexpr char const* create = "BEGIN IMMEDIATE;"
-            "CREATE TABLE IF NOT EXISTS prefs ("
-            " key TEXT PRIMARY KEY NOT NULL,"
-            " type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')),"
-            " value);"
-            "PRAGMA user_version = 1;"
-            "COMMIT;";
-        if (run(m_db, create) != SQLITE_OK) {
-            problem = sqlite3_errmsg(m_db);
-            run(m_db, "ROLLBACK");
-            return false;
-        }
-    }
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    sqlite3_busy_timeout(m_db, k_busy_timeout_ms);
     return true;
 }
 
@@ -365,7 +437,10 @@ bool PrefStoreSqlite::prepare_statements(std::string& problem)
     return prepare("INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3)"
                    " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
                m_upsert)
-        && prepare("DELETE FROM prefs WHERE key = ?1", m_delete);
+        && prepare("DELETE FROM prefs WHERE key = ?1", m_delete)
+        // IMMEDIATE: the step takes the write lock at once, so a step never fails half way because
+        // another copy of the app wrote between its reads and its writes.
+        && prepare("BEGIN IMMEDIATE", m_begin) && prepare("COMMIT", m_commit) && prepare("ROLLBACK", m_rollback);
 }
 
 void PrefStoreSqlite::keep_in_memory(std::string_view reason)
@@ -410,10 +485,18 @@ std::optional<PrefStoreSqlite::Value> PrefStoreSqlite::load(std::string_view key
     return {};
 }
 
+bool PrefStoreSqlite::run_statement(sqlite3_stmt* statement, std::string& problem)
+{
+    StatementUse use(statement);
+    if (sqlite3_step(statement) == SQLITE_DONE)
+        return true;
+    problem = sqlite3_errmsg(m_db);
+    return false;
+}
+
 bool PrefStoreSqlite::write(std::string_view key, std::optional<Value> const& value, std::string& problem)
 {
     auto* statement = value ? m_upsert : m_delete;
-    StatementUse use(statement);
     bind_text(statement, 1, key);
     if (value) {
         sqlite3_bind_text(statement, 2, type_name(*value), -1, SQLITE_STATIC);
@@ -429,51 +512,144 @@ bool PrefStoreSqlite::write(std::string_view key, std::optional<Value> const& va
             },
             *value);
     }
-    if (sqlite3_step(statement) == SQLITE_DONE)
-        return true;
-    problem = sqlite3_errmsg(m_db);
-    return false;
+    return run_statement(statement, problem);
 }
 
-bool PrefStoreSqlite::save_unsaved()
+void PrefStoreSqlite::remember(Changes& changes, std::string_view key, std::optional<Value> value)
 {
-    std::string problem;
-    for (auto it = m_unsaved.begin(); it != m_unsaved.end(); it = m_unsaved.erase(it)) {
-        if (!write(it->first, it->second, problem))
+    if (auto it = changes.find(key); it != changes.end())
+        it->second = std::move(value);
+    else
+        changes.emplace(key, std::move(value));
+}
+
+bool PrefStoreSqlite::begin_transaction(std::string& problem)
+{
+    if (!run_statement(m_begin, problem))
+        return false;
+    // What earlier failures kept in memory goes in with this step, before the step's own writes.
+    for (auto const& [key, value] : m_unsaved) {
+        if (!write(key, value, problem)) {
+            abandon_transaction();
             return false;
+        }
     }
     return true;
 }
 
+void PrefStoreSqlite::abandon_transaction()
+{
+    // A failed write may already have rolled the transaction back.
+    if (!sqlite3_get_autocommit(m_db)) {
+        std::string ignored;
+        run_statement(m_rollback, ignored);
+    }
+    for (auto& [key, value] : m_step_writes)
+        remember(m_unsaved, key, std::move(value));
+    m_step_writes.clear();
+}
+
+void PrefStoreSqlite::report_failure(std::string_view problem)
+{
+    if (!std::exchange(m_write_failing, true))
+        Log::error("could not save a step to " + utf8(m_path) + " (" + std::string(problem)
+            + "); keeping its changes in memory until a save succeeds");
+}
+
 void PrefStoreSqlite::store(std::string_view key, std::optional<Value> value)
 {
-    auto keep = [&] {
-        if (auto it = m_unsaved.find(key); it != m_unsaved.end())
-            it->second = std::move(value);
-        else
-            m_unsaved.emplace(key, std::move(value));
-    };
     if (m_persistence == Persistence::MemoryOnly) {
-        keep();
+        remember(m_unsaved, key, std::move(value));
+        return;
+    }
+    if (!in_step()) {
+        // A write outside any step is a step of its own.
+        StepScope step(*this);
+        store(key, std::move(value));
         return;
     }
 
     std::string problem;
-    if (!write(key, value, problem)) {
-        keep();
-        if (!std::exchange(m_write_failing, true))
-            Log::error("could not save \"" + std::string(key) + "\" to " + utf8(m_path) + " (" + problem
-                + "); keeping changes in memory until a save succeeds");
+    if (m_step == StepState::Idle) {
+        if (begin_transaction(problem)) {
+            m_step = StepState::Open;
+        } else {
+            m_step = StepState::Failed;
+            report_failure(problem);
+        }
+    }
+    if (m_step == StepState::Failed) {
+        // The rest of a failed step stays in memory with the part already tried, so it is saved
+        // whole or not at all.
+        remember(m_unsaved, key, std::move(value));
         return;
     }
-    if (auto it = m_unsaved.find(key); it != m_unsaved.end())
-        m_unsaved.erase(it);
-    if (!m_write_failing)
+    if (write(key, value, problem)) {
+        if (auto it = m_unsaved.find(key); it != m_unsaved.end())
+            m_unsaved.erase(it);
+        remember(m_step_writes, key, std::move(value));
         return;
-    if (save_unsaved()) {
-        m_write_failing = false;
+    }
+    abandon_transaction();
+    remember(m_unsaved, key, std::move(value));
+    m_step = StepState::Failed;
+    report_failure(problem);
+}
+
+void PrefStoreSqlite::end_step() noexcept
+{
+    if (std::exchange(m_step, StepState::Idle) != StepState::Open)
+        return;
+    std::string problem;
+    if (!run_statement(m_commit, problem)) {
+        abandon_transaction();
+        report_failure(problem);
+        return;
+    }
+    m_unsaved.clear();
+    m_step_writes.clear();
+    if (std::exchange(m_write_failing, false))
         Log::info("saving to " + utf8(m_path) + " works again; the changes kept in memory are saved");
+}
+
+bool PrefStoreSqlite::holds_entries()
+{
+    for (auto const& [key, value] : m_unsaved) {
+        if (value)
+            return true;
     }
+    if (!m_db)
+        return false;
+    std::int64_t rows = 0;
+    return query_int(m_db, "SELECT EXISTS (SELECT 1 FROM prefs)", rows) == SQLITE_OK && rows != 0;
+}
+
+std::optional<std::string> PrefStoreSqlite::keep_copy(std::string_view suffix)
+{
+    if (!m_db)
+        return std::nullopt;
+    std::string problem = "no free name";
+    for (int n = 1; n < 10000; ++n) {
+        auto target = with_suffix(m_path, std::string(suffix) + "-" + std::to_string(n));
+        if (taken(target))
+            continue;
+        // A copy of what the store holds, its write-ahead log included; it cannot run inside the
+        // step's own transaction, so it is taken before the step writes.
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(m_db, "VACUUM INTO ?1", -1, &statement, nullptr) == SQLITE_OK) {
+            auto name = utf8(target);
+            bind_text(statement, 1, name);
+            if (sqlite3_step(statement) == SQLITE_DONE) {
+                sqlite3_finalize(statement);
+                return name;
+            }
+        }
+        problem = sqlite3_errmsg(m_db);
+        sqlite3_finalize(statement);
+        break;
+    }
+    Log::error("could not keep a copy of the store " + utf8(m_path) + " (" + problem + ")");
+    return std::nullopt;
 }
 
 std::int32_t PrefStoreSqlite::get_int(std::string_view key) { return value_as<std::int32_t>(load(key)); }

@@ -1,6 +1,7 @@
 #include "runtime/log/Log.h"
 #include "runtime/store/PrefStoreMemory.h"
 #include "runtime/store/PrefStoreSqlite.h"
+#include "runtime/store/StoreFiles.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -22,109 +23,15 @@
 #include <utility>
 #include <vector>
 
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A folder of its own for each test, removed afterwards.
-class TempFolder {
-public:
-    TempFolder()
-    {
-        static int s_count = 0;
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (auto& c : name) {
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        }
-        m_path = fs::temp_directory_path()
-            / ("scoreboard-store-" + std::to_string(::getpid()) + "-" + std::to_string(++s_count) + "-" + name);
-        fs::remove_all(m_path);
-        fs::create_directories(m_path);
-    }
-    ~TempFolder()
-    {
-        std::error_code error;
-        fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, error);
-        fs::remove_all(m_path, error);
-    }
-    TempFolder(TempFolder const&) = delete;
-    TempFolder& operator=(TempFolder const&) = delete;
-
-    fs::path const& path() const { return m_path; }
-    fs::path store() const { return m_path / "prefs.sqlite"; }
-
-private:
-    fs::path m_path;
-};
-
-std::string read_file(fs::path const& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
-}
-
-void write_file(fs::path const& path, std::string_view bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-fs::path with_suffix(fs::path path, std::string_view suffix)
-{
-    path += suffix;
-    return path;
-}
-
-// A connection of the test's own, to make files the store must cope with and to look at what it wrote.
-class RawDatabase {
-public:
-    explicit RawDatabase(fs::path const& path)
-    {
-        EXPECT_EQ(sqlite3_open(path.c_str(), &m_db), SQLITE_OK);
-    }
-    ~RawDatabase() { sqlite3_close(m_db); }
-    RawDatabase(RawDatabase const&) = delete;
-    RawDatabase& operator=(RawDatabase const&) = delete;
-
-    void run(char const* sql)
-    {
-        char* error = nullptr;
-        EXPECT_EQ(sqlite3_exec(m_db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "") << " in " << sql;
-        sqlite3_free(error);
-    }
-
-    // Every row of `sql`, each column as text (NULL as "NULL").
-    std::vector<std::vector<std::string>> rows(char const* sql)
-    {
-        std::vector<std::vector<std::string>> result;
-        sqlite3_stmt* statement = nullptr;
-        EXPECT_EQ(sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr), SQLITE_OK) << sqlite3_errmsg(m_db);
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            auto& row = result.emplace_back();
-            for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-                auto const* text = reinterpret_cast<char const*>(sqlite3_column_text(statement, i));
-                row.emplace_back(text ? text : "NULL");
-            }
-        }
-        sqlite3_finalize(statement);
-        return result;
-    }
-
-    std::string value(char const* sql)
-    {
-        auto result = rows(sql);
-        return result.empty() || result[0].empty() ? std::string("(no row)") : result[0][0];
-    }
-
-    sqlite3* handle() const { return m_db; }
-
-private:
-    sqlite3* m_db { nullptr };
-};
+using namespace store_test;
 
 std::uint32_t bits(float value) { return std::bit_cast<std::uint32_t>(value); }
 
@@ -575,56 +482,105 @@ TEST(PrefStoreSqlite, UnwritableLocationKeepsValuesInMemory)
     }
 }
 
-// Root ignores permission bits, so these run only for an ordinary user.
-TEST(PrefStoreSqlite, ReadOnlyLocationKeepsValuesInMemory)
+// Runs `body` as a user that permission bits stop. Root ignores them, so under root the body runs
+// in a child process that has given up root for "nobody". Returns false when that is not possible.
+bool run_unprivileged(std::function<void()> const& body)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permission bits do not stop root";
-    {
-        TempFolder folder;
-        fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
-        SCOPED_TRACE("a folder without write permission");
-        expect_works_in_memory(folder.store());
+    if (::geteuid() != 0) {
+        body();
+        return true;
     }
-    {
-        SCOPED_TRACE("a read-only store");
-        TempFolder folder;
-        rt::PrefStoreSqlite::open(folder.store())->set_string("RedName", "Lions");
-        fs::permissions(folder.store(), fs::perms::owner_read);
-        rt::LogCapture log;
-        auto store = rt::PrefStoreSqlite::open(folder.store());
-        EXPECT_FALSE(store->is_persistent());
-        EXPECT_EQ(store->get_string("RedName"), "Lions");
-        store->set_string("RedName", "Tigers");
-        EXPECT_EQ(store->get_string("RedName"), "Tigers");
-        EXPECT_EQ(log.lines().size(), 1u) << ::testing::PrintToString(log.lines());
-        EXPECT_EQ(read_file(folder.store()).find("Tigers"), std::string::npos);
+    constexpr int k_cannot_drop = 77;
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        constexpr uid_t nobody = 65534;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+            ::_exit(k_cannot_drop);
+        // Only the body's own results count: the child inherits the test's earlier ones.
+        auto const& result = *::testing::UnitTest::GetInstance()->current_test_info()->result();
+        int const first = result.total_part_count();
+        body();
+        for (int i = first; i < result.total_part_count(); ++i) {
+            if (result.GetTestPartResult(i).failed())
+                ::_exit(1);
+        }
+        ::_exit(0);
     }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == k_cannot_drop)
+        return false;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the unprivileged part failed (its report is above)";
+    return true;
 }
 
-// Caps the size of files this process may write, so every write to the store's files fails.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
+// A valid store the user may read but not write: its values show, writes read back for the
+// session without reaching the file, and one line says so.
+void expect_served_read_only(fs::path const& file)
+{
+    auto const bytes = read_file(file);
+    ASSERT_FALSE(bytes.empty()) << "the store must be readable";
+    rt::LogCapture log;
+    auto store = rt::PrefStoreSqlite::open(file);
+    EXPECT_FALSE(store->is_persistent());
+    EXPECT_TRUE(store->moved_aside_to().empty());
+    EXPECT_EQ(store->get_string("RedName"), "Lions");
+    EXPECT_EQ(store->get_int("RedScore"), 7);
+    store->set_string("RedName", "Tigers");
     {
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        m_previous_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_previous;
-        limit.rlim_cur = bytes;
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        rt::PrefStore::StepScope step(*store);
+        store->set_int("RedScore", 8);
+        store->delete_key("BlueScore");
     }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previous_handler);
-    }
-    FileSizeLimit(FileSizeLimit const&) = delete;
-    FileSizeLimit& operator=(FileSizeLimit const&) = delete;
+    EXPECT_EQ(store->get_string("RedName"), "Tigers");
+    EXPECT_EQ(store->get_int("RedScore"), 8);
+    EXPECT_EQ(store->get_int("BlueScore"), 0);
+    store.reset();
+    ASSERT_EQ(log.lines().size(), 1u) << ::testing::PrintToString(log.lines());
+    EXPECT_NE(log.lines()[0].find(file.string()), std::string::npos) << log.lines()[0];
+    EXPECT_TRUE(read_file(file) == bytes) << "a read-only store must not change";
+}
 
-private:
-    rlimit m_previous {};
-    void (*m_previous_handler)(int) { nullptr };
-};
+TEST(PrefStoreSqlite, ReadOnlyLocationServesItsValuesAndKeepsChangesInMemory)
+{
+    auto const read_only_folder = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
+        | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    auto const read_only_file = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    auto make_store = [](fs::path const& file) {
+        auto store = rt::PrefStoreSqlite::open(file);
+        store->set_string("RedName", "Lions");
+        store->set_int("RedScore", 7);
+        store->set_int("BlueScore", 3);
+    };
+    struct Case {
+        char const* name;
+        bool make_store;
+        fs::perms folder;
+        fs::perms file;
+    };
+    Case const cases[] = {
+        { "a folder without write permission, no store yet", false, read_only_folder, read_only_file },
+        { "a valid store in a folder without write permission", true, read_only_folder, read_only_file },
+        { "a valid store that is a read-only file", true, fs::perms::all, read_only_file },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        if (c.make_store) {
+            make_store(folder.store());
+            fs::permissions(folder.store(), c.file);
+        }
+        fs::permissions(folder.path(), c.folder);
+        bool ran = run_unprivileged([&] {
+            if (c.make_store)
+                expect_served_read_only(folder.store());
+            else
+                expect_works_in_memory(folder.store());
+        });
+        if (!ran)
+            GTEST_SKIP() << "cannot give up root here, and root ignores permission bits";
+    }
+}
 
 TEST(PrefStoreSqlite, FailedWritesAreLoggedOnceKeptAndSavedLater)
 {
@@ -669,4 +625,114 @@ TEST(PrefStoreSqlite, FailedWritesAreLoggedOnceKeptAndSavedLater)
     EXPECT_EQ(rt::PrefStoreSqlite::open(folder.store())->get_int("Blue"), 5) << "closing the store saves what it kept";
 }
 
+}
+
+// What the first run uses before it writes its defaults over a store: whether the store holds
+// anything, and a copy of it under the first free name, write-ahead log included.
+TEST(PrefStoreSqlite, KeepsACopyOfWhatItHoldsUnderTheFirstFreeName)
+{
+    TempFolder folder;
+    auto const file = folder.store();
+    rt::LogCapture log;
+    auto store = rt::PrefStoreSqlite::open(file);
+    EXPECT_FALSE(store->holds_entries());
+    store->set_string("B1BlueTeamName", "Eagles");
+    store->set_int("BlueAnimCounter", 40);
+    store->delete_key("BlueAnimCounter");
+    EXPECT_TRUE(store->holds_entries());
+    ASSERT_GT(fs::file_size(with_suffix(file, "-wal")), 0u) << "the rows must still be in the log, as in a running app";
+
+    EXPECT_EQ(store->keep_copy(".before-first-run"), with_suffix(file, ".before-first-run-1").string());
+    write_file(with_suffix(file, ".before-first-run-2"), "someone's");
+    EXPECT_EQ(store->keep_copy(".before-first-run"), with_suffix(file, ".before-first-run-3").string());
+    EXPECT_EQ(read_file(with_suffix(file, ".before-first-run-2")), "someone's");
+    for (char const* copy : { ".before-first-run-1", ".before-first-run-3" }) {
+        SCOPED_TRACE(copy);
+        RawDatabase db(with_suffix(file, copy));
+        EXPECT_EQ(db.rows("SELECT key, type, value FROM prefs"), (std::vector<std::vector<std::string>> { { "B1BlueTeamName", "string", "Eagles" } }));
+        EXPECT_EQ(db.value("PRAGMA user_version"), "1");
+    }
+    EXPECT_EQ(store->get_string("B1BlueTeamName"), "Eagles");
+    EXPECT_TRUE(log.lines().empty()) << ::testing::PrintToString(log.lines());
+
+    rt::PrefStoreMemory memory;
+    memory.set_int("HasPlayed", 1);
+    EXPECT_FALSE(memory.holds_entries()) << "a store in memory has no file to keep";
+    EXPECT_EQ(memory.keep_copy(".before-first-run"), std::nullopt);
+}
+
+// Every "HasPlayed" that is not an integer of 32 bits reads 0, which the app takes for a first run,
+// while the store still holds entries.
+TEST(PrefStoreSqlite, AnUnreadableValueReadsZeroAndStillCountsAsAnEntry)
+{
+    for (char const* row : { "('HasPlayed', 'int', '1')", "('HasPlayed', 'int', NULL)", "('HasPlayed', 'int', 5000000000)",
+             "('HasPlayed', 'int', 1.0)", "('HasPlayed', 'int', x'01')", "('HasPlayed', 'string', '1')" }) {
+        SCOPED_TRACE(row);
+        TempFolder folder;
+        rt::PrefStoreSqlite::open(folder.store());
+        RawDatabase(folder.store()).run(("INSERT INTO prefs VALUES " + std::string(row)).c_str());
+        auto store = rt::PrefStoreSqlite::open(folder.store());
+        EXPECT_EQ(store->get_int("HasPlayed"), 0);
+        EXPECT_TRUE(store->holds_entries());
+    }
+}
+
+// Two copies of the app started together on a new file, 20 times over: the second waits for the
+// first one's checks and schema, so both end on the one valid store; neither moves it aside, falls
+// back to memory or logs anything, and the write of each is in the file.
+TEST(PrefStoreSqlite, TwoCopiesStartingTogetherOnANewFileShareOneValidStore)
+{
+    enum Outcome { MemoryOnly = 1, MovedAside = 2, Logged = 4, Crashed = 8 };
+    int memory_only = 0, moved_aside = 0, logged = 0, crashed = 0;
+    for (int run = 0; run < 20; ++run) {
+        SCOPED_TRACE(run);
+        TempFolder folder;
+        int gate[2];
+        ASSERT_EQ(::pipe(gate), 0);
+        std::vector<pid_t> copies;
+        for (int copy = 0; copy < 2; ++copy) {
+            pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                ::close(gate[1]);
+                char ignored;
+                // Both copies block here until the test closes its end, then open at once.
+                while (::read(gate[0], &ignored, 1) > 0) {
+                }
+                int outcome = 0;
+                {
+                    rt::LogCapture log;
+                    auto store = rt::PrefStoreSqlite::open(folder.store());
+                    outcome |= store->is_persistent() ? 0 : MemoryOnly;
+                    outcome |= store->moved_aside_to().empty() ? 0 : MovedAside;
+                    store->set_int("Copy " + std::to_string(copy), copy + 1);
+                    store.reset();
+                    outcome |= log.lines().empty() ? 0 : Logged;
+                }
+                ::_exit(outcome);
+            }
+            copies.push_back(pid);
+        }
+        ::close(gate[0]);
+        ::close(gate[1]);
+        for (pid_t pid : copies) {
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            int outcome = WIFEXITED(status) ? WEXITSTATUS(status) : Crashed;
+            memory_only += (outcome & MemoryOnly) != 0;
+            moved_aside += (outcome & MovedAside) != 0;
+            logged += (outcome & Logged) != 0;
+            crashed += (outcome & Crashed) != 0;
+        }
+        auto store = rt::PrefStoreSqlite::open(folder.store());
+        EXPECT_EQ(store->get_int("Copy 0"), 1);
+        EXPECT_EQ(store->get_int("Copy 1"), 2);
+        store.reset();
+        for (auto const& entry : fs::directory_iterator(folder.path()))
+            EXPECT_EQ(entry.path().filename().string().find(".damaged"), std::string::npos) << entry.path();
+    }
+    EXPECT_EQ(memory_only, 0);
+    EXPECT_EQ(moved_aside, 0);
+    EXPECT_EQ(logged, 0);
+    EXPECT_EQ(crashed, 0);
 }

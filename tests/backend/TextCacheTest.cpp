@@ -1,0 +1,115 @@
+#include "backend/sdl/TextCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// A text cache drawing with SDL's software renderer onto a surface: no window, no display.
+class TextCacheFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+        m_surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(m_surface, nullptr) << SDL_GetError();
+        m_renderer = SDL_CreateSoftwareRenderer(m_surface);
+        ASSERT_NE(m_renderer, nullptr) << SDL_GetError();
+        std::string error;
+        cache = backend::TextCache::open(m_renderer, std::nullopt, error);
+        ASSERT_NE(cache, nullptr) << error;
+    }
+    void TearDown() override
+    {
+        cache.reset();
+        SDL_DestroyRenderer(m_renderer);
+        SDL_FreeSurface(m_surface);
+        TTF_Quit();
+    }
+
+    std::unique_ptr<backend::TextCache> cache;
+
+private:
+    SDL_Surface* m_surface { nullptr };
+    SDL_Renderer* m_renderer { nullptr };
+};
+
+std::string repeated(std::string const& piece, std::size_t times)
+{
+    std::string text;
+    text.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+bool starts_with(std::string const& text, std::string const& start) { return text.compare(0, start.size(), start) == 0; }
+
+std::string const kEllipsis = "\u2026";
+
+}
+
+// A name is shown whole while it fits at half its size or more; beyond that it is cut and ends
+// with "…", and whatever its length the texture fits the width it was given.
+TEST_F(TextCacheFixture, ANameOfAnyLengthIsShrunkThenCutToItsWidth)
+{
+    struct Case {
+        char const* name;
+        std::string text;
+        bool whole;
+    };
+    Case const cases[] = {
+        { "a short name", "Eagles", true },
+        { "a name that fits when shrunk", "Wolverhampton Wanderers", true },
+        { "a long name", repeated("Wolverhampton ", 8), false },
+        { "700,000 letters", std::string(700000, 'W'), false },
+        { "700,000 emoji", repeated("\U0001F3D0", 700000), false },
+        { "700,000 combining marks", "e" + repeated("\u0301", 700000), false },
+        { "bytes that are not UTF-8", std::string(700000, '\xff'), false },
+    };
+    int const size = 32, width = 300;
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto shown = cache->shown(c.text, rt::FontWeight::Bold, size, width);
+        if (c.whole) {
+            EXPECT_EQ(shown, c.text);
+        } else {
+            ASSERT_GE(shown.size(), kEllipsis.size());
+            EXPECT_EQ(shown.substr(shown.size() - kEllipsis.size()), kEllipsis);
+            EXPECT_TRUE(starts_with(c.text, shown.substr(0, shown.size() - kEllipsis.size())));
+        }
+        auto const* rendered = cache->get(c.text, rt::FontWeight::Bold, rt::TextAlign::Center, size, width);
+        if (rendered) {
+            EXPECT_LE(rendered->width, width);
+            EXPECT_LE(rendered->height, size * 2);
+        }
+    }
+}
+
+// With no width of its own, or a width larger than the renderer allows, and with more lines than
+// fit, a text never asks for a texture larger than the renderer's largest.
+TEST_F(TextCacheFixture, NoTextureIsLargerThanTheRendererAllows)
+{
+    struct Case {
+        char const* name;
+        std::string text;
+        int max_width;
+    };
+    Case const cases[] = {
+        { "a long line, no width given", std::string(700000, 'W'), 0 },
+        { "a long line, a width beyond the renderer", std::string(700000, 'W'), 1 << 30 },
+        { "many lines", repeated("Line\n", 100000), 0 },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto const* rendered = cache->get(c.text, rt::FontWeight::Regular, rt::TextAlign::Left, 24, c.max_width);
+        ASSERT_NE(rendered, nullptr);
+        EXPECT_LE(rendered->width, cache->largest_width());
+        EXPECT_LE(rendered->height, cache->largest_height());
+        EXPECT_GT(rendered->width, 0);
+    }
+}
