@@ -3,6 +3,7 @@
 #include "chooser/all_teams_names.h"
 #include "core/FirstRunDefaults.h"
 #include "core/Keys.h"
+#include "core/Names.h"
 #include "runtime/store/PrefStore.h"
 #include "runtime/time/Clock.h"
 
@@ -23,6 +24,11 @@ void GameController::register_methods(rt::MethodTable<GameController>& table)
     table.add("ScoreBoard2CenterClick", &GameController::ScoreBoard2CenterClick);
     table.add("ScoreBoard2CenterClickDown", &GameController::ScoreBoard2CenterClickDown);
     table.add("ScoreBoard2_Center_Startup", &GameController::ScoreBoard2_Center_Startup);
+    // Board 4's timer counts with deferred calls one second apart.
+    table.add(calls::waitforTimer, &GameController::waitforTimer);
+    table.add(calls::ContinueTimer, &GameController::ContinueTimer);
+    table.add(calls::changeminite, &GameController::changeminite);
+    table.add(calls::startClickOnTimer, &GameController::startClickOnTimer);
 }
 
 void GameController::awake()

@@ -13,6 +13,7 @@ class PrefStore;
 class Runtime;
 class Scene;
 class SceneObject;
+class SoundSource;
 class SystemServices;
 class AudioSource;
 class Text;

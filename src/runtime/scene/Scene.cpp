@@ -266,6 +266,16 @@ bool Scene::has_invoke(Component const& c, std::string_view method) const
     });
 }
 
+std::vector<Scene::PendingInvoke> Scene::pending_invokes(Component const& c) const
+{
+    std::vector<PendingInvoke> pending;
+    for (auto const& i : m_invokes) {
+        if (i.target == &c && *i.alive)
+            pending.push_back({ i.method, i.due });
+    }
+    return pending;
+}
+
 void Scene::run_due_invokes(float now)
 {
     // Calls requested while this pass runs wait for the next frame, even with no delay.

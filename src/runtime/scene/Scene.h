@@ -85,6 +85,13 @@ public:
     void cancel_all_invokes(Component&);
     bool has_invoke(Component const&, std::string_view method) const;
     std::size_t pending_invoke_count() const { return m_invokes.size(); }
+    // The deferred calls still to run for a component, in request order: what tests read to see
+    // which method was asked for and when it falls due.
+    struct PendingInvoke {
+        std::string method;
+        float due;
+    };
+    std::vector<PendingInvoke> pending_invokes(Component const&) const;
     SequenceHandle start_sequence(Component&, StepSequence);
     void stop_sequence(SequenceHandle);
     void stop_sequences_of(Component&);
