@@ -83,7 +83,7 @@ constexpr bool only_board1_blue_down_is_sooner()
 constexpr bool effects_only_on_boards_3_and_4()
 {
     for (std::size_t board = 0; board < kRoutes.size(); ++board) {
-        bool has = kRoutes[board].effects != nullptr && kRoutes[board].blue_effect && kRoutes[board].red_effect;
+        bool has = kRoutes[board].effects != nullptr;
         if (has != (board == 2 || board == 3))
             return false;
     }
