@@ -3,6 +3,7 @@
 #include "boards/scoreboard1.h"
 #include "content/BoardSide.h"
 #include "content/Builders.h"
+#include "content/TouchAreas.h"
 #include "core/GameController.h"
 #include "core/Names.h"
 #include "runtime/ui/Canvas.h"
@@ -19,6 +20,7 @@ constexpr rt::Vec2 kCardsAt { 0, -32 };
 rt::SceneObject& build_board1_view(rt::SceneObject& boards, GameController& controller)
 {
     auto& view = make_object(boards, "ScoreBoard1", {}, { rt::Canvas::kWidth, rt::Canvas::kHeight });
+    add_touch_areas(view, controller, TouchAreas::Sides);
 
     auto blue = build_board_side(view,
         { Side::Blue, "B1InputBlue", "SB1_Blue_PAGE_Holder", "B1BlueScoreText", "SB1BLUE_IMAGE", kCardSize, kCardsAt });

@@ -3,6 +3,7 @@
 #include "boards/scoreboard2.h"
 #include "content/BoardSide.h"
 #include "content/Builders.h"
+#include "content/TouchAreas.h"
 #include "content/FlipCards.h"
 #include "content/Palette.h"
 #include "core/GameController.h"
@@ -25,6 +26,7 @@ constexpr rt::Vec2 kCentreCardSize { 170, 210 };
 rt::SceneObject& build_board2_view(rt::SceneObject& boards, GameController& controller)
 {
     auto& view = make_object(boards, "ScoreBoard2", {}, { rt::Canvas::kWidth, rt::Canvas::kHeight });
+    add_touch_areas(view, controller, TouchAreas::WithCentre);
 
     auto blue = build_board_side(view, { Side::Blue, "B2InputBlue", "SB2_Blue_PAGE_Holder", "BlueScoreText", "SB2BLUE_IMAGE",
                                            kCardSize, { -kOutward, kCardsY } });

@@ -6,6 +6,7 @@
 #include "content/Palette.h"
 #include "content/PlainHalf.h"
 #include "content/SharedClip.h"
+#include "content/TouchAreas.h"
 #include "content/TextEcho.h"
 #include "core/GameController.h"
 #include "core/Names.h"
@@ -94,6 +95,7 @@ rt::AnimationClip rest_clip(SideScore const& blue, std::string const& blue_label
 rt::SceneObject& build_board3_view(rt::SceneObject& boards, GameController& controller)
 {
     auto& view = make_object(boards, "ScoreBoard3", {}, { rt::Canvas::kWidth, rt::Canvas::kHeight });
+    add_touch_areas(view, controller, TouchAreas::Sides);
 
     auto blue = build_plain_half(view, Side::Blue, "B3InputBlue");
     auto red = build_plain_half(view, Side::Red, "B3InputRed");

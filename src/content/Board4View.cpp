@@ -2,13 +2,16 @@
 
 #include "boards/scoreboard4.h"
 #include "content/BoardArtwork.h"
+#include "content/ActivityHook.h"
 #include "content/Builders.h"
 #include "content/Palette.h"
 #include "content/PlainHalf.h"
 #include "content/SegmentDisplay.h"
 #include "content/SharedClip.h"
+#include "content/TouchAreas.h"
 #include "core/GameController.h"
 #include "core/Names.h"
+#include "runtime/audio/SoundSource.h"
 #include "runtime/ui/Canvas.h"
 
 #include <string>
@@ -80,18 +83,18 @@ rt::SceneObject& timer_face(rt::SceneObject& panel, char const* name, rt::Color 
     return face.object();
 }
 
-void build_timer(rt::SceneObject& view, GameController& controller)
+void build_timer(rt::SceneObject& view, GameController& controller, falseTouch& guard)
 {
     auto& panel = make_picture(view, "Timer", kTimerAt, kTimerSize,
         artwork::display_panel(static_cast<int>(kTimerSize.x), static_cast<int>(kTimerSize.y)));
     panel.set_raycast_target(false);
     auto& timer = panel.object();
 
-    timer_digits(timer, "B4TimerMinite", { -64, 0 }, kTimerDigits);
+    auto& minutes = timer_digits(timer, "B4TimerMinite", { -64, 0 }, kTimerDigits);
     for (float y : { 15.0f, -15.0f })
         make_rounded(timer, "Colon", { 0, y }, { 9, 9 }, kLit, 4.5f).set_raycast_target(false);
-    timer_digits(timer, "B4timerSeconds", { 64, 0 }, kTimerDigits);
-    timer_digits(timer, "MiliSecondText", { 170, -15 }, kTickDigits);
+    auto& seconds = timer_digits(timer, "B4timerSeconds", { 64, 0 }, kTimerDigits);
+    auto& ticks = timer_digits(timer, "MiliSecondText", { 170, -15 }, kTickDigits);
 
     // The start face shows a play mark, the pause face two bars; the running mark is a thin lit
     // line under the seconds.
@@ -103,22 +106,38 @@ void build_timer(rt::SceneObject& view, GameController& controller)
     auto& running = make_rounded(timer, "click_on_timer", { 64, -50 }, { 96, 4 }, kLit.with_alpha(0.7f), 2);
     running.set_raycast_target(false);
     running.object().set_active(false);
+    rt::Ref<GameController> gc = controller;
+    running.object().add_component<ActivityHook>().on_active = [gc] { gc->startMiliSeconds(); };
 
+    // One tap area over the whole panel starts and pauses the timer; its press scores no side.
+    auto& tap = make_touch_area(timer, "StartB4Timer", {}, kTimerSize, {});
+    tap.on_click = [gc] { gc->StartB4Timer(); };
+    guard_against_scoring(tap.object(), guard);
+
+    auto& buzzer = timer.add_child("TimerOver").add_component<rt::SoundSource>();
+    buzzer.clip = sounds::buzzer;
+
+    controller.B4TimerMinite = minutes;
+    controller.B4timerSeconds = seconds;
+    controller.MiliSecondText = ticks;
     controller.PauseImage = pause;
     controller.startImage = start;
+    controller.click_on_timer = running.object();
+    controller.TimerOver = buzzer;
 }
 
 }
 
-rt::SceneObject& build_board4_view(rt::SceneObject& boards, GameController& controller)
+rt::SceneObject& build_board4_view(rt::SceneObject& boards, GameController& controller, falseTouch& guard)
 {
     auto& view = make_object(boards, "ScoreBoard4", {}, { rt::Canvas::kWidth, rt::Canvas::kHeight });
+    add_touch_areas(view, controller, TouchAreas::Sides);
 
     auto blue = build_plain_half(view, Side::Blue, "B4InputBlue");
     auto red = build_plain_half(view, Side::Red, "B4InputRed");
     auto blue_display = build_display(*blue.half, "Blue", "B4BlueScoreText");
     auto red_display = build_display(*red.half, "Red", "B4RedSCoreText");
-    build_timer(view, controller);
+    build_timer(view, controller, guard);
 
     auto& animator = view.add_component<rt::Animator>();
     add_side_swap(animator, states::ScoreBoard4swipeRightToLeft, states::ScoreBoard4swipeLeftToRight);

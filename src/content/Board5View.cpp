@@ -9,6 +9,7 @@
 #include "content/Palette.h"
 #include "content/PlainHalf.h"
 #include "content/SharedClip.h"
+#include "content/TouchAreas.h"
 #include "content/ShowHideCue.h"
 #include "core/GameController.h"
 #include "core/Names.h"
@@ -210,6 +211,7 @@ SideParts build_side(rt::SceneObject& view, SideNames const& n, TileClips const&
 rt::SceneObject& build_board5_view(rt::SceneObject& boards, GameController& controller)
 {
     auto& view = make_object(boards, "ScoreBoard5", {}, { rt::Canvas::kWidth, rt::Canvas::kHeight });
+    add_touch_areas(view, controller, TouchAreas::Sides);
     TileClips const shared;
 
     auto left = build_side(view, { Side::Blue, "B5InputBlue", "LeftSideThreeActivate", "LeftSideLeftanim", "LeftSideRightanim",

@@ -4,9 +4,14 @@
 #include "content/Builders.h"
 #include "content/FlipCards.h"
 #include "content/Palette.h"
+#include "content/SharedClip.h"
+#include "content/SideSwapper.h"
+#include "content/TouchAreas.h"
 #include "runtime/anim/Animator.h"
 #include "runtime/scene/SceneObject.h"
 #include "runtime/ui/Canvas.h"
+
+#include <tuple>
 
 namespace content {
 
@@ -16,7 +21,10 @@ constexpr float kHalfWidth = rt::Canvas::kWidth / 2;
 constexpr float kHalfHeight = rt::Canvas::kHeight;
 constexpr int kShadowBlur = 22;
 constexpr float kSwapSeconds = 0.45f;
+// The side swap's own states; the dispatcher never names them.
 constexpr char const* kHome = "home";
+constexpr char const* kToSwapped = "slide to swapped";
+constexpr char const* kToHome = "slide home";
 
 }
 
@@ -61,19 +69,29 @@ void add_side_swap(rt::Animator& animator, char const* swap, char const* back)
     rt::Vec3 blue_home { normal_half_x(Side::Blue), 0, 0 };
     rt::Vec3 red_home { normal_half_x(Side::Red), 0, 0 };
 
-    auto to_swapped = clips::slide("Blue", blue_home, red_home, kSwapSeconds);
-    clips::combine(to_swapped, clips::slide("Red", red_home, blue_home, kSwapSeconds));
-    auto to_home = clips::slide("Blue", red_home, blue_home, kSwapSeconds);
-    clips::combine(to_home, clips::slide("Red", blue_home, red_home, kSwapSeconds));
-    auto blue = clips::track("Blue", rt::TrackProperty::Position);
-    blue.keys = { clips::vec_key(0, blue_home) };
-    auto red = clips::track("Red", rt::TrackProperty::Position);
-    red.keys = { clips::vec_key(0, red_home) };
+    // The side touch areas travel with their halves, so a team's half scores for that team
+    // wherever it stands.
+    rt::AnimationClip to_swapped;
+    rt::AnimationClip to_home;
+    std::vector<rt::Track> home;
+    for (auto [path, from, to] : { std::tuple { "Blue", blue_home, red_home }, std::tuple { "Red", red_home, blue_home },
+             std::tuple { kLeftSideArea, blue_home, red_home }, std::tuple { kRightSideArea, red_home, blue_home } }) {
+        clips::combine(to_swapped, clips::slide(path, from, to, kSwapSeconds));
+        clips::combine(to_home, clips::slide(path, to, from, kSwapSeconds));
+        auto hold = clips::track(path, rt::TrackProperty::Position);
+        hold.keys = { clips::vec_key(0, from) };
+        home.push_back(std::move(hold));
+    }
 
-    animator.add_state(kHome, std::make_shared<rt::AnimationClip const>(clips::pose({ blue, red })));
-    animator.add_state(swap, std::make_shared<rt::AnimationClip const>(std::move(to_swapped)));
-    animator.add_state(back, std::make_shared<rt::AnimationClip const>(std::move(to_home)));
-    animator.set_default_state(kHome);
+    // A layer of its own, so that score effects on the same animator never cut a swap short.
+    int layer = animator.add_layer("Side swap");
+    animator.add_state(kHome, share(clips::pose(std::move(home))), layer);
+    animator.add_state(kToSwapped, share(std::move(to_swapped)), layer);
+    animator.add_state(kToHome, share(std::move(to_home)), layer);
+    animator.add_state(swap, share({}), layer);
+    animator.add_state(back, share({}), layer);
+    animator.set_default_state(kHome, layer);
+    animator.object().add_component<SideSwapper>().configure(animator, layer, swap, back, kToSwapped, kToHome);
 }
 
 void wire_cards(rt::RefArray<rt::Animator>& field, std::vector<rt::Animator*> const& cards)

@@ -50,11 +50,11 @@ BoardSideParts build_board_side(rt::SceneObject& view, BoardSideParams const&);
 // Local x of a half's centre in its view when the sides are in their normal places.
 float normal_half_x(Side);
 
-// The side-swap states on a view's animator: `swap` slides the halves "Blue" and "Red" past each
-// other into swapped places, `back` slides them home; the default state holds them home, so a
-// view that is shown again starts in its normal arrangement. A clip starts from fixed places, so
-// `back` requested while the halves are home first jumps them to the swapped places and slides
-// them home again.
+// The side-swap states on a view's animator, on a layer of their own, and the SideSwapper that
+// gives them their meaning: whichever of `swap` and `back` a sideways swipe leaves the animator
+// showing, the halves "Blue" and "Red" slide past each other into the other arrangement, so one
+// swipe swaps them and the next swaps them back. The default state holds them home, so a view
+// that is shown again starts in its normal arrangement.
 void add_side_swap(rt::Animator&, char const* swap, char const* back);
 
 // Fills a controller's card array, index = card number.

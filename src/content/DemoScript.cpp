@@ -24,7 +24,15 @@ wait 0.8
 swipe 320 200 320 520 0.2
 wait 1
 
-# A sideways swipe plays the side swap.
+# A sideways swipe swaps the halves; a tap on the left half now scores for red, whose half
+# stands there.
+swipe 400 360 900 360 0.25
+wait 1
+tap 320 360
+wait 0.8
+screenshot board1-swapped.png
+
+# The next sideways swipe, either way, swaps them back.
 swipe 400 360 900 360 0.25
 wait 2
 

@@ -9,12 +9,18 @@
 #include "content/Board5View.h"
 #include "content/Builders.h"
 #include "content/Palette.h"
+#include "content/SettingButtonRule.h"
+#include "content/TouchAreas.h"
 #include "core/GameController.h"
+#include "core/Names.h"
+#include "core/falseTouch.h"
+#include "core/fpsController.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/ui/Canvas.h"
 #include "settings/settingManager.h"
 
 #include <string>
+#include <vector>
 
 namespace content {
 
@@ -34,20 +40,25 @@ void build_main_scene(rt::Scene& scene)
     auto& controller = canvas.add_child("GameController").add_component<GameController>();
     canvas.add_child("all_teams_names").add_component<all_teams_names>();
     auto& settings = canvas.add_child("settingManager").add_component<settingManager>();
+    auto& governor = canvas.add_child("fpsController").add_component<fpsController>();
+    auto& false_touch = canvas.add_child("falseTouch").add_component<falseTouch>();
 
     // The five board views, index 0..4; the controller's start shows board 1.
     auto& boards = make_object(canvas, "ScoreBoards", kCanvasCentre, kCanvasSize);
     controller.ScoreBoards.push_back(build_board1_view(boards, controller));
     controller.ScoreBoards.push_back(build_board2_view(boards, controller));
     controller.ScoreBoards.push_back(build_board3_view(boards, controller));
-    controller.ScoreBoards.push_back(build_board4_view(boards, controller));
+    controller.ScoreBoards.push_back(build_board4_view(boards, controller, false_touch));
     controller.ScoreBoards.push_back(build_board5_view(boards, controller));
+    // A press on a team name edits it and scores nothing.
+    guard_name_fields(boards, false_touch);
 
     // Drawn over the boards at the bottom centre, on the seam between the halves.
     // FIXME: bind to GameController::settingButtonClick once board navigation exists.
     auto& gear = make_picture(canvas, "SettingButton", { kCanvasCentre.x, 46 }, { 64, 64 }, artwork::gear_button());
     auto& setting_button = gear.object();
     setting_button.add_component<rt::Button>();
+    guard_against_scoring(setting_button, false_touch);
 
     // FIXME: placeholders for the settings panel and the chooser's two layers.
     auto& settings_panel = make_object(canvas, "SettingsOBJ", kCanvasCentre, kCanvasSize);
@@ -66,6 +77,12 @@ void build_main_scene(rt::Scene& scene)
     settings.Without_timer = without_timer;
     controller.SettingButton = setting_button;
     controller.Settings = settings_panel;
+    governor.settings = settings_panel;
+
+    std::vector<rt::SceneObject*> views;
+    for (long i = 0; i < controller.ScoreBoards.length(); ++i)
+        views.push_back(&controller.ScoreBoards.at(i));
+    keep_setting_button(setting_button, views, { &settings_panel, &scroll_upper });
 }
 
 }

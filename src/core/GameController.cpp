@@ -37,6 +37,11 @@ void GameController::register_methods(rt::MethodTable<GameController>& table)
     table.add(calls::SB5LeftSideClickDown, &GameController::SB5LeftSideClickDown);
     table.add(calls::SB5RightSideClick, &GameController::SB5RightSideClick);
     table.add(calls::SB5RightSideClickDown, &GameController::SB5RightSideClickDown);
+    // Board 4's timer counts with deferred calls one second apart.
+    table.add(calls::waitforTimer, &GameController::waitforTimer);
+    table.add(calls::ContinueTimer, &GameController::ContinueTimer);
+    table.add(calls::changeminite, &GameController::changeminite);
+    table.add(calls::startClickOnTimer, &GameController::startClickOnTimer);
 }
 
 void GameController::awake()

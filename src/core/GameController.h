@@ -2,6 +2,7 @@
 
 #include "boards/FlipSide.h"
 #include "runtime/anim/Animator.h"
+#include "runtime/audio/SoundSource.h"
 #include "runtime/scene/Component.h"
 #include "runtime/scene/Ref.h"
 #include "runtime/scene/SceneObject.h"
@@ -83,6 +84,31 @@ public:
     bool StartTimer { false };
     float MiliSeconds { 20 };
 
+    // Gesture dispatch (core/GestureDispatch.cpp). The touch flags say which area the finger
+    // touched last; set by the touch areas, they are not cleared after a gesture.
+    bool LeftSidetoucher { false };
+    bool RightSidetoucher { false };
+    bool CenterToucher { false };
+    // Pointer y and x at the last finger-down, y and x at the last finger-up (screen pixels, y up).
+    float startPosition { 0 };
+    float lefppos { 0 };
+    float endPosition { 0 };
+    float rightpos { 0 };
+    // Set at every finger-down; fpsController clears it when it lowers the frame rate.
+    bool ISGameIdle { false };
+
+    // Board 4's match timer (boards/Board4Timer.cpp). The running state lives here only.
+    rt::Ref<rt::Text> B4TimerMinite { "B4TimerMinite" };
+    rt::Ref<rt::Text> B4timerSeconds { "B4timerSeconds" };
+    rt::Ref<rt::Text> MiliSecondText { "MiliSecondText" };
+    // Minutes and seconds of the running or paused timer; seconds 60 stand for a whole minute.
+    std::int32_t B4timerMiniteCounter { 0 };
+    std::int32_t B4timerSecondsCounter { 0 };
+    // End of the 0.5 s dead time after an accepted start or pause tap (app time).
+    float nextTime { 0 };
+    rt::Ref<rt::SceneObject> click_on_timer { "click_on_timer" };
+    rt::Ref<rt::SoundSource> TimerOver { "TimerOver" };
+
     // Board 5: per side the total, its ones and tens digits, the three digit tiles and the holder
     // that opens and closes the third one.
     std::int32_t SB5TotalScoreLeft { 0 };
@@ -146,13 +172,49 @@ public:
     void SB5RightSideClick();
     void SB5RightSideClickDown();
 
+    // Touch areas and Escape (core/GestureDispatch.cpp). `temp` goes dead from 0.1 s to 0.2 s
+    // after the touch, so an area that passes itself cannot report the same touch twice.
+    void leftsidearea(rt::SceneObject& temp);
+    void rightsidearea(rt::SceneObject& temp);
+    void CenterToucharea();
+    void DetectCurrentView();
+
+    // Board 4's match timer (boards/Board4Timer.cpp).
+    void StartB4Timer();
+    void waitforTimer();
+    void ContinueTimer();
+    void changeminite();
+    void startClickOnTimer();
+    void stopClickOnTimer();
+    void startMiliSeconds();
+    void stopMiliSeconds();
+    void StopB4Timer();
+
     static void register_methods(rt::MethodTable<GameController>&);
 
 protected:
     void awake() override;
     void start() override;
     void on_destroy() override;
+    // The gesture dispatcher: runs after every other per-frame update, so the touch areas have
+    // reported the finger of this frame before it measures the gesture.
+    void late_update() override;
 
 private:
     rt::StepSequence ResetFirst();
+
+    // Gesture dispatch.
+    enum class Gesture { Tap, SwipeDown };
+    enum class Swipe { Leftward, Rightward };
+    enum class TouchSide { Blue, Red };
+    rt::StepSequence waitfor_reactive(rt::Ref<rt::SceneObject> temp);
+    bool vertical_test() const;
+    void swipe_actions(Swipe);
+    void dispatch_side(Gesture, TouchSide);
+
+    // Board 4's timer: the tick sequence, at most one at a time, and the stop that every path
+    // clearing StartTimer takes.
+    rt::StepSequence miliSeconds();
+    void halt_timer();
+    rt::SequenceHandle m_tick;
 };

@@ -102,4 +102,21 @@ inline constexpr char ResetB3Score[] = "ResetB3Score";
 inline constexpr char ResetB4Score[] = "ResetB4Score";
 inline constexpr char ResetB5Score[] = "ResetB5Score";
 
+// Gesture dispatch and timer.
+// GameController, board 4's timer steps.
+inline constexpr char waitforTimer[] = "waitforTimer";
+inline constexpr char ContinueTimer[] = "ContinueTimer";
+inline constexpr char changeminite[] = "changeminite";
+inline constexpr char startClickOnTimer[] = "startClickOnTimer";
+// fpsController, the idle check.
+inline constexpr char MyUpdate[] = "MyUpdate";
+
+}
+
+// Sounds the back end synthesises, by the name they are played with.
+namespace sounds {
+
+// Gesture dispatch and timer: the end of board 4's match time.
+inline constexpr char buzzer[] = "buzzer";
+
 }

@@ -1,5 +1,6 @@
 #include "backend/sdl/AudioSourceSdl.h"
 
+#include "core/Names.h"
 #include "runtime/log/Log.h"
 
 #include <SDL.h>
@@ -38,7 +39,7 @@ constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 }
 
-std::vector<std::string> AudioSourceSdl::clip_names() { return { "beep", "buzzer", "tick" }; }
+std::vector<std::string> AudioSourceSdl::clip_names() { return { "beep", sounds::buzzer, "tick" }; }
 
 std::vector<std::int16_t> AudioSourceSdl::synthesize(std::string_view clip, int rate)
 {
@@ -50,7 +51,7 @@ std::vector<std::int16_t> AudioSourceSdl::synthesize(std::string_view clip, int 
         constexpr float kLength = 0.03f;
         return render(kLength, rate, [](float t) { return 0.45f * envelope(t, kLength, 0.002f, 0.02f) * std::sin(kTwoPi * 1600.0f * t); });
     }
-    if (clip == "buzzer") {
+    if (clip == sounds::buzzer) {
         // Three pulses of a low, slightly detuned band-limited square: harsh enough to be heard
         // over a crowd, without the aliasing of a true square wave.
         constexpr float kLength = 1.2f;

@@ -14,7 +14,8 @@ struct Mix_Chunk;
 namespace backend {
 
 // Sound through SDL_mixer. The app's clips are synthesised at start, so no sound file ships:
-// "beep" (a short 1 kHz tone), "tick" (a shorter, higher click) and "buzzer" (the end of a timer).
+// "beep" (a short 1 kHz tone), "tick" (a shorter, higher click) and "buzzer" (the end of board
+// 4's match time).
 // The sound system is probed in open_device(), which the program calls once its first frame is on
 // screen: probing can take a good part of a second and nothing sounds before then. The device
 // itself is open only while sounds play: play() opens it and release_if_idle(), called every frame,

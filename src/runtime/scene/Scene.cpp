@@ -269,6 +269,16 @@ bool Scene::has_invoke(Badge<Component>, Component const& c, std::string_view me
     });
 }
 
+std::vector<Scene::PendingInvoke> Scene::pending_invokes(Component const& c) const
+{
+    std::vector<PendingInvoke> pending;
+    for (auto const& i : m_invokes) {
+        if (i.target.try_get() == &c)
+            pending.push_back({ i.method, i.due });
+    }
+    return pending;
+}
+
 void Scene::run_due_invokes(Badge<Runtime>, float now)
 {
     // Calls requested while this pass runs wait for the next frame, even with no delay.

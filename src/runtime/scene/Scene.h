@@ -68,6 +68,13 @@ public:
     void mark_changed() { ++m_revision; }
 
     std::size_t pending_invoke_count() const { return m_invokes.size(); }
+    // The deferred calls still to run for a component, in request order: what tests read to see
+    // which method was asked for and when it falls due.
+    struct PendingInvoke {
+        std::string method;
+        float due;
+    };
+    std::vector<PendingInvoke> pending_invokes(Component const&) const;
     std::size_t running_sequence_count() const;
 
     // Runs a callback, logging a MissingReference with the component and what was running.

@@ -1,0 +1,9 @@
+#include "runtime/audio/SoundSource.h"
+
+#include "runtime/services/AudioSource.h"
+
+namespace rt {
+
+void SoundSource::play() { audio().play(clip); }
+
+}
