@@ -1,0 +1,114 @@
+// Any bytes as the store file: opening never crashes and always gives a store that works for the
+// session. A file that is not a usable store is moved aside byte-identical with one log line naming
+// it, and the fresh store that replaces it keeps what was written through a reopen; a file that
+// stays in place as a memory-only store is left as it was.
+
+#include "FuzzCheck.h"
+
+#include "runtime/log/Log.h"
+#include "runtime/store/PrefStoreSqlite.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One folder per process, emptied before every input; in memory where the system offers it,
+// since every input opens and closes a database.
+fs::path const& work_folder()
+{
+    static fs::path const folder = [] {
+        std::error_code error;
+        fs::path base = fs::is_directory("/dev/shm", error) && access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm") : fs::temp_directory_path();
+        return base / ("scoreboard-store-fuzz-" + std::to_string(getpid()));
+    }();
+    return folder;
+}
+
+// Removes the folder when the process ends, also after the last input of a fuzz run.
+struct FolderCleanup {
+    ~FolderCleanup()
+    {
+        std::error_code error;
+        fs::remove_all(work_folder(), error);
+    }
+};
+
+std::string contents(fs::path const& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+}
+
+int lines_naming(rt::LogCapture const& log, std::string const& path)
+{
+    int count = 0;
+    for (auto const& line : log.lines())
+        count += line.find(path) != std::string::npos ? 1 : 0;
+    return count;
+}
+
+constexpr char k_written_key[] = "BlueAnimCounter";
+constexpr std::int32_t k_written_value = 117;
+
+}
+
+extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size)
+{
+    static FolderCleanup cleanup;
+    std::string_view bytes(reinterpret_cast<char const*>(data), size);
+    fs::path const folder = work_folder();
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::path const file = folder / "prefs.sqlite";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        FUZZ_CHECK(out.good(), "could not write %s", file.c_str());
+    }
+
+    rt::LogCapture log;
+    rt::PrefStoreSqlite::Persistence persistence;
+    fs::path moved;
+    {
+        auto store = rt::PrefStoreSqlite::open(file);
+        // Whatever the file holds, reads give some value of the right type and never throw.
+        (void)store->get_int("HasPlayed");
+        (void)store->get_string("B1BlueTeamName");
+        (void)store->get_float("Blue1R");
+        (void)store->get_string(k_written_key);
+        store->set_int(k_written_key, k_written_value);
+        FUZZ_CHECK(store->get_int(k_written_key) == k_written_value, "a written value does not read back in the session");
+        persistence = store->persistence();
+        moved = store->moved_aside_to();
+    }
+
+    if (!moved.empty()) {
+        FUZZ_CHECK(persistence == rt::PrefStoreSqlite::Persistence::Disk, "the fresh store after moving %s aside is not on disk", moved.c_str());
+        FUZZ_CHECK(contents(moved) == bytes, "%s is not the file as it was", moved.c_str());
+        FUZZ_CHECK(lines_naming(log, moved.string()) == 1, "%d log lines name %s", lines_naming(log, moved.string()), moved.c_str());
+    }
+    if (persistence == rt::PrefStoreSqlite::Persistence::MemoryOnly) {
+        FUZZ_CHECK(moved.empty(), "moved aside and yet memory-only");
+        FUZZ_CHECK(contents(file) == bytes, "a store that stayed in memory changed its file");
+        return 0;
+    }
+
+    // On disk: the write is durable, and the file is now a store that opens as it is.
+    log.clear();
+    auto again = rt::PrefStoreSqlite::open(file);
+    FUZZ_CHECK(again->moved_aside_to().empty(), "the store written a moment ago was moved aside to %s", again->moved_aside_to().c_str());
+    FUZZ_CHECK(again->is_persistent(), "the store written a moment ago opens memory-only");
+    FUZZ_CHECK(again->get_int(k_written_key) == k_written_value, "the written value did not survive a reopen");
+    return 0;
+}
