@@ -9,7 +9,8 @@
 // and no exception may leave a frame.
 //
 // Three bytes make one event: what (low 3 bits) with a parameter (high 5 bits), then x and y
-// spread over the screen.
+// spread over the screen. An input covers at most k_virtual_seconds of app time, which keeps a run
+// short enough for the fuzzer to try many.
 
 #include "FuzzCheck.h"
 
@@ -38,6 +39,8 @@ constexpr int k_height = 720;
 constexpr std::int32_t k_top_counter = 214;
 constexpr std::int32_t k_label_top = 99;
 constexpr std::int32_t k_label_bottom = -15;
+// Long enough to reach the frame-rate governor's idle time (9 to 11 s after the last finger-down).
+constexpr double k_virtual_seconds = 30;
 
 // The steps that the gesture dispatcher requests by name, with its delays: side steps 0.1 s after
 // the gesture, centre steps at once.
@@ -165,6 +168,8 @@ public:
 
     rt::Input& input() { return m_session->runtime().input(); }
     bool quit() { return m_session->runtime().quit_requested(); }
+    // App time over all sessions of this input.
+    double elapsed() const { return m_earlier_sessions + m_session->now(); }
 
     void request(Request const& r) { controller().invoke(r.method, r.delay); }
 
@@ -172,6 +177,7 @@ public:
     void restart()
     {
         Counters before = counters();
+        m_earlier_sessions += m_session->now();
         m_session.reset();
         m_session = std::make_unique<Session>(m_store);
         frame();
@@ -183,6 +189,7 @@ public:
 private:
     rt::PrefStoreMemory m_store;
     std::unique_ptr<Session> m_session;
+    double m_earlier_sessions { 0 };
 };
 
 rt::Vec2 position(std::uint8_t x, std::uint8_t y)
@@ -211,7 +218,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
 {
     rt::LogCapture log;
     Driver d;
-    for (std::size_t at = 0; at + 3 <= size && !d.quit(); at += 3) {
+    for (std::size_t at = 0; at + 3 <= size && !d.quit() && d.elapsed() < k_virtual_seconds; at += 3) {
         int what = data[at] & 7;
         int parameter = data[at] >> 3;
         rt::Vec2 p = position(data[at + 1], data[at + 2]);
@@ -238,7 +245,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
             swipe(d, p, parameter & 3, 20.0f + static_cast<float>(parameter >> 2) * 30.0f);
             break;
         case 5:
-            d.run_for((parameter + 1) * 0.25);
+            d.run_for((parameter + 1) * 0.1);
             break;
         case 6:
             d.request(k_requests[static_cast<std::size_t>(parameter) % k_requests.size()]);
