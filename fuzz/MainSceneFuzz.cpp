@@ -40,7 +40,7 @@ constexpr std::int32_t k_top_counter = 214;
 constexpr std::int32_t k_label_top = 99;
 constexpr std::int32_t k_label_bottom = -15;
 // Long enough to reach the frame-rate governor's idle time (9 to 11 s after the last finger-down).
-constexpr double k_virtual_seconds = 30;
+constexpr double k_virtual_seconds = 12;
 
 // The steps that the gesture dispatcher requests by name, with its delays: side steps 0.1 s after
 // the gesture, centre steps at once.
