@@ -1,7 +1,9 @@
 // Any bytes as the store file: opening never crashes and always gives a store that works for the
-// session. A file that is not a usable store is moved aside byte-identical with one log line naming
-// it, and the fresh store that replaces it keeps what was written through a reopen; a file that
-// stays in place as a memory-only store is left as it was.
+// session. A file that is not a usable store is moved aside byte-identical (with its write-ahead
+// log) and one log line naming it, and the fresh store that replaces it keeps what was written
+// through a reopen; a file that stays in place as a memory-only store is left as it was.
+//
+// The bytes after the first k_wal_marker, if any, are the store's -wal file.
 
 #include "FuzzCheck.h"
 
@@ -14,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -58,6 +61,7 @@ int lines_naming(rt::LogCapture const& log, std::string const& path)
     return count;
 }
 
+constexpr std::string_view k_wal_marker = "\n--wal--\n";
 constexpr char k_written_key[] = "BlueAnimCounter";
 constexpr std::int32_t k_written_value = 117;
 
@@ -67,15 +71,24 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
 {
     static FolderCleanup cleanup;
     std::string_view bytes(reinterpret_cast<char const*>(data), size);
+    std::optional<std::string_view> wal;
+    if (auto at = bytes.find(k_wal_marker); at != std::string_view::npos) {
+        wal = bytes.substr(at + k_wal_marker.size());
+        bytes = bytes.substr(0, at);
+    }
     fs::path const folder = work_folder();
     fs::remove_all(folder);
     fs::create_directories(folder);
     fs::path const file = folder / "prefs.sqlite";
-    {
-        std::ofstream out(file, std::ios::binary);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        FUZZ_CHECK(out.good(), "could not write %s", file.c_str());
-    }
+    fs::path const wal_file = folder / "prefs.sqlite-wal";
+    auto write = [](fs::path const& path, std::string_view content) {
+        std::ofstream out(path, std::ios::binary);
+        out.write(content.data(), static_cast<std::streamsize>(content.size()));
+        FUZZ_CHECK(out.good(), "could not write %s", path.c_str());
+    };
+    write(file, bytes);
+    if (wal)
+        write(wal_file, *wal);
 
     rt::LogCapture log;
     rt::PrefStoreSqlite::Persistence persistence;
@@ -96,6 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     if (!moved.empty()) {
         FUZZ_CHECK(persistence == rt::PrefStoreSqlite::Persistence::Disk, "the fresh store after moving %s aside is not on disk", moved.c_str());
         FUZZ_CHECK(contents(moved) == bytes, "%s is not the file as it was", moved.c_str());
+        if (wal)
+            FUZZ_CHECK(contents(fs::path(moved) += "-wal") == *wal, "the write-ahead log did not move with %s unchanged", moved.c_str());
         FUZZ_CHECK(lines_naming(log, moved.string()) == 1, "%d log lines name %s", lines_naming(log, moved.string()), moved.c_str());
     }
     if (persistence == rt::PrefStoreSqlite::Persistence::MemoryOnly) {
