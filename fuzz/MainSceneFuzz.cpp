@@ -43,7 +43,8 @@ constexpr std::int32_t k_label_bottom = -15;
 constexpr double k_virtual_seconds = 12;
 
 // The steps that the gesture dispatcher requests by name, with its delays: side steps 0.1 s after
-// the gesture, centre steps at once.
+// the gesture (board 1's blue down step 0.01 s), centre steps at once. The input requests them
+// too, so that every step is reached whichever board shows and whatever the pointer stream does.
 struct Request {
     char const* method;
     float delay;
