@@ -26,20 +26,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// One folder per process, emptied before every input; in memory where the system offers it,
-// since every input opens and closes a database.
+// One folder per process in the temporary folder (scripts/fuzz points TMPDIR at a folder in
+// memory and removes it afterwards), emptied before every input.
 fs::path const& work_folder()
 {
-    static fs::path const folder = [] {
-        std::error_code error;
-        fs::path base = fs::is_directory("/dev/shm", error) && access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm") : fs::temp_directory_path();
-        return base / ("scoreboard-store-fuzz-" + std::to_string(getpid()));
-    }();
+    static fs::path const folder = fs::temp_directory_path() / ("scoreboard-store-fuzz-" + std::to_string(getpid()));
     return folder;
 }
 
-// Removes the folder when the process ends, also after the last input of a fuzz run.
+// Removes the folder when the process exits normally (libFuzzer's own exits skip it). The
+// constructor makes the folder's path first, so that the path outlives this object at exit.
 struct FolderCleanup {
+    FolderCleanup() { (void)work_folder(); }
     ~FolderCleanup()
     {
         std::error_code error;
