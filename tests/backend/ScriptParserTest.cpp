@@ -80,6 +80,9 @@ TEST(ScriptParser, ABadLineFailsTheWholeScriptWithFileAndLine)
         { "tap 10 20 30\n", "f.txt:1: tap takes X Y" },
         { "tap -1 20\n", "f.txt:1: tap takes X Y" },
         { "move 1 nan\n", "f.txt:1: move takes X Y" },
+        // Finite as a double but past the largest float, which coordinates are kept in.
+        { "up 30.5 0x1p340\n", "f.txt:1: up takes X Y" },
+        { "swipe 1 2 1e39 4\n", "f.txt:1: swipe takes X1 Y1 X2 Y2 [SECONDS]" },
         { "up 1 2px\n", "f.txt:1: up takes X Y" },
         { "wait\n", "f.txt:1: wait takes SECONDS" },
         { "wait soon\n", "f.txt:1: wait takes SECONDS" },

@@ -3,9 +3,12 @@
 #include "backend/sdl/Options.h"
 #include "backend/sdl/Printable.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <system_error>
@@ -76,6 +79,14 @@ std::optional<std::vector<double>> numbers(std::string_view rest, std::size_t co
     return out;
 }
 
+// Whether the first `count` values fit a float: coordinates are kept as floats, and a number past
+// the largest float would turn into infinity.
+bool fit_in_float(std::vector<double> const& values, std::size_t count)
+{
+    return std::all_of(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(count),
+        [](double v) { return v <= std::numeric_limits<float>::max(); });
+}
+
 }
 
 ScriptParseResult parse_script(std::string_view text, std::string_view file_label)
@@ -111,7 +122,7 @@ ScriptParseResult parse_script(std::string_view text, std::string_view file_labe
             c.seconds = (*v)[0];
         } else if (word == "tap" || word == "down" || word == "move" || word == "up") {
             auto v = numbers(rest, 2);
-            if (!v)
+            if (!v || !fit_in_float(*v, 2))
                 return fail(std::string(word) + " takes X Y (window pixels from the top left)");
             c.op = word == "tap" ? ScriptOp::Tap : word == "down" ? ScriptOp::Down : word == "move" ? ScriptOp::Move : ScriptOp::Up;
             c.x1 = static_cast<float>((*v)[0]);
@@ -120,7 +131,7 @@ ScriptParseResult parse_script(std::string_view text, std::string_view file_labe
             auto v = numbers(rest, 5);
             if (!v)
                 v = numbers(rest, 4);
-            if (!v)
+            if (!v || !fit_in_float(*v, 4))
                 return fail("swipe takes X1 Y1 X2 Y2 [SECONDS] (window pixels from the top left)");
             c.op = ScriptOp::Swipe;
             c.x1 = static_cast<float>((*v)[0]);

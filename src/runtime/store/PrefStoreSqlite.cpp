@@ -186,8 +186,11 @@ Opened open_and_check(fs::path const& path, Access access)
     std::int64_t version = 0;
     if (rc = query_int(db, "PRAGMA user_version", version); rc != SQLITE_OK)
         return failed(db, rc);
+    // The full check, not quick_check: quick_check does not compare the key index with the rows, and
+    // a store whose index points at the wrong rows reads one key's value for another and overwrites
+    // the wrong row on a write. A store holds a few hundred rows at most, so the check is cheap.
     std::string check;
-    if (rc = query_text(db, "PRAGMA quick_check", check); rc != SQLITE_OK)
+    if (rc = query_text(db, "PRAGMA integrity_check", check); rc != SQLITE_OK)
         return failed(db, rc);
     if (check != "ok")
         return { db, Verdict::NotAStore, "damaged: " + check };

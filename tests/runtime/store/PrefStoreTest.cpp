@@ -298,6 +298,27 @@ void make_newer_store_with_its_data_in_the_log(fs::path const& file)
            "PRAGMA user_version = 2;");
 }
 
+// A store whose key index points at the wrong rows: every page is well formed, so only a check
+// that compares the index with the table tells. It is made by swapping the root pages of the
+// store's key index and of another table's key index; a look-up by key then finds another row,
+// and a write to one key would overwrite a different one.
+void make_store_whose_key_index_disagrees_with_its_rows(fs::path const& file)
+{
+    RawDatabase(file).run("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
+                          "INSERT INTO prefs VALUES ('BlueScore', 'int', 99), ('RedScore', 'int', 7);"
+                          "CREATE TABLE other (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
+                          "INSERT INTO other VALUES ('RedScore', 'int', 1), ('BlueScore', 'int', 2);"
+                          "PRAGMA user_version = 1;");
+    RawDatabase(file).run("PRAGMA writable_schema = ON;"
+                          "UPDATE sqlite_schema SET rootpage = (SELECT sum(rootpage) FROM sqlite_schema"
+                          " WHERE name IN ('sqlite_autoindex_prefs_1', 'sqlite_autoindex_other_1')) - rootpage"
+                          " WHERE name IN ('sqlite_autoindex_prefs_1', 'sqlite_autoindex_other_1');"
+                          "PRAGMA writable_schema = OFF;");
+    RawDatabase db(file);
+    ASSERT_EQ(db.value("SELECT value FROM prefs WHERE key = 'BlueScore'"), "7") << "the index was not swapped";
+    ASSERT_EQ(db.value("PRAGMA quick_check"), "ok") << "the damage must be one that only a full check finds";
+}
+
 struct DamagedCase {
     char const* name;
     std::function<void(fs::path const&)> make;
@@ -333,6 +354,7 @@ DamagedCase const s_damaged_cases[] = {
             RawDatabase(file).run("CREATE TABLE prefs (name TEXT, data BLOB); PRAGMA user_version = 1;");
         } },
     { "a newer store whose data is still in its write-ahead log", make_newer_store_with_its_data_in_the_log },
+    { "a store whose key index disagrees with its rows", make_store_whose_key_index_disagrees_with_its_rows },
 };
 
 TEST(PrefStoreSqlite, UnusableFileIsMovedAsideAndReplaced)
