@@ -23,6 +23,7 @@ struct Options {
     std::optional<std::string> scene;
     std::optional<int> fps;
     bool help { false };
+    bool version { false };
 };
 
 struct OptionsResult {

@@ -1,5 +1,7 @@
 #include "backend/sdl/SdlApp.h"
 
+#include "backend/sdl/AppIdentity.h"
+#include "backend/sdl/DesktopIdentity.h"
 #include "backend/sdl/ProcessClock.h"
 #include "backend/sdl/ScriptParser.h"
 #include "content/DemoScript.h"
@@ -80,6 +82,7 @@ std::filesystem::path SdlApp::store_path() const
 bool SdlApp::start_video(std::string& error)
 {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    announce_desktop_identity();
     if (m_options.headless)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -99,7 +102,7 @@ bool SdlApp::start_video(std::string& error)
             m_renderer.reset(SDL_CreateSoftwareRenderer(m_target.get()));
     } else {
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (m_options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        m_window.reset(SDL_CreateWindow("Scoreboard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_options.width, m_options.height, flags));
+        m_window.reset(SDL_CreateWindow(identity::kAppName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_options.width, m_options.height, flags));
         if (!m_window) {
             error = std::string("cannot open a window (") + SDL_GetError() + "); without a display, run with --headless";
             return false;
@@ -477,6 +480,10 @@ int SdlApp::run()
 {
     if (m_options.help) {
         std::fputs(usage_text(), stdout);
+        return 0;
+    }
+    if (m_options.version) {
+        std::printf("scoreboard %s\n", identity::kVersion);
         return 0;
     }
     m_origin = std::chrono::steady_clock::now();
