@@ -150,14 +150,20 @@ WindowPlacement SdlApp::initial_placement()
         auto fitted = fit_to_displays(*saved, displays, kMinWindowWidth, kMinWindowHeight);
         placement = fitted.placement;
         centred = fitted.centred;
+    } else if (!m_options.size_given && !m_placement_path.empty()) {
+        // The default size, on a display smaller than it, shrinks to fit (not for a script, whose
+        // pictures keep the size its command line gives).
+        placement = fit_to_displays(placement, displays, kMinWindowWidth, kMinWindowHeight).placement;
     }
-    // The command line wins over what was remembered.
+    // The command line wins over what was remembered: --size asks for a window of that size,
+    // --fullscreen for fullscreen, and either one replaces the remembered fullscreen state.
     if (m_options.size_given) {
         placement.width = m_options.width;
         placement.height = m_options.height;
         centred = true;
     }
-    placement.fullscreen = placement.fullscreen || m_options.fullscreen;
+    if (m_options.size_given || m_options.fullscreen)
+        placement.fullscreen = m_options.fullscreen;
     if (centred) {
         // Centred by hand rather than by SDL_WINDOWPOS_CENTERED, so the windowed position is known
         // even for a window that opens fullscreen.
