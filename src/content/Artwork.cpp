@@ -4,6 +4,9 @@
 #include "content/Palette.h"
 #include "runtime/ui/Canvas.h"
 
+#include <algorithm>
+#include <cmath>
+#include <array>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -29,20 +32,35 @@ Emblem emblem_at(rt::Vec2 centre, float scale)
     return { { centre.x - offset, centre.y }, { centre.x + offset, centre.y }, size, scale };
 }
 
-void paint_score_card(Painter& p, rt::Vec2 canvas_centre, rt::Vec2 size, float scale, rt::Color colour)
+enum class CardDetail {
+    Full,  // shadow, outline and hinge notches
+    Plain, // the two leaves only
+};
+
+// A score card filling `card` (picture pixels), its detail sized by `scale` (1 for a card of
+// 150x196).
+void paint_score_card(Painter& p, Box card, float scale, rt::Color colour, CardDetail detail)
 {
-    rt::Vec2 c = to_picture(canvas_centre);
-    Box card { c.x - size.x / 2, c.y - size.y / 2, size.x, size.y };
-    float radius = 22 * scale;
-    p.soft_rounded_rect(card.moved(0, 14 * scale), radius, 26 * scale, { 0, 0, 0, 0.55f });
+    float radius = std::max(22 * scale, detail == CardDetail::Plain ? 1.5f : 0.0f);
+    if (detail == CardDetail::Full)
+        p.soft_rounded_rect(card.moved(0, 14 * scale), radius, 26 * scale, { 0, 0, 0, 0.55f });
     p.fill_rounded_rect(card, radius, lighter(colour, 0.18f), darker(colour, 0.28f));
     // The upper leaf catches more light than the lower one.
     p.fill_rounded_rect({ card.x, card.y, card.w, card.h / 2 }, radius, { 1, 1, 1, 0.07f });
+    if (detail == CardDetail::Plain)
+        return;
     p.stroke_rounded_rect(card, radius, 2 * scale, { 1, 1, 1, 0.16f });
     // Hinge notches where the two leaves meet.
+    float middle = card.y + card.h / 2;
     float notch_h = 22 * scale, notch_w = 7 * scale;
-    p.fill_rounded_rect({ card.x - notch_w / 2, c.y - notch_h / 2, notch_w, notch_h }, notch_w / 2, { 0, 0, 0, 0.55f });
-    p.fill_rounded_rect({ card.x + card.w - notch_w / 2, c.y - notch_h / 2, notch_w, notch_h }, notch_w / 2, { 0, 0, 0, 0.55f });
+    p.fill_rounded_rect({ card.x - notch_w / 2, middle - notch_h / 2, notch_w, notch_h }, notch_w / 2, { 0, 0, 0, 0.55f });
+    p.fill_rounded_rect({ card.x + card.w - notch_w / 2, middle - notch_h / 2, notch_w, notch_h }, notch_w / 2, { 0, 0, 0, 0.55f });
+}
+
+Box card_box(rt::Vec2 canvas_centre, rt::Vec2 size)
+{
+    rt::Vec2 c = to_picture(canvas_centre);
+    return { c.x - size.x / 2, c.y - size.y / 2, size.x, size.y };
 }
 
 void paint_emblem(Painter& p, Emblem const& e)
@@ -50,8 +68,8 @@ void paint_emblem(Painter& p, Emblem const& e)
     float scale = e.scale;
     // A pool of light under the emblem ties the two cards together.
     p.glow(to_picture({ (e.blue_centre.x + e.red_centre.x) / 2, e.blue_centre.y }), 330 * scale, { 1, 1, 1, 0.07f });
-    paint_score_card(p, e.blue_centre, e.card_size, scale, palette::kBlue);
-    paint_score_card(p, e.red_centre, e.card_size, scale, palette::kRed);
+    paint_score_card(p, card_box(e.blue_centre, e.card_size), scale, palette::kBlue, CardDetail::Full);
+    paint_score_card(p, card_box(e.red_centre, e.card_size), scale, palette::kRed, CardDetail::Full);
 }
 
 // The night sky both splash pictures share: navy with a blue light on the left and a red light on
@@ -94,6 +112,56 @@ rt::PictureRef splash_narrow()
         return p.finish();
     }();
     return s_picture;
+}
+
+rt::PictureRef app_icon(int size, DigitRasteriser const& digits)
+{
+    Painter p(size, size);
+    float side = static_cast<float>(size);
+    struct Card {
+        Box box;
+        rt::Color colour;
+        char const* digit;
+    };
+    std::array<Card, 2> cards {
+        Card { {}, palette::kBlue, kBlueDigit },
+        Card { {}, palette::kRed, kRedDigit },
+    };
+    if (size < kIconDetailFrom) {
+        // Whole pixels: a gap of at least one, the cards as tall as the icon allows.
+        float gap = std::max(1.0f, std::round(side / 12));
+        float w = std::floor((side - gap) / 2);
+        float h = std::min(side, std::round(w * 196 / 150 * 1.35f));
+        float x = std::floor((side - 2 * w - gap) / 2), y = std::floor((side - h) / 2);
+        cards[0].box = { x, y, w, h };
+        cards[1].box = { x + w + gap, y, w, h };
+        for (auto const& card : cards) {
+            paint_score_card(p, card.box, w / 150, card.colour, CardDetail::Plain);
+            // A one-pixel split on a pixel row, where the two leaves meet.
+            float row = std::floor(card.box.y + h / 2 - 0.5f);
+            p.fill_rect({ card.box.x, row, w, 1 }, kSplitColour);
+        }
+        return p.finish();
+    }
+    // The splash's layout, scaled so the pair spans most of the width and the shadow, which falls
+    // downwards, still fits.
+    float scale = side * 0.92f / (2 * 150 + 26);
+    rt::Vec2 card_size { 150 * scale, 196 * scale };
+    float top = (side - card_size.y) / 2 - 8 * scale;
+    float left = (side - (2 * card_size.x + 26 * scale)) / 2;
+    cards[0].box = { left, top, card_size.x, card_size.y };
+    cards[1].box = { left + card_size.x + 26 * scale, top, card_size.x, card_size.y };
+    for (auto const& card : cards) {
+        paint_score_card(p, card.box, scale, card.colour, CardDetail::Full);
+        // The digit's line box centred on the card, as the back end places a centred text.
+        CoverageMask mask = digits(card.digit, static_cast<int>(std::lround(kDigitSize * scale)));
+        rt::Vec2 c = card.box.centre();
+        p.fill_mask(mask, static_cast<int>(std::lround(c.x - static_cast<float>(mask.width) / 2)),
+            static_cast<int>(std::lround(c.y - static_cast<float>(mask.height) / 2)), palette::kCardDigits);
+        float split = std::max(1.0f, kSplitHeight * scale);
+        p.fill_rect({ card.box.x, c.y - split / 2, card.box.w, split }, kSplitColour);
+    }
+    return p.finish();
 }
 
 rt::PictureRef side_backdrop()

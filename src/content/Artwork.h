@@ -1,7 +1,11 @@
 #pragma once
 
+#include "content/Painter.h"
 #include "runtime/math/Math.h"
 #include "runtime/ui/Picture.h"
+
+#include <functional>
+#include <string>
 
 // The pictures the scenes draw in code. Each is painted once per process and then shared, so
 // loading a scene again costs nothing; sizes are in picture pixels, which the scenes show at one
@@ -23,6 +27,28 @@ struct Emblem {
 };
 Emblem splash_wide_emblem();
 Emblem splash_narrow_emblem();
+
+// What goes on the emblem's cards over the painted picture: a bold digit on each and a dark split
+// line across its middle. The splash puts them on as text and image objects, the app icon paints
+// them in; sizes are for a card of scale 1.
+inline constexpr char const* kBlueDigit = "2";
+inline constexpr char const* kRedDigit = "1";
+inline constexpr float kDigitSize = 150;
+inline constexpr float kSplitHeight = 5;
+inline constexpr rt::Color kSplitColour { 0, 0, 0, 0.45f };
+
+// Rasterises `text` in the emblem's bold type at a font size of `pixel_size`, the whole line box
+// (not just the ink), as the back end draws text; the content layer has no fonts of its own.
+using DigitRasteriser = std::function<CoverageMask(std::string const& text, int pixel_size)>;
+
+// Icons smaller than this show the emblem's cards plain: the digits, hinge notches, outline and
+// shadow would be under a pixel or two and only blur the two colours.
+inline constexpr int kIconDetailFrom = 32;
+
+// The app's icon, `size` pixels square on a clear background: the emblem's blue and red cards side
+// by side, painted by the same routine as the splash's. Plain cards snap to whole pixels so their
+// edges and split stay crisp at 16 pixels.
+rt::PictureRef app_icon(int size, DigitRasteriser const&);
 
 // A side's backdrop (640x720), a light-to-dark grey meant to be tinted by the side's colour.
 rt::PictureRef side_backdrop();

@@ -197,6 +197,23 @@ void Painter::fill_gear(rt::Vec2 centre, float body, float outer, int teeth, flo
         });
 }
 
+void Painter::fill_mask(CoverageMask const& mask, int x, int y, rt::Color colour)
+{
+    for (int my = 0; my < mask.height; ++my) {
+        int py = y + my;
+        if (py < 0 || py >= m_height)
+            continue;
+        for (int mx = 0; mx < mask.width; ++mx) {
+            int px = x + mx;
+            if (px < 0 || px >= m_width)
+                continue;
+            auto cov = mask.coverage[static_cast<std::size_t>(my) * static_cast<std::size_t>(mask.width) + static_cast<std::size_t>(mx)];
+            if (cov > 0)
+                blend(px, py, colour, static_cast<float>(cov) / 255.0f);
+        }
+    }
+}
+
 rt::PictureRef Painter::finish() const
 {
     auto picture = std::make_shared<rt::Picture>(m_width, m_height);

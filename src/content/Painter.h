@@ -3,9 +3,18 @@
 #include "runtime/math/Math.h"
 #include "runtime/ui/Picture.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace content {
+
+// How much of each pixel a shape covers, 0 to 255, row-major from the top: what a font
+// rasteriser gives for a line of text.
+struct CoverageMask {
+    int width { 0 };
+    int height { 0 };
+    std::vector<std::uint8_t> coverage;
+};
 
 // An axis-aligned box in picture pixels: x to the right, y downwards from the top row.
 struct Box {
@@ -53,6 +62,9 @@ public:
     void fill_circle(rt::Vec2 centre, float radius, rt::Color);
     // A gear: a body of radius `body`, `teeth` rounded teeth reaching `outer`, and a hole.
     void fill_gear(rt::Vec2 centre, float body, float outer, int teeth, float hole, rt::Color);
+    // `colour` wherever the mask covers, with the mask's top left pixel at (x, y); the parts of
+    // the mask outside the picture are left out.
+    void fill_mask(CoverageMask const&, int x, int y, rt::Color);
 
     // The finished picture, converted to straight-alpha RGBA bytes.
     rt::PictureRef finish() const;

@@ -20,16 +20,16 @@ constexpr rt::Vec2 kCanvasCentre { rt::Canvas::kWidth / 2, rt::Canvas::kHeight /
 void put_emblem_digits(rt::SceneObject& picture, artwork::Emblem const& emblem)
 {
     float scale = emblem.scale;
-    TextStyle digits { 150 * scale, palette::kCardDigits, rt::TextAlign::Center, rt::FontWeight::Bold };
+    TextStyle digits { artwork::kDigitSize * scale, palette::kCardDigits, rt::TextAlign::Center, rt::FontWeight::Bold };
     rt::Vec2 offset = kCanvasCentre * -1.0f;
     struct Card {
         char const* name;
         rt::Vec2 centre;
         char const* digit;
     };
-    for (auto const& card : { Card { "BlueCard", emblem.blue_centre, "2" }, Card { "RedCard", emblem.red_centre, "1" } }) {
+    for (auto const& card : { Card { "BlueCard", emblem.blue_centre, artwork::kBlueDigit }, Card { "RedCard", emblem.red_centre, artwork::kRedDigit } }) {
         auto& label = make_text(picture, card.name, card.centre + offset, emblem.card_size, card.digit, digits);
-        make_image(label.object(), "Split", {}, { emblem.card_size.x, 5 * scale }, { 0, 0, 0, 0.45f }).set_raycast_target(false);
+        make_image(label.object(), "Split", {}, { emblem.card_size.x, artwork::kSplitHeight * scale }, artwork::kSplitColour).set_raycast_target(false);
     }
 }
 

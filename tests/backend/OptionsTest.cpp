@@ -142,3 +142,13 @@ TEST(Options, HelpWinsOverEverythingElse)
     ASSERT_TRUE(r.options);
     EXPECT_TRUE(r.options->help);
 }
+
+TEST(Options, VersionIsAsked)
+{
+    EXPECT_FALSE(parse({}).options->version);
+    // Like --help, it ends the run before anything else, so a command line that could not run
+    // still prints the version.
+    auto r = parse({ "--headless", "--version" });
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_TRUE(r.options->version);
+}

@@ -51,3 +51,19 @@ TEST(Painter, RowZeroIsTheTop)
     EXPECT_GT(pixel(picture, 0, 0)[0], 200);
     EXPECT_LT(pixel(picture, 0, 3)[0], 50);
 }
+
+TEST(Painter, MaskPaintsItsCoverageAndDropsWhatFallsOutsideThePicture)
+{
+    content::Painter p(3, 2);
+    // Three by two, placed one pixel left of and one below the top left: only its right two
+    // columns of the top row land in the picture.
+    content::CoverageMask mask { 3, 2, { 255, 128, 255, 255, 255, 255 } };
+    p.fill_mask(mask, -1, 1, { 0, 1, 0, 1 });
+    auto picture = p.finish();
+
+    EXPECT_EQ(pixel(picture, 0, 1), (std::array { 0, 255, 0, 128 }));
+    EXPECT_EQ(pixel(picture, 1, 1), (std::array { 0, 255, 0, 255 }));
+    EXPECT_EQ(pixel(picture, 2, 1)[3], 0);
+    for (int x = 0; x < 3; ++x)
+        EXPECT_EQ(pixel(picture, x, 0)[3], 0) << x;
+}

@@ -55,7 +55,8 @@ char const* usage_text()
            "  --screenshot PATH     write the frame at --at SECONDS as PNG, then exit\n"
            "  --at SECONDS          running time of the --screenshot frame, at most 86400 (a day)\n"
            "  --demo DIR            run the built-in demo, writing one PNG per board into DIR\n"
-           "  --report-first-frame  print the milliseconds from process start to the first frame\n";
+           "  --report-first-frame  print the milliseconds from process start to the first frame\n"
+           "  --version             print the program's version\n";
 }
 
 OptionsResult parse_options(std::span<char const* const> args)
@@ -74,6 +75,8 @@ OptionsResult parse_options(std::span<char const* const> args)
         std::string v;
         if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else if (arg == "--fullscreen") {
             o.fullscreen = true;
         } else if (arg == "--headless") {
@@ -115,7 +118,7 @@ OptionsResult parse_options(std::span<char const* const> args)
             return fail("unknown option \"" + escaped(arg) + "\" (--help lists the options)");
         }
     }
-    if (o.help)
+    if (o.help || o.version)
         return { o, {} };
     if (o.screenshot_path.has_value() != o.screenshot_at.has_value())
         return fail("--screenshot PATH and --at SECONDS go together");

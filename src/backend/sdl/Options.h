@@ -30,6 +30,7 @@ struct Options {
     // Show this board's view (1..5) on the main scene at once, without the splash.
     std::optional<int> board;
     bool help { false };
+    bool version { false };
 };
 
 struct OptionsResult {

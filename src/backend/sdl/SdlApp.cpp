@@ -1,5 +1,7 @@
 #include "backend/sdl/SdlApp.h"
 
+#include "backend/sdl/AppIdentity.h"
+#include "backend/sdl/DesktopIdentity.h"
 #include "backend/sdl/ProcessClock.h"
 #include "backend/sdl/ScriptParser.h"
 #include "content/BoardShowcase.h"
@@ -31,6 +33,9 @@ enum PointerKind { kDown, kMove, kUp };
 // SDL_GetPrefPath's folder names. Changing them would strand every user's store.
 constexpr char const* kPrefOrg = "Scoreboard";
 constexpr char const* kPrefApp = "Scoreboard";
+
+constexpr int kMinWindowWidth = 320;
+constexpr int kMinWindowHeight = 180;
 
 bool is_escape(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
 
@@ -81,6 +86,7 @@ std::filesystem::path SdlApp::store_path() const
 bool SdlApp::start_video(std::string& error)
 {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    announce_desktop_identity();
     if (m_options.headless)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -99,13 +105,15 @@ bool SdlApp::start_video(std::string& error)
         if (m_target)
             m_renderer.reset(SDL_CreateSoftwareRenderer(m_target.get()));
     } else {
-        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (m_options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        m_window.reset(SDL_CreateWindow("Scoreboard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_options.width, m_options.height, flags));
+        WindowPlacement placement = initial_placement();
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (placement.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        m_window.reset(SDL_CreateWindow(identity::kAppName, placement.x, placement.y, placement.width, placement.height, flags));
         if (!m_window) {
             error = std::string("cannot open a window (") + SDL_GetError() + "); without a display, run with --headless";
             return false;
         }
-        SDL_SetWindowMinimumSize(m_window.get(), 320, 180);
+        SDL_SetWindowMinimumSize(m_window.get(), kMinWindowWidth, kMinWindowHeight);
+        m_windowed = placement;
         m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, 0));
     }
     if (!m_renderer) {
@@ -127,6 +135,71 @@ bool SdlApp::start_video(std::string& error)
     }
     m_draw = std::make_unique<Renderer>(m_renderer.get(), *m_text, software ? Projection::Triangles::SoftwareSafe : Projection::Triangles::Any);
     return true;
+}
+
+WindowPlacement SdlApp::initial_placement()
+{
+    std::vector<DisplayArea> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r {};
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0)
+            displays.push_back({ r.x, r.y, r.w, r.h });
+    }
+    WindowPlacement placement { 0, 0, m_options.width, m_options.height, m_options.fullscreen };
+    bool centred = true;
+    // A script or screenshot run keeps to its command line, so its pictures never depend on how
+    // the window was last left, and it leaves the remembered placement alone.
+    if (!m_runner)
+        m_placement_path = window_placement_path(identity::kAppId);
+    if (auto saved = m_placement_path.empty() ? std::nullopt : load_window_placement(m_placement_path)) {
+        auto fitted = fit_to_displays(*saved, displays, kMinWindowWidth, kMinWindowHeight);
+        placement = fitted.placement;
+        centred = fitted.centred;
+    } else if (!m_options.size_given && !m_placement_path.empty()) {
+        // The default size, on a display smaller than it, shrinks to fit (not for a script, whose
+        // pictures keep the size its command line gives).
+        placement = fit_to_displays(placement, displays, kMinWindowWidth, kMinWindowHeight).placement;
+    }
+    // The command line wins over what was remembered: --size asks for a window of that size,
+    // --fullscreen for fullscreen, and either one replaces the remembered fullscreen state.
+    if (m_options.size_given) {
+        placement.width = m_options.width;
+        placement.height = m_options.height;
+        centred = true;
+    }
+    if (m_options.size_given || m_options.fullscreen)
+        placement.fullscreen = m_options.fullscreen;
+    if (centred) {
+        // Centred by hand rather than by SDL_WINDOWPOS_CENTERED, so the windowed position is known
+        // even for a window that opens fullscreen.
+        DisplayArea primary = displays.empty() ? DisplayArea { 0, 0, placement.width, placement.height } : displays.front();
+        placement.x = primary.x + (primary.width - placement.width) / 2;
+        placement.y = primary.y + (primary.height - placement.height) / 2;
+    }
+    return placement;
+}
+
+void SdlApp::track_placement()
+{
+    if (!m_window)
+        return;
+    Uint32 flags = SDL_GetWindowFlags(m_window.get());
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))
+        return;
+    SDL_GetWindowPosition(m_window.get(), &m_windowed.x, &m_windowed.y);
+    SDL_GetWindowSize(m_window.get(), &m_windowed.width, &m_windowed.height);
+}
+
+void SdlApp::store_placement()
+{
+    if (!m_window || m_placement_path.empty())
+        return;
+    track_placement();
+    WindowPlacement placement = m_windowed;
+    placement.fullscreen = (SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    std::string error;
+    if (!save_window_placement(m_placement_path, placement, error))
+        rt::Log::warning("the window's place is not remembered: " + error);
 }
 
 bool SdlApp::start_script(std::string& error)
@@ -297,7 +370,11 @@ void SdlApp::handle(SDL_Event const& e, bool& urgent)
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
             update_output_size();
+            track_placement();
             urgent = true;
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            track_placement();
             break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
@@ -479,6 +556,10 @@ int SdlApp::run()
         std::fputs(usage_text(), stdout);
         return 0;
     }
+    if (m_options.version) {
+        std::printf("scoreboard %s\n", identity::kVersion);
+        return 0;
+    }
     m_origin = std::chrono::steady_clock::now();
     std::string error;
     if (!start_script(error)) {
@@ -567,6 +648,7 @@ int SdlApp::run()
         virtual_time += 1.0 / fps;
         deadline = frame_start + 1.0 / fps;
     }
+    store_placement();
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "backend/sdl/SdlHandles.h"
 #include "backend/sdl/SystemServicesSdl.h"
 #include "backend/sdl/TextCache.h"
+#include "backend/sdl/WindowPlacement.h"
 
 #include <chrono>
 #include <cstdint>
@@ -55,6 +56,9 @@ private:
     bool start(std::string& error);
     bool start_video(std::string& error);
     bool start_script(std::string& error);
+    WindowPlacement initial_placement();
+    void track_placement();
+    void store_placement();
     std::filesystem::path store_path() const;
 
     void wait_for_frame(double deadline);
@@ -83,6 +87,11 @@ private:
     std::unique_ptr<rt::Runtime> m_runtime;
     std::unique_ptr<ScriptRunner> m_runner;
     bool m_print_captures { false };
+
+    // Empty when the window's placement is not remembered (headless, scripted or screenshot runs).
+    std::filesystem::path m_placement_path;
+    // The last windowed (not fullscreen, maximised or minimised) geometry.
+    WindowPlacement m_windowed;
 
     int m_output_width { 0 };
     int m_output_height { 0 };

@@ -1,0 +1,94 @@
+// Writes the app's icon as PNG files for the desktop's icon theme, one per size:
+//
+//   scoreboard_icon OUT_DIR NAME SIZE...
+//
+// writes OUT_DIR/<SIZE>x<SIZE>/apps/NAME.png for each SIZE. It runs at build time, so the icon is
+// painted by the very code that paints the splash's emblem, digits in the same bold face the
+// program draws them with.
+#include "backend/sdl/SdlHandles.h"
+#include "backend/sdl/TextCache.h"
+#include "content/Artwork.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+content::CoverageMask rasterise(std::string const& text, int pixel_size)
+{
+    backend::FontPtr font(TTF_OpenFont(backend::TextCache::kDefaultBold.c_str(), pixel_size));
+    if (!font)
+        throw std::runtime_error("cannot open the font " + backend::TextCache::kDefaultBold.string() + " (" + TTF_GetError()
+            + "); install the package fonts-dejavu-core");
+    SDL_Color white { 255, 255, 255, 255 };
+    backend::SurfacePtr rendered(TTF_RenderUTF8_Blended(font.get(), text.c_str(), white));
+    backend::SurfacePtr surface(rendered ? SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    if (!surface)
+        throw std::runtime_error("cannot render \"" + text + "\" (" + TTF_GetError() + ")");
+    content::CoverageMask mask { surface->w, surface->h, {} };
+    mask.coverage.reserve(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
+    for (int y = 0; y < surface->h; ++y) {
+        auto const* row = static_cast<Uint8 const*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < surface->w; ++x)
+            mask.coverage.push_back(row[x * 4 + 3]);
+    }
+    return mask;
+}
+
+void write_png(rt::Picture const& picture, std::filesystem::path const& path)
+{
+    backend::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.rgba.data()), picture.width,
+        picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32));
+    std::filesystem::create_directories(path.parent_path());
+    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0)
+        throw std::runtime_error("cannot write " + path.string() + " (" + IMG_GetError() + ")");
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: scoreboard_icon OUT_DIR NAME SIZE...\n");
+        return 2;
+    }
+    std::filesystem::path out = argv[1];
+    std::string name = argv[2];
+    std::vector<int> sizes;
+    for (int i = 3; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        int size = 0;
+        auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), size);
+        if (ec != std::errc {} || end != arg.data() + arg.size() || size < 8 || size > 4096) {
+            std::fprintf(stderr, "scoreboard_icon: \"%s\" is not an icon size from 8 to 4096\n", argv[i]);
+            return 2;
+        }
+        sizes.push_back(size);
+    }
+    if (TTF_Init() != 0) {
+        std::fprintf(stderr, "scoreboard_icon: cannot start SDL_ttf (%s)\n", TTF_GetError());
+        return 1;
+    }
+    int status = 0;
+    try {
+        for (int size : sizes) {
+            auto dir = std::to_string(size) + "x" + std::to_string(size);
+            write_png(*content::artwork::app_icon(size, rasterise), out / dir / "apps" / (name + ".png"));
+        }
+    } catch (std::exception const& e) {
+        std::fprintf(stderr, "scoreboard_icon: %s\n", e.what());
+        status = 1;
+    }
+    IMG_Quit();
+    TTF_Quit();
+    return status;
+}

@@ -1,0 +1,88 @@
+// Reports the top-level window on the X display as the desktop sees it:
+//
+//   wm_probe SECONDS
+//
+// waits up to SECONDS for a mapped window with a class, then for its geometry to hold still, and
+// prints two lines: "class RES_NAME RES_CLASS" and "geometry WIDTHxHEIGHT+X+Y" (root coordinates).
+// Under a bare X server with no window manager nothing grants fullscreen, so a fullscreen window
+// keeps its windowed geometry there.
+// Exits 1 when no such window showed in time.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+namespace {
+
+struct Seen {
+    Window window { 0 };
+    std::string name;
+    std::string klass;
+    int x { 0 }, y { 0 }, width { 0 }, height { 0 };
+    bool operator==(Seen const&) const = default;
+};
+
+bool find_window(Display* display, Seen& seen)
+{
+    Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, root, &root, &parent, &children, &count))
+        return false;
+    bool found = false;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        XWindowAttributes attributes {};
+        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
+            continue;
+        XClassHint hint {};
+        if (!XGetClassHint(display, children[i], &hint))
+            continue;
+        Window child = 0;
+        int x = 0, y = 0;
+        XTranslateCoordinates(display, children[i], root, 0, 0, &x, &y, &child);
+        seen = { children[i], hint.res_name ? hint.res_name : "", hint.res_class ? hint.res_class : "", x, y, attributes.width,
+            attributes.height };
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+        found = true;
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    double seconds = argc > 1 ? std::atof(argv[1]) : 10;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "wm_probe: cannot open the X display\n");
+        return 2;
+    }
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    Seen last;
+    int steady = 0;
+    while (std::chrono::steady_clock::now() < deadline) {
+        Seen now;
+        if (find_window(display, now)) {
+            steady = now == last ? steady + 1 : 0;
+            last = now;
+            // Half a second unchanged: the window has taken its place.
+            if (steady >= 10) {
+                std::printf("class %s %s\ngeometry %dx%d+%d+%d\n", last.name.c_str(), last.klass.c_str(), last.width, last.height,
+                    last.x, last.y);
+                XCloseDisplay(display);
+                return 0;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::fprintf(stderr, "wm_probe: no window with a class showed within %g s\n", seconds);
+    XCloseDisplay(display);
+    return 1;
+}
