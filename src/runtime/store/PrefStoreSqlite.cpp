@@ -23,6 +23,8 @@ constexpr int k_format_version = 1;
 // Opening waits this long for another copy of the app that is checking or creating the same store:
 // the second one then finds the first one's valid store instead of judging a half-made file.
 constexpr int k_open_busy_timeout_ms = 5000;
+// How long the opening sleeps before it tries again a step that SQLite refused as busy without waiting.
+constexpr int k_open_retry_ms = 10;
 // Another copy of the app writing a step holds the lock for a millisecond or so; a longer wait
 // means something is wrong, and the step is kept in memory instead of freezing the frame.
 constexpr int k_busy_timeout_ms = 200;
@@ -407,8 +409,21 @@ bool PrefStoreSqlite::make_writable(std::string& problem)
         problem = "the file or its folder is read-only";
         return false;
     }
+    // Switching to the write-ahead log needs the file to itself. Another copy of the app opening
+    // the same file at this moment holds it for its own checks, and SQLite reports that at once
+    // rather than waiting (waiting could deadlock the two), so the switch is tried again until the
+    // opening's patience runs out.
     std::string mode;
-    if (query_text(m_db, "PRAGMA journal_mode = WAL", mode) != SQLITE_OK) {
+    int rc = SQLITE_OK;
+    for (int waited_ms = 0;; waited_ms += k_open_retry_ms) {
+        rc = query_text(m_db, "PRAGMA journal_mode = WAL", mode);
+        if ((rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED)
+            break;
+        if (waited_ms >= k_open_busy_timeout_ms)
+            break;
+        sqlite3_sleep(k_open_retry_ms);
+    }
+    if (rc != SQLITE_OK) {
         problem = sqlite3_errmsg(m_db);
         return false;
     }
