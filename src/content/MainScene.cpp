@@ -9,6 +9,7 @@
 #include "content/Board5View.h"
 #include "content/Builders.h"
 #include "content/Palette.h"
+#include "content/TeamNameFields.h"
 #include "core/GameController.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/ui/Canvas.h"
@@ -32,7 +33,7 @@ void build_main_scene(rt::Scene& scene)
 
     // The controllers come first so that they wake before anything they look after.
     auto& controller = canvas.add_child("GameController").add_component<GameController>();
-    canvas.add_child("all_teams_names").add_component<all_teams_names>();
+    auto& chooser = canvas.add_child("all_teams_names").add_component<all_teams_names>();
     auto& settings = canvas.add_child("settingManager").add_component<settingManager>();
 
     // The five board views, index 0..4; the controller's start shows board 1.
@@ -42,6 +43,7 @@ void build_main_scene(rt::Scene& scene)
     controller.ScoreBoards.push_back(build_board3_view(boards, controller));
     controller.ScoreBoards.push_back(build_board4_view(boards, controller));
     controller.ScoreBoards.push_back(build_board5_view(boards, controller));
+    bind_team_name_fields(controller, chooser);
 
     // Drawn over the boards at the bottom centre, on the seam between the halves.
     // FIXME: bind to GameController::settingButtonClick once board navigation exists.
