@@ -50,20 +50,21 @@ TextCache::TextCache(SDL_Renderer* renderer, FontPtr regular, FontPtr bold)
     : m_renderer(renderer)
     , m_regular(std::move(regular))
     , m_bold(std::move(bold))
+    , m_fallback(m_regular.get(), m_bold.get())
+    , m_shaper(m_fallback)
     , m_cache(kMaxTextures, kMaxBytes)
 {
 }
 
-int TextCache::measure(TTF_Font* font, std::string const& text) const
+int TextCache::measure(rt::FontWeight weight, int pixel_size, std::string const& text)
 {
     int widest = 0;
     std::size_t start = 0;
     while (start <= text.size()) {
         auto end = text.find('\n', start);
         std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        int w = 0, h = 0;
-        if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0)
-            widest = std::max(widest, w);
+        if (!line.empty())
+            widest = std::max(widest, m_shaper.measure(line, weight, pixel_size));
         if (end == std::string::npos)
             break;
         start = end + 1;
@@ -86,7 +87,7 @@ TextCache::Rendered const* TextCache::get(std::string const& text, rt::FontWeigh
     if (max_width > 0) {
         // Shrink to fit; glyph widths do not scale exactly with the size, so measure again.
         for (int tries = 0; tries < 8; ++tries) {
-            int width = measure(font, text);
+            int width = measure(weight, size, text);
             if (width <= max_width || size <= 1)
                 break;
             int smaller = static_cast<int>(std::floor(static_cast<double>(size) * max_width / width));
@@ -95,16 +96,7 @@ TextCache::Rendered const* TextCache::get(std::string const& text, rt::FontWeigh
         }
     }
 
-    SDL_Color white { 255, 255, 255, 255 };
-    SurfacePtr surface;
-    if (text.find('\n') != std::string::npos) {
-        TTF_SetFontWrappedAlign(font, align == rt::TextAlign::Left ? TTF_WRAPPED_ALIGN_LEFT
-                : align == rt::TextAlign::Right                     ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                    : TTF_WRAPPED_ALIGN_CENTER);
-        surface.reset(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, 0));
-    } else {
-        surface.reset(TTF_RenderUTF8_Blended(font, text.c_str(), white));
-    }
+    SurfacePtr surface = m_shaper.render(text, weight, align, size);
     Rendered rendered;
     if (surface) {
         rendered.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface.get()));

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "backend/sdl/FontFallback.h"
 #include "backend/sdl/LruCache.h"
 #include "backend/sdl/SdlHandles.h"
+#include "backend/sdl/TextShaper.h"
 #include "runtime/ui/Text.h"
 
 #include <filesystem>
@@ -14,7 +16,9 @@ namespace backend {
 
 // Text rendered to textures by SDL_ttf, white on transparent so the vertex colours tint it (a
 // colour animation then reuses one texture). Textures are kept in a bounded LRU keyed by the text,
-// weight, alignment, pixel size and the width it must fit in.
+// weight, alignment, pixel size and the width it must fit in. Characters the fonts below lack are
+// drawn from installed fallback fonts, and every line is shaped in runs of one direction, script
+// and font (TextShaper).
 class TextCache {
 public:
     struct Rendered {
@@ -42,11 +46,13 @@ private:
     using Key = std::tuple<std::string, int, int, int, int>;
 
     TextCache(SDL_Renderer*, FontPtr regular, FontPtr bold);
-    int measure(TTF_Font*, std::string const& text) const;
+    int measure(rt::FontWeight, int pixel_size, std::string const& text);
 
     SDL_Renderer* m_renderer;
     FontPtr m_regular;
     FontPtr m_bold;
+    FontFallback m_fallback;
+    TextShaper m_shaper;
     LruCache<Key, Rendered> m_cache;
 };
 
