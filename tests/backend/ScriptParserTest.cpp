@@ -88,7 +88,8 @@ TEST(ScriptParser, ABadLineFailsTheWholeScriptWithFileAndLine)
         { "click\n", "f.txt:1: click takes NAME" },
         { "click Two Words\n", "f.txt:1: click takes NAME" },
         { "type\n", "f.txt:1: type takes NAME TEXT..." },
-        { "key space\n", "f.txt:1: key takes escape" },
+        { "key space\n", "f.txt:1: key takes escape or enter" },
+        { "keys\n", "f.txt:1: keys takes TEXT" },
         { "key escape now\n", "f.txt:1: key takes escape" },
         { "screenshot\n", "f.txt:1: screenshot takes PATH" },
         { "quit now\n", "f.txt:1: quit takes nothing" },
@@ -105,6 +106,22 @@ TEST(ScriptParser, ABadLineFailsTheWholeScriptWithFileAndLine)
         // Nothing runs from a script with a bad line, not even the good lines before it.
         EXPECT_TRUE(result.commands.empty());
     }
+}
+
+TEST(ScriptParser, ReadsTypingAsAPersonDoesIt)
+{
+    auto result = parse_script("keys new  york \ncompose \xE4\xB8\x8A\ncompose\nkey enter\n", "s");
+    ASSERT_EQ(result.error, "");
+    auto const& c = result.commands;
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_EQ(c[0].op, ScriptOp::Keys);
+    EXPECT_EQ(c[0].text, "new  york");
+    EXPECT_EQ(c[1].op, ScriptOp::Compose);
+    EXPECT_EQ(c[1].text, "\xE4\xB8\x8A");
+    EXPECT_EQ(c[2].op, ScriptOp::Compose);
+    EXPECT_EQ(c[2].text, ""); // the composition is cleared
+    EXPECT_EQ(c[3].op, ScriptOp::Key);
+    EXPECT_EQ(c[3].name, "enter");
 }
 
 TEST(ScriptParser, AnEmptyScriptHasNoCommands)
