@@ -44,6 +44,8 @@ FontFallback::~FontFallback()
         for (auto& c : list)
             FcCharSetDestroy(c.charset);
     }
+    if (m_config)
+        FcConfigDestroy(m_config);
 }
 
 bool FontFallback::has(TTF_Font* font, char32_t c) { return TTF_GlyphIsProvided32(font, static_cast<Uint32>(c)) != 0; }
@@ -59,7 +61,10 @@ std::vector<FontFallback::Candidate> const& FontFallback::candidates(rt::FontWei
     if (auto it = m_candidates.find(weight); it != m_candidates.end())
         return it->second;
     auto& list = m_candidates[weight];
-    if (!FcInit()) {
+    // A configuration of its own, not fontconfig's global one, so that it is freed with this.
+    if (!m_config)
+        m_config = FcInitLoadConfigAndFonts();
+    if (!m_config) {
         rt::Log::warning("fontconfig did not start; characters the main font lacks show as boxes");
         return list;
     }
@@ -67,11 +72,11 @@ std::vector<FontFallback::Candidate> const& FontFallback::candidates(rt::FontWei
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<FcChar8 const*>("sans-serif"));
     FcPatternAddInteger(pattern, FC_WEIGHT, weight == rt::FontWeight::Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(m_config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
     // Trimmed: a font that adds no character to those before it is left out.
-    FcFontSet* sorted = FcFontSort(nullptr, pattern, FcTrue, nullptr, &result);
+    FcFontSet* sorted = FcFontSort(m_config, pattern, FcTrue, nullptr, &result);
     if (sorted) {
         for (int i = 0; i < sorted->nfont; ++i) {
             FcPattern* font = sorted->fonts[i];

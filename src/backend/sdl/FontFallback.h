@@ -3,6 +3,8 @@
 #include "backend/sdl/SdlHandles.h"
 #include "runtime/ui/Text.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -44,6 +46,7 @@ private:
 
     TTF_Font* m_regular;
     TTF_Font* m_bold;
+    FcConfig* m_config { nullptr };
     std::map<rt::FontWeight, std::vector<Candidate>> m_candidates;
     std::map<std::tuple<std::string, int, int>, FontPtr> m_open;
     std::unordered_map<TTF_Font*, bool> m_bitmap;
