@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 #include "core/Keys.h"
 #include "core/Names.h"
+#include "runtime/services/TextCaseIcu.h"
 #include "runtime/Runtime.h"
 #include "runtime/store/PrefStoreSqlite.h"
 #include "runtime/testing/RecordingAudioSource.h"
@@ -84,10 +85,11 @@ void BM_StartUpRestoreAt213(benchmark::State& state)
     };
     rt::RecordingSystemServices system;
     rt::RecordingAudioSource audio;
+    rt::TextCaseIcu text_case { "en_US" };
     for (auto _ : state) {
         state.PauseTiming();
         seed();
-        auto runtime = std::make_unique<rt::Runtime>(rt::Runtime::Services { *store.operator->(), system, audio });
+        auto runtime = std::make_unique<rt::Runtime>(rt::Runtime::Services { *store.operator->(), system, audio, text_case });
         content::register_scenes(runtime->scenes());
         state.ResumeTiming();
         runtime->load_scene_now(scenes::myscene);

@@ -20,6 +20,7 @@
 #include "core/Names.h"
 #include "runtime/Runtime.h"
 #include "runtime/log/Log.h"
+#include "runtime/services/TextCaseIcu.h"
 #include "runtime/store/PrefStoreMemory.h"
 #include "runtime/testing/RecordingAudioSource.h"
 #include "runtime/testing/RecordingSystemServices.h"
@@ -82,7 +83,7 @@ using Counters = std::array<std::int32_t, k_sides.size()>;
 class Session {
 public:
     explicit Session(rt::PrefStore& store)
-        : m_runtime(std::make_unique<rt::Runtime>(rt::Runtime::Services { store, m_system, m_audio }))
+        : m_runtime(std::make_unique<rt::Runtime>(rt::Runtime::Services { store, m_system, m_audio, m_text_case }))
     {
         m_runtime->set_screen_size(k_width, k_height);
         content::register_scenes(m_runtime->scenes());
@@ -107,6 +108,7 @@ public:
 private:
     rt::RecordingSystemServices m_system;
     rt::RecordingAudioSource m_audio;
+    rt::TextCaseIcu m_text_case { "en_US" };
     std::unique_ptr<rt::Runtime> m_runtime;
     double m_time { 0 };
 };

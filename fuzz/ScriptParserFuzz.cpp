@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
             FUZZ_CHECK(one_word(c.name), "line %d: object name \"%s\"", c.line, c.name.c_str());
             break;
         case backend::ScriptOp::Key:
-            FUZZ_CHECK(c.name == "escape", "line %d: key \"%s\"", c.line, c.name.c_str());
+            FUZZ_CHECK(c.name == "escape" || c.name == "enter", "line %d: key \"%s\"", c.line, c.name.c_str());
             break;
         case backend::ScriptOp::Screenshot:
             FUZZ_CHECK(!c.name.empty(), "line %d: a screenshot without a path", c.line);

@@ -1,16 +1,20 @@
 #pragma once
 
+#include "chooser/NameSide.h"
 #include "runtime/scene/Component.h"
 #include "runtime/scene/Ref.h"
 
 #include <cstdint>
+#include <string>
 
-// The chooser's controller. Today it holds the current board and the score resets of the five
-// boards, which the first-run reset and the tests run; they are defined with their boards
-// (boards/Board1.cpp, boards/Board2.cpp, boards/NumericBoards.cpp, boards/Board5.cpp).
+// The chooser's controller. Today it holds the current board, the score resets of the five boards,
+// which the first-run reset and the tests run (defined with their boards: boards/Board1.cpp,
+// boards/Board2.cpp, boards/NumericBoards.cpp, boards/Board5.cpp), and the team names: the ten
+// handlers that the end of editing of each board's name fields runs, and the five names resets
+// (chooser/TeamNames.cpp).
 //
-// FIXME: the carousel, the team-name fields, the names resets and the reset commands that call the
-// score resets are not built yet, and nothing changes currentIndex.
+// FIXME: the carousel and the reset commands that call the score and names resets are not built
+// yet, and nothing changes currentIndex.
 class all_teams_names : public rt::ComponentOf<all_teams_names> {
 public:
     static rt::Ref<all_teams_names> instance;
@@ -18,11 +22,42 @@ public:
     // The current board, 1..5.
     std::int32_t currentIndex { 1 };
 
+    // The name handlers' working texts: each holds the last name its handler tidied.
+    std::string sB1InputBlue;
+    std::string sB1InputRed;
+    std::string sB2InputBlue;
+    std::string sB2InputRed;
+    std::string sB3InputBlue;
+    std::string sB3InputRed;
+    std::string sB4InputBlue;
+    std::string sB4InputRed;
+    std::string sB5InputBlue;
+    std::string sB5InputRed;
+
     void ResetB1Score();
     void ResetB2Score();
     void ResetB3Score();
     void ResetB4Score();
     void ResetB5Score();
+
+    // Name handlers: each tidies its field's text, writes it back and stores it.
+    void B1blueTeam();
+    void B1RedTeam();
+    void B2blueTeam();
+    void B2RedTeam();
+    void B3blueTeam();
+    void B3RedTeam();
+    void B4blueTeam();
+    void B4RedTeam();
+    void B5blueTeam();
+    void B5RedTeam();
+
+    // Names resets: "Away Team" for blue and "Home Team" for red, on every board.
+    void ResetB1Names();
+    void ResetB2Names();
+    void ResetB3Names();
+    void ResetB4Names();
+    void ResetB5Names();
 
     static void register_methods(rt::MethodTable<all_teams_names>&);
 
@@ -33,4 +68,29 @@ protected:
 private:
     rt::StepSequence waitforsome();
     rt::StepSequence waitforsomeSB2();
+
+    // The ten team names, each described over its field, working text, counter and key.
+    NameSide B1blue_name();
+    NameSide B1Red_name();
+    NameSide B2blue_name();
+    NameSide B2Red_name();
+    NameSide B3blue_name();
+    NameSide B3Red_name();
+    NameSide B4blue_name();
+    NameSide B4Red_name();
+    NameSide B5blue_name();
+    NameSide B5Red_name();
+
+    // Spaces each name handler has seen since the app started, back to 0 at each capital it makes
+    // after a space (team_names::tidy). Memory only: no reset touches them.
+    std::int32_t tempreset1 { 0 };
+    std::int32_t tempreset12 { 0 };
+    std::int32_t tempreset2 { 0 };
+    std::int32_t tempreset22 { 0 };
+    std::int32_t tempreset3 { 0 };
+    std::int32_t tempreset32 { 0 };
+    std::int32_t tempreset4 { 0 };
+    std::int32_t tempreset42 { 0 };
+    std::int32_t tempreset5 { 0 };
+    std::int32_t tempreset52 { 0 };
 };

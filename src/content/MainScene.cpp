@@ -10,6 +10,7 @@
 #include "content/Builders.h"
 #include "content/Palette.h"
 #include "content/SettingButtonRule.h"
+#include "content/TeamNameFields.h"
 #include "content/TouchAreas.h"
 #include "core/GameController.h"
 #include "core/Names.h"
@@ -38,7 +39,7 @@ void build_main_scene(rt::Scene& scene)
 
     // The controllers come first so that they wake before anything they look after.
     auto& controller = canvas.add_child("GameController").add_component<GameController>();
-    canvas.add_child("all_teams_names").add_component<all_teams_names>();
+    auto& chooser = canvas.add_child("all_teams_names").add_component<all_teams_names>();
     auto& settings = canvas.add_child("settingManager").add_component<settingManager>();
     auto& governor = canvas.add_child("fpsController").add_component<fpsController>();
     auto& false_touch = canvas.add_child("falseTouch").add_component<falseTouch>();
@@ -52,6 +53,7 @@ void build_main_scene(rt::Scene& scene)
     controller.ScoreBoards.push_back(build_board5_view(boards, controller));
     // A press on a team name edits it and scores nothing.
     guard_name_fields(boards, false_touch);
+    bind_team_name_fields(controller, chooser);
 
     // Drawn over the boards at the bottom centre, on the seam between the halves.
     // FIXME: bind to GameController::settingButtonClick once board navigation exists.

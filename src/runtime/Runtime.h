@@ -18,6 +18,7 @@ namespace rt {
 class AudioSource;
 class PrefStore;
 class SystemServices;
+class TextCase;
 
 // Runs frames. One tick():
 // 0. the clock takes this frame's time; a scene requested by load_scene() in an earlier frame
@@ -36,6 +37,8 @@ public:
         PrefStore& prefs;
         SystemServices& system;
         AudioSource& audio;
+        // Upper case by the user's language.
+        TextCase& text_case;
     };
 
     explicit Runtime(Services);
@@ -60,6 +63,7 @@ public:
     PrefStore& prefs() { return m_services.prefs; }
     SystemServices& system() { return m_services.system; }
     AudioSource& audio() { return m_services.audio; }
+    TextCase& text_case() { return m_services.text_case; }
 
     // The current scene, or nullptr before the first load.
     Scene* scene() { return m_scene.get(); }

@@ -7,6 +7,7 @@
 #include "core/Keys.h"
 #include "core/Names.h"
 #include "runtime/Runtime.h"
+#include "runtime/services/TextCaseIcu.h"
 #include "runtime/log/Log.h"
 #include "runtime/store/PrefStoreMemory.h"
 #include "runtime/testing/RecordingAudioSource.h"
@@ -44,7 +45,8 @@ TEST(LongNameDraw, TheMainSceneDrawsTeamNamesOfAnyLength)
         store.set_string(keys::B1RedTeamName, emoji);
         rt::RecordingSystemServices system;
         rt::RecordingAudioSource audio;
-        rt::Runtime runtime({ store, system, audio });
+        rt::TextCaseIcu text_case { "en_US" };
+        rt::Runtime runtime({ store, system, audio, text_case });
         runtime.set_screen_size(width, height);
         content::register_scenes(runtime.scenes());
         int frames = 0;

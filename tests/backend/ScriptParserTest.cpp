@@ -93,7 +93,8 @@ TEST(ScriptParser, ABadLineFailsTheWholeScriptWithFileAndLine)
         { "click\n", "f.txt:1: click takes NAME" },
         { "click Two Words\n", "f.txt:1: click takes NAME" },
         { "type\n", "f.txt:1: type takes NAME TEXT..." },
-        { "key space\n", "f.txt:1: key takes escape" },
+        { "key space\n", "f.txt:1: key takes escape or enter" },
+        { "keys\n", "f.txt:1: keys takes TEXT" },
         { "key escape now\n", "f.txt:1: key takes escape" },
         { "screenshot\n", "f.txt:1: screenshot takes PATH" },
         { "quit now\n", "f.txt:1: quit takes nothing" },
@@ -131,6 +132,22 @@ TEST(ScriptParser, PrintableTextInAnyScriptIsTaken)
     ASSERT_EQ(result.error, "");
     ASSERT_EQ(result.commands.size(), 3u);
     EXPECT_EQ(result.commands[0].text, "Équipe 队伍 🏐 \\");
+}
+
+TEST(ScriptParser, ReadsTypingAsAPersonDoesIt)
+{
+    auto result = parse_script("keys new  york \ncompose \xE4\xB8\x8A\ncompose\nkey enter\n", "s");
+    ASSERT_EQ(result.error, "");
+    auto const& c = result.commands;
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_EQ(c[0].op, ScriptOp::Keys);
+    EXPECT_EQ(c[0].text, "new  york");
+    EXPECT_EQ(c[1].op, ScriptOp::Compose);
+    EXPECT_EQ(c[1].text, "\xE4\xB8\x8A");
+    EXPECT_EQ(c[2].op, ScriptOp::Compose);
+    EXPECT_EQ(c[2].text, ""); // the composition is cleared
+    EXPECT_EQ(c[3].op, ScriptOp::Key);
+    EXPECT_EQ(c[3].name, "enter");
 }
 
 TEST(ScriptParser, AnEmptyScriptHasNoCommands)

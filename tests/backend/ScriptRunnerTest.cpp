@@ -166,6 +166,31 @@ TEST(ScriptRunner, TypesIntoAFieldAndEndsTheEdit)
     EXPECT_EQ(ended.size(), 1u);
 }
 
+TEST(ScriptRunner, TypesKeysAndACompositionIntoTheFieldBeingEditedAndEndsItWithEnter)
+{
+    rt::TestRuntime t;
+    auto& scene = t.scene();
+    auto& canvas = scene.add_root("Canvas");
+    auto& field = content::make_input_field(canvas, "Name", { 300, 300 }, { 300, 60 }, "Team", {}, { 0, 0, 0, 1 });
+    std::vector<std::string> ended;
+    field.on_end_edit = [&](std::string const& text) { ended.push_back(text); };
+    t.frame();
+    RecordingHost host(t);
+
+    auto not_editing = runner_for("keys abc\n");
+    EXPECT_EQ(play(not_editing, t, host), ScriptRunner::Step::Failed);
+    EXPECT_EQ(not_editing.error(), "s.txt:1: no text field is being edited to type into (click one first)");
+
+    // The recording host does not press; the field is clicked here. Each command takes a frame.
+    field.begin_edit();
+    auto runner = runner_for("keys \xD7\x9E\xD7\x9B\nkeys \xD7\x91\ncompose \xD7\x99\nscreenshot x.png\nkeys \xD7\x99\nkey enter\n");
+    EXPECT_EQ(play(runner, t, host), ScriptRunner::Step::Finished);
+    EXPECT_EQ(host.events, (std::vector<std::string> { "frame", "frame", "frame", "frame", "frame", "frame" }));
+    EXPECT_EQ(ended, (std::vector<std::string> { "\xD7\x9E\xD7\x9B\xD7\x91\xD7\x99" }));
+    EXPECT_FALSE(field.editing());
+    EXPECT_EQ(field.composition(), "");
+}
+
 TEST(ScriptRunner, TakesAbsoluteScreenshotPathsAsTheyAre)
 {
     rt::TestRuntime t;

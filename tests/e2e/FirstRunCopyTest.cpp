@@ -4,6 +4,7 @@
 #include "content/Scenes.h"
 #include "core/Keys.h"
 #include "runtime/Runtime.h"
+#include "runtime/services/TextCaseIcu.h"
 #include "runtime/log/Log.h"
 #include "runtime/store/PrefStoreSqlite.h"
 #include "runtime/store/StoreFiles.h"
@@ -28,7 +29,8 @@ std::vector<std::string> start_app(fs::path const& file)
     auto store = rt::PrefStoreSqlite::open(file);
     rt::RecordingSystemServices system;
     rt::RecordingAudioSource audio;
-    auto runtime = std::make_unique<rt::Runtime>(rt::Runtime::Services { *store, system, audio });
+    rt::TextCaseIcu text_case { "en_US" };
+    auto runtime = std::make_unique<rt::Runtime>(rt::Runtime::Services { *store, system, audio, text_case });
     content::register_scenes(runtime->scenes());
     runtime->load_scene_now("myscene");
     for (int frame = 0; frame < 10; ++frame)

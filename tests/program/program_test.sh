@@ -79,6 +79,17 @@ board-screenshot)
   "$scoreboard" --headless --store "$work/prefs.sqlite" --board 5 --screenshot board5.png --at 1
   "$probe" board5.png --size 1280x720
   ;;
+names)
+  # A name typed on board 3 is there on board 3 after a restart: the restarted program draws the
+  # same picture as the one that typed it, and a different one from a store without it.
+  "$scoreboard" --headless --store "$work/fresh.sqlite" --board 3 --script "$scripts/names-look.txt"
+  mv shown.png fresh.png
+  "$scoreboard" --headless --store "$work/prefs.sqlite" --board 3 --script "$scripts/names-type.txt"
+  "$scoreboard" --headless --store "$work/prefs.sqlite" --board 3 --script "$scripts/names-look.txt"
+  "$probe" typed.png --size 1280x720
+  cmake -E compare_files typed.png shown.png || fail "board 3 after a restart differs from board 3 with the name just typed"
+  if cmake -E compare_files typed.png fresh.png; then fail "the typed name changed nothing on board 3"; fi
+  ;;
 main-screenshot)
   # From the splash scene onto the main scene.
   "$scoreboard" --headless --store "$work/prefs.sqlite" --screenshot main.png --at 4

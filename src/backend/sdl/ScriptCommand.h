@@ -4,7 +4,7 @@
 
 namespace backend {
 
-enum class ScriptOp { Wait, Tap, Down, Move, Up, Swipe, Click, Type, Key, Screenshot, Board, Quit };
+enum class ScriptOp { Wait, Tap, Down, Move, Up, Swipe, Click, Type, Keys, Compose, Key, Screenshot, Board, Quit };
 
 // One line of an input script. Coordinates are window pixels with the origin at the top left.
 struct ScriptCommand {
@@ -17,7 +17,7 @@ struct ScriptCommand {
     double seconds { 0 };
     int board { 0 }; // board: the board to show, 1..5
     std::string name; // click and type: the object; screenshot: the path; key: the key
-    std::string text; // type: the new text of the field
+    std::string text; // type: the new text of the field; keys: the text typed; compose: the composition
 };
 
 }

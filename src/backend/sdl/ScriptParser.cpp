@@ -152,11 +152,16 @@ ScriptParseResult parse_script(std::string_view text, std::string_view file_labe
             if (c.name.empty())
                 return fail("type takes NAME TEXT... (the object with the text field, then its new text)");
             c.text = std::string(rest);
+        } else if (word == "keys" || word == "compose") {
+            c.op = word == "keys" ? ScriptOp::Keys : ScriptOp::Compose;
+            c.text = std::string(rest);
+            if (c.op == ScriptOp::Keys && c.text.empty())
+                return fail("keys takes TEXT (typed into the field being edited)");
         } else if (word == "key") {
             c.op = ScriptOp::Key;
             c.name = std::string(next_word(rest));
-            if (c.name != "escape" || !rest.empty())
-                return fail("key takes escape (the only key a script can press)");
+            if ((c.name != "escape" && c.name != "enter") || !rest.empty())
+                return fail("key takes escape or enter (the only keys a script can press)");
         } else if (word == "screenshot") {
             c.op = ScriptOp::Screenshot;
             c.name = std::string(rest);
@@ -174,7 +179,7 @@ ScriptParseResult parse_script(std::string_view text, std::string_view file_labe
             c.op = ScriptOp::Quit;
         } else {
             return fail("unknown command \"" + std::string(word)
-                + "\" (known: wait, tap, down, move, up, swipe, click, type, key, screenshot, board, quit)");
+                + "\" (known: wait, tap, down, move, up, swipe, click, type, keys, compose, key, screenshot, board, quit)");
         }
         result.commands.push_back(std::move(c));
     }

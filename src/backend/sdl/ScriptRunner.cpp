@@ -122,9 +122,27 @@ ScriptRunner::Step ScriptRunner::before_frame(double now, ScriptHost& host)
             next();
             continue;
         }
+        case ScriptOp::Keys:
+        case ScriptOp::Compose: {
+            auto* field = host.runtime().event_system().editing_field();
+            if (!field)
+                return fail(std::string("no text field is being edited to ") + (c.op == ScriptOp::Keys ? "type into" : "compose in")
+                    + " (click one first)");
+            if (c.op == ScriptOp::Keys)
+                field->insert(c.text);
+            else
+                field->set_composition(c.text);
+            next();
+            return Step::RunFrame;
+        }
         case ScriptOp::Key:
-            host.set_escape_held(true);
-            m_release_escape = true;
+            if (c.name == "enter") {
+                if (auto* field = host.runtime().event_system().editing_field())
+                    field->end_edit();
+            } else {
+                host.set_escape_held(true);
+                m_release_escape = true;
+            }
             next();
             return Step::RunFrame;
         case ScriptOp::Screenshot: {

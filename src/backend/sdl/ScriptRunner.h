@@ -15,7 +15,10 @@ namespace backend {
 // Commands take frames as follows:
 // - wait S: the frames until the running time has moved S seconds past the frame it began in;
 // - tap and click: a frame with the press, then one with the release;
-// - down, move, up, key escape (held for that frame only) and screenshot: one frame each;
+// - down, move, up, key escape (held for that frame only), key enter (ends the edit of the field
+//   being edited, as Enter does), keys (typed into that field, as the keyboard does, without
+//   ending the edit), compose (shown as the input method's composition there) and screenshot:
+//   one frame each;
 // - swipe: a press, a move in every frame until the duration has passed, then the release;
 // - type: no frame of its own (the edit begins, takes the text and ends between two frames);
 // - quit and the end of the script: the run ends before the next frame.

@@ -11,6 +11,7 @@
 #include "runtime/Runtime.h"
 #include "runtime/log/Log.h"
 #include "runtime/scene/Scene.h"
+#include "runtime/services/TextCaseIcu.h"
 #include "runtime/store/PrefStoreMemory.h"
 #include "runtime/store/PrefStoreSqlite.h"
 #include "runtime/ui/InputField.h"
@@ -39,6 +40,22 @@ constexpr int kMinWindowHeight = 180;
 
 bool is_escape(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
 
+// The user's first preferred language as the platform reports it ("tr_TR"), or "" for ICU's
+// default locale, which follows the process locale.
+std::string user_language()
+{
+    std::string id;
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        if (locales[0].language) {
+            id = locales[0].language;
+            if (locales[0].country)
+                id += std::string("_") + locales[0].country;
+        }
+        SDL_free(locales);
+    }
+    return id;
+}
+
 }
 
 SdlApp::SdlApp(Options options)
@@ -57,6 +74,7 @@ SdlApp::~SdlApp()
     m_window.reset();
     m_target.reset();
     m_audio.reset();
+    m_text_case.reset();
     m_system.reset();
     m_store.reset();
     if (m_sdl_started) {
@@ -258,7 +276,8 @@ bool SdlApp::start(std::string& error)
     m_system = std::make_unique<SystemServicesSdl>();
     m_audio = std::make_unique<AudioSourceSdl>(m_options.headless ? AudioSourceSdl::Output::Silent : AudioSourceSdl::Output::Device);
 
-    m_runtime = std::make_unique<rt::Runtime>(rt::Runtime::Services { *m_store, *m_system, *m_audio });
+    m_text_case = std::make_unique<rt::TextCaseIcu>(user_language());
+    m_runtime = std::make_unique<rt::Runtime>(rt::Runtime::Services { *m_store, *m_system, *m_audio, *m_text_case });
     content::register_scenes(m_runtime->scenes());
     std::string scene = m_options.board ? std::string(scenes::myscene) : m_options.scene.value_or(scenes::splash);
     if (!m_runtime->scenes().find(scene)) {

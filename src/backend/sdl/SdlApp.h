@@ -22,6 +22,7 @@ class InputField;
 class PrefStore;
 class Runtime;
 class Scene;
+class TextCaseIcu;
 }
 
 namespace backend {
@@ -84,6 +85,7 @@ private:
     std::unique_ptr<rt::PrefStore> m_store;
     std::unique_ptr<SystemServicesSdl> m_system;
     std::unique_ptr<AudioSourceSdl> m_audio;
+    std::unique_ptr<rt::TextCaseIcu> m_text_case;
     std::unique_ptr<rt::Runtime> m_runtime;
     std::unique_ptr<ScriptRunner> m_runner;
     bool m_print_captures { false };

@@ -51,33 +51,6 @@ std::vector<std::string_view> lines_of(std::string_view text)
     }
 }
 
-int line_width(TTF_Font* font, std::string_view line)
-{
-    int w = 0, h = 0;
-    if (line.empty() || TTF_SizeUTF8(font, std::string(line).c_str(), &w, &h) != 0)
-        return 0;
-    return w;
-}
-
-// `line` as it fits in `width` pixels: whole, or its longest start that fits with "…" after it. A
-// line `cut` already (the rest of it dropped) always ends with "…".
-std::string cut_to_fit(TTF_Font* font, std::string_view line, int width, bool cut)
-{
-    if (!cut && line_width(font, line) <= width)
-        return std::string(line);
-    auto with_ellipsis = [&](std::size_t count) { return std::string(first_code_points(line, count)) + std::string(kEllipsis); };
-    // `lo` code points fit with the ellipsis (or none do), `hi` do not.
-    std::size_t lo = 0, hi = code_points(line) + (cut ? 1 : 0);
-    while (hi - lo > 1) {
-        std::size_t mid = lo + (hi - lo) / 2;
-        if (line_width(font, with_ellipsis(mid)) <= width)
-            lo = mid;
-        else
-            hi = mid;
-    }
-    return with_ellipsis(lo);
-}
-
 std::string for_log(std::string const& text)
 {
     if (text.size() <= kLoggedBytes)
@@ -123,6 +96,8 @@ TextCache::TextCache(SDL_Renderer* renderer, FontPtr regular, FontPtr bold)
     : m_renderer(renderer)
     , m_regular(std::move(regular))
     , m_bold(std::move(bold))
+    , m_fallback(m_regular.get(), m_bold.get())
+    , m_shaper(m_fallback)
     , m_cache(kMaxTextures, kMaxBytes)
     , m_largest_width(kLargestTexture)
     , m_largest_height(kLargestTexture)
@@ -136,14 +111,36 @@ TextCache::TextCache(SDL_Renderer* renderer, FontPtr regular, FontPtr bold)
     }
 }
 
-std::string TextCache::shown(std::string const& text, rt::FontWeight weight, int pixel_size, int max_width) const
+std::string TextCache::shown(std::string const& text, rt::FontWeight weight, int pixel_size, int max_width)
 {
-    return fit(font_of(weight), text, pixel_size, max_width);
+    return fit(weight, text, pixel_size, max_width).first;
 }
 
 TTF_Font* TextCache::font_of(rt::FontWeight weight) const { return weight == rt::FontWeight::Bold ? m_bold.get() : m_regular.get(); }
 
-std::string TextCache::fit(TTF_Font* font, std::string const& text, int pixel_size, int max_width) const
+int TextCache::line_width(std::string_view line, rt::FontWeight weight, int pixel_size)
+{
+    return line.empty() ? 0 : m_shaper.measure(line, weight, pixel_size);
+}
+
+std::string TextCache::cut_to_fit(std::string_view line, rt::FontWeight weight, int pixel_size, int width, bool cut)
+{
+    if (!cut && line_width(line, weight, pixel_size) <= width)
+        return std::string(line);
+    auto with_ellipsis = [&](std::size_t count) { return std::string(first_code_points(line, count)) + std::string(kEllipsis); };
+    // `lo` code points fit with the ellipsis (or none do), `hi` do not.
+    std::size_t lo = 0, hi = code_points(line) + (cut ? 1 : 0);
+    while (hi - lo > 1) {
+        std::size_t mid = lo + (hi - lo) / 2;
+        if (line_width(with_ellipsis(mid), weight, pixel_size) <= width)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return with_ellipsis(lo);
+}
+
+std::pair<std::string, int> TextCache::fit(rt::FontWeight weight, std::string const& text, int pixel_size, int max_width)
 {
     int width = max_width > 0 ? std::min(max_width, m_largest_width) : m_largest_width;
     struct Line {
@@ -157,26 +154,26 @@ std::string TextCache::fit(TTF_Font* font, std::string const& text, int pixel_si
         bool cut = code_points(line) > static_cast<std::size_t>(width);
         lines.push_back({ cut ? first_code_points(line, static_cast<std::size_t>(width)) : line, cut });
     }
-    auto widest = [&] {
+    auto widest = [&](int size) {
         int most = 0;
         for (auto const& line : lines)
-            most = std::max(most, line_width(font, line.text));
+            most = std::max(most, line_width(line.text, weight, size));
         return most;
     };
 
     int size = pixel_size;
-    TTF_SetFontSize(font, size);
     int smallest = std::max(1, static_cast<int>(std::ceil(pixel_size * kSmallestFit)));
     // Shrink to fit; glyph widths do not scale exactly with the size, so measure again.
     for (int tries = 0; tries < 8 && size > smallest; ++tries) {
-        int most = widest();
+        int most = widest(size);
         if (most <= width)
             break;
         int smaller = static_cast<int>(std::floor(static_cast<double>(size) * width / most));
         size = std::clamp(smaller, smallest, size - 1);
-        TTF_SetFontSize(font, size);
     }
     // Lines beyond the tallest texture are left out, and the last one shown says so.
+    TTF_Font* font = font_of(weight);
+    TTF_SetFontSize(font, size);
     auto fitting_lines = static_cast<std::size_t>(std::max(1, m_largest_height / std::max(1, TTF_FontLineSkip(font))));
     if (lines.size() > fitting_lines) {
         lines.resize(fitting_lines);
@@ -187,9 +184,9 @@ std::string TextCache::fit(TTF_Font* font, std::string const& text, int pixel_si
     for (auto const& line : lines) {
         if (&line != &lines.front())
             shown += '\n';
-        shown += cut_to_fit(font, line.text, width, line.cut);
+        shown += cut_to_fit(line.text, weight, size, width, line.cut);
     }
-    return shown;
+    return { shown, size };
 }
 
 TextCache::Rendered const* TextCache::get(std::string const& text, rt::FontWeight weight, rt::TextAlign align, int pixel_size,
@@ -201,20 +198,9 @@ TextCache::Rendered const* TextCache::get(std::string const& text, rt::FontWeigh
     if (auto* hit = m_cache.find(key))
         return hit->texture ? hit : nullptr;
 
-    TTF_Font* font = font_of(weight);
     // The stored text stays whole; what is drawn is made to fit the width and the renderer.
-    std::string const shown = fit(font, text, pixel_size, max_width);
-
-    SDL_Color white { 255, 255, 255, 255 };
-    SurfacePtr surface;
-    if (shown.find('\n') != std::string::npos) {
-        TTF_SetFontWrappedAlign(font, align == rt::TextAlign::Left ? TTF_WRAPPED_ALIGN_LEFT
-                : align == rt::TextAlign::Right                     ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                    : TTF_WRAPPED_ALIGN_CENTER);
-        surface.reset(TTF_RenderUTF8_Blended_Wrapped(font, shown.c_str(), white, 0));
-    } else {
-        surface.reset(TTF_RenderUTF8_Blended(font, shown.c_str(), white));
-    }
+    auto const [shown, size] = fit(weight, text, pixel_size, max_width);
+    SurfacePtr surface = m_shaper.render(shown, weight, align, size);
     Rendered rendered;
     if (surface) {
         rendered.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface.get()));

@@ -1,20 +1,26 @@
 #pragma once
 
+#include "backend/sdl/FontFallback.h"
 #include "backend/sdl/LruCache.h"
 #include "backend/sdl/SdlHandles.h"
+#include "backend/sdl/TextShaper.h"
 #include "runtime/ui/Text.h"
 
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <utility>
 
 namespace backend {
 
 // Text rendered to textures by SDL_ttf, white on transparent so the vertex colours tint it (a
 // colour animation then reuses one texture). Textures are kept in a bounded LRU keyed by the text,
-// weight, alignment, pixel size and the width it must fit in.
+// weight, alignment, pixel size and the width it must fit in. Characters the fonts below lack are
+// drawn from installed fallback fonts, and every line is shaped in runs of one direction, script
+// and font (TextShaper).
 class TextCache {
 public:
     struct Rendered {
@@ -38,7 +44,7 @@ public:
     Rendered const* get(std::string const& text, rt::FontWeight, rt::TextAlign, int pixel_size, int max_width);
 
     // The text that get() draws for these arguments: `text` itself, or its lines cut with "…".
-    std::string shown(std::string const& text, rt::FontWeight, int pixel_size, int max_width) const;
+    std::string shown(std::string const& text, rt::FontWeight, int pixel_size, int max_width);
     int largest_width() const { return m_largest_width; }
     int largest_height() const { return m_largest_height; }
 
@@ -50,12 +56,19 @@ private:
 
     TextCache(SDL_Renderer*, FontPtr regular, FontPtr bold);
     TTF_Font* font_of(rt::FontWeight) const;
-    // The text as drawn: shrunk and cut to fit; the font is left at the size chosen.
-    std::string fit(TTF_Font*, std::string const& text, int pixel_size, int max_width) const;
+    // The text as drawn, shrunk and cut to fit, and the pixel size it is drawn at.
+    std::pair<std::string, int> fit(rt::FontWeight, std::string const& text, int pixel_size, int max_width);
+    // Width of one line as the shaper lays it out: fallback fonts and runs included.
+    int line_width(std::string_view line, rt::FontWeight, int pixel_size);
+    // `line` as it fits in `width` pixels: whole, or its longest start that fits with "…" after it.
+    // A line `cut` already (the rest of it dropped) always ends with "…".
+    std::string cut_to_fit(std::string_view line, rt::FontWeight, int pixel_size, int width, bool cut);
 
     SDL_Renderer* m_renderer;
     FontPtr m_regular;
     FontPtr m_bold;
+    FontFallback m_fallback;
+    TextShaper m_shaper;
     LruCache<Key, Rendered> m_cache;
     int m_largest_width;
     int m_largest_height;

@@ -19,6 +19,7 @@ Clock& Component::clock() const { return runtime().clock(); }
 Input& Component::input() const { return runtime().input(); }
 SystemServices& Component::system() const { return runtime().system(); }
 AudioSource& Component::audio() const { return runtime().audio(); }
+TextCase& Component::text_case() const { return runtime().text_case(); }
 
 bool Component::is_active_and_enabled() const
 {

@@ -19,6 +19,7 @@ class Scene;
 class SceneObject;
 class SystemServices;
 class AudioSource;
+class TextCase;
 
 // Thrown for programming errors that tests must catch: an unknown deferred-call name, an animator
 // state that does not exist, an animation track whose path or component is missing.
@@ -87,6 +88,7 @@ protected:
     Input& input() const;
     SystemServices& system() const;
     AudioSource& audio() const;
+    TextCase& text_case() const;
 
     using Method = std::function<void(Component&)>;
     virtual Method const* find_method(std::string_view name) const = 0;

@@ -2,6 +2,7 @@
 
 #include "runtime/Runtime.h"
 #include "runtime/log/Log.h"
+#include "runtime/services/TextCaseIcu.h"
 #include "runtime/store/PrefStoreMemory.h"
 #include "runtime/testing/RecordingAudioSource.h"
 #include "runtime/testing/RecordingSystemServices.h"
@@ -20,6 +21,9 @@ namespace rt {
 // it must outlive the runtime. Without one, the runtime has an empty in-memory store of its own.
 class TestRuntime {
 public:
+    // The language of upper case in tests.
+    static constexpr char kLanguage[] = "en_US";
+
     explicit TestRuntime(int screen_width = 1280, int screen_height = 720);
     explicit TestRuntime(PrefStore&, int screen_width = 1280, int screen_height = 720);
     ~TestRuntime();
@@ -28,6 +32,7 @@ public:
     PrefStore& prefs() { return m_prefs; }
     RecordingSystemServices& system() { return m_system; }
     RecordingAudioSource& audio() { return m_audio; }
+    TextCaseIcu const& text_case() const { return m_text_case; }
     LogCapture& log() { return m_log; }
     Clock& clock() { return m_runtime->clock(); }
 
@@ -62,6 +67,8 @@ private:
     PrefStore& m_prefs;
     RecordingSystemServices m_system;
     RecordingAudioSource m_audio;
+    // A fixed language, so that tests do not follow the locale of the machine they run on.
+    TextCaseIcu m_text_case { kLanguage };
     LogCapture m_log;
     std::unique_ptr<Runtime> m_runtime;
     double m_time { 0 };

@@ -1,0 +1,296 @@
+#include "backend/sdl/TextShaper.h"
+
+#include "runtime/text/Utf16.h"
+
+#include <unicode/ubidi.h>
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
+#include <unicode/utf16.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace backend {
+
+namespace {
+
+struct BidiDeleter {
+    void operator()(UBiDi* b) const { ubidi_close(b); }
+};
+
+// Characters that belong to the character before them and must be shaped with it.
+bool extends_cluster(char32_t c)
+{
+    auto type = u_charType(static_cast<UChar32>(c));
+    if (type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK || type == U_COMBINING_SPACING_MARK)
+        return true;
+    return c == 0x200C || c == 0x200D                 // zero-width non-joiner and joiner
+        || (c >= 0xFE00 && c <= 0xFE0F)               // variation selectors
+        || (c >= 0x1F3FB && c <= 0x1F3FF)             // emoji skin-tone modifiers
+        || (c >= 0xE0020 && c <= 0xE007F)             // emoji tag characters
+        || (c >= 0xE0100 && c <= 0xE01EF);            // variation selectors supplement
+}
+
+bool neutral_script(UScriptCode s) { return s == USCRIPT_COMMON || s == USCRIPT_INHERITED || s == USCRIPT_INVALID_CODE; }
+
+struct Unit {
+    char32_t c;
+    std::size_t begin, end; // in UTF-16 units
+    UScriptCode script;
+    // Common or inherited (spaces, punctuation, digits, emoji): it can join the run of either side.
+    bool neutral;
+    TTF_Font* font;
+};
+
+}
+
+TextShaper::TextShaper(FontFallback& fonts)
+    : m_fonts(fonts)
+{
+}
+
+std::vector<TextShaper::Run> TextShaper::runs(std::string_view line, rt::FontWeight weight)
+{
+    std::vector<Run> out;
+    if (line.empty())
+        return out;
+    TTF_Font* main = m_fonts.primary(weight);
+    auto units = rt::utf8_to_utf16(line);
+    if (!units) {
+        out.push_back({ std::string(line), main, Direction::LeftToRight, "Zyyy" });
+        return out;
+    }
+    std::u16string const& text = *units;
+    auto length = static_cast<int32_t>(text.size());
+
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<UBiDi, BidiDeleter> bidi(ubidi_openSized(length, 0, &status));
+    if (U_SUCCESS(status))
+        ubidi_setPara(bidi.get(), text.data(), length, UBIDI_DEFAULT_LTR, nullptr, &status);
+    int32_t bidi_runs = U_SUCCESS(status) ? ubidi_countRuns(bidi.get(), &status) : 0;
+    if (U_FAILURE(status) || bidi_runs <= 0) {
+        out.push_back({ std::string(line), main, Direction::LeftToRight, "Zyyy" });
+        return out;
+    }
+
+    for (int32_t r = 0; r < bidi_runs; ++r) {
+        int32_t start = 0, count = 0;
+        UBiDiDirection dir = ubidi_getVisualRun(bidi.get(), r, &start, &count);
+        Direction direction = dir == UBIDI_RTL ? Direction::RightToLeft : Direction::LeftToRight;
+
+        // The characters of the run in logical order, each with its script: a neutral one takes
+        // the script before it, and those at the start the first script that follows.
+        std::vector<Unit> chars;
+        for (int32_t i = start; i < start + count;) {
+            int32_t begin = i;
+            UChar32 c = 0;
+            U16_NEXT(text.data(), i, start + count, c);
+            UErrorCode script_status = U_ZERO_ERROR;
+            UScriptCode script = uscript_getScript(c, &script_status);
+            if (U_FAILURE(script_status))
+                script = USCRIPT_COMMON;
+            chars.push_back({ static_cast<char32_t>(c), static_cast<std::size_t>(begin), static_cast<std::size_t>(i), script,
+                neutral_script(script), nullptr });
+        }
+        UScriptCode last = USCRIPT_COMMON;
+        for (auto& u : chars) {
+            if (neutral_script(u.script))
+                u.script = last;
+            else
+                last = u.script;
+        }
+        for (auto it = chars.rbegin(); it != chars.rend(); ++it) {
+            if (!neutral_script(it->script))
+                last = it->script;
+            else
+                it->script = last;
+        }
+
+        // Fonts: a whole script run in one font when one font has all of it (so a word joins and
+        // shapes as one), otherwise character by character.
+        for (std::size_t a = 0; a < chars.size();) {
+            std::size_t b = a;
+            while (b < chars.size() && chars[b].script == chars[a].script)
+                ++b;
+            TTF_Font* whole = nullptr;
+            auto first = std::find_if(chars.begin() + a, chars.begin() + b, [](Unit const& u) { return !extends_cluster(u.c); });
+            if (first != chars.begin() + b) {
+                TTF_Font* f = m_fonts.font_for(first->c, weight);
+                bool all = f && std::all_of(chars.begin() + a, chars.begin() + b,
+                    [f](Unit const& u) { return extends_cluster(u.c) || FontFallback::has(f, u.c); });
+                whole = all ? f : nullptr;
+            }
+            TTF_Font* current = nullptr;
+            for (std::size_t k = a; k < b; ++k) {
+                auto& u = chars[k];
+                if (whole) {
+                    u.font = whole;
+                } else if (extends_cluster(u.c) && current) {
+                    u.font = current;
+                } else if (current && u.neutral && !m_fonts.is_bitmap(current) && FontFallback::has(current, u.c)) {
+                    // A space or digit stays with its neighbours, except in a bitmap emoji font,
+                    // whose spaces are as wide as its pictures.
+                    u.font = current;
+                } else {
+                    TTF_Font* f = m_fonts.font_for(u.c, weight);
+                    u.font = f ? f : main;
+                }
+                current = u.font;
+            }
+            a = b;
+        }
+
+        // Pieces of one script and font, in logical order; a right-to-left run shows them in
+        // reverse.
+        std::vector<Run> pieces;
+        for (std::size_t a = 0; a < chars.size();) {
+            std::size_t b = a;
+            while (b < chars.size() && chars[b].font == chars[a].font && chars[b].script == chars[a].script)
+                ++b;
+            std::u16string_view piece(text.data() + chars[a].begin, chars[b - 1].end - chars[a].begin);
+            char const* name = uscript_getShortName(chars[a].script);
+            pieces.push_back({ rt::utf16_to_utf8(piece), chars[a].font, direction, name ? name : "Zyyy" });
+            a = b;
+        }
+        if (direction == Direction::RightToLeft)
+            std::reverse(pieces.begin(), pieces.end());
+        for (auto& p : pieces)
+            out.push_back(std::move(p));
+    }
+    return out;
+}
+
+void TextShaper::prepare(Run const& run, int pixel_size)
+{
+    if (!m_fonts.is_bitmap(run.font))
+        TTF_SetFontSize(run.font, pixel_size);
+    TTF_SetFontDirection(run.font, run.direction == Direction::RightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(run.font, run.script.size() == 4 ? run.script.c_str() : "Zyyy");
+}
+
+double TextShaper::scale_of(TTF_Font* font, rt::FontWeight weight, int pixel_size)
+{
+    if (!m_fonts.is_bitmap(font))
+        return 1.0;
+    TTF_Font* main = m_fonts.primary(weight);
+    TTF_SetFontSize(main, pixel_size);
+    int target = TTF_FontHeight(main);
+    int native = TTF_FontHeight(font);
+    return native > 0 ? static_cast<double>(target) / native : 1.0;
+}
+
+int TextShaper::measure(std::string_view line, rt::FontWeight weight, int pixel_size)
+{
+    int width = 0;
+    for (auto const& run : runs(line, weight)) {
+        prepare(run, pixel_size);
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(run.font, run.utf8.c_str(), &w, &h) == 0)
+            width += static_cast<int>(std::lround(w * scale_of(run.font, weight, pixel_size)));
+    }
+    return width;
+}
+
+SurfacePtr TextShaper::render_line(std::string_view line, rt::FontWeight weight, int pixel_size, int& ascent)
+{
+    SDL_Color white { 255, 255, 255, 255 };
+    std::vector<Placed> placed;
+    int width = 0, above = 0, below = 0;
+    for (auto const& run : runs(line, weight)) {
+        prepare(run, pixel_size);
+        SurfacePtr surface(TTF_RenderUTF8_Blended(run.font, run.utf8.c_str(), white));
+        if (!surface)
+            continue;
+        int run_ascent = TTF_FontAscent(run.font);
+        double scale = scale_of(run.font, weight, pixel_size);
+        if (scale != 1.0) {
+            int w = std::max(1, static_cast<int>(std::lround(surface->w * scale)));
+            int h = std::max(1, static_cast<int>(std::lround(surface->h * scale)));
+            SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+            SurfacePtr source(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+            if (!scaled || !source)
+                continue;
+            SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_NONE);
+            SDL_Rect to { 0, 0, w, h };
+            if (SDL_SoftStretchLinear(source.get(), nullptr, scaled.get(), &to) != 0)
+                SDL_BlitScaled(source.get(), nullptr, scaled.get(), &to);
+            surface = std::move(scaled);
+            run_ascent = static_cast<int>(std::lround(run_ascent * scale));
+        }
+        width += surface->w;
+        above = std::max(above, run_ascent);
+        below = std::max(below, surface->h - run_ascent);
+        placed.push_back({ std::move(surface), run_ascent });
+    }
+    TTF_Font* main = m_fonts.primary(weight);
+    TTF_SetFontSize(main, pixel_size);
+    above = std::max(above, TTF_FontAscent(main));
+    below = std::max(below, TTF_FontHeight(main) - TTF_FontAscent(main));
+    // A line keeps to its font's line box with a third of a line to spare above and below, enough
+    // for taller fallback fonts and stacked accents. What reaches further (thousands of combining
+    // marks on one letter) is clipped, so one line never asks for a texture many lines tall.
+    int const spare = TTF_FontHeight(main) / 3;
+    above = std::min(above, TTF_FontAscent(main) + spare);
+    below = std::min(below, TTF_FontHeight(main) - TTF_FontAscent(main) + spare);
+    ascent = above;
+    if (placed.empty() || width <= 0)
+        return nullptr;
+    SurfacePtr line_surface(SDL_CreateRGBSurfaceWithFormat(0, width, above + below, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!line_surface)
+        return nullptr;
+    SDL_FillRect(line_surface.get(), nullptr, SDL_MapRGBA(line_surface->format, 255, 255, 255, 0));
+    int x = 0;
+    for (auto& p : placed) {
+        // Copied, not blended: the runs do not overlap and the line starts transparent.
+        SDL_SetSurfaceBlendMode(p.surface.get(), SDL_BLENDMODE_NONE);
+        SDL_Rect to { x, above - p.ascent, p.surface->w, p.surface->h };
+        SDL_BlitSurface(p.surface.get(), nullptr, line_surface.get(), &to);
+        x += p.surface->w;
+    }
+    return line_surface;
+}
+
+SurfacePtr TextShaper::render(std::string_view text, rt::FontWeight weight, rt::TextAlign align, int pixel_size)
+{
+    std::vector<SurfacePtr> lines;
+    int width = 0, height = 0;
+    TTF_Font* main = m_fonts.primary(weight);
+    TTF_SetFontSize(main, pixel_size);
+    int skip = TTF_FontLineSkip(main);
+    std::size_t start = 0;
+    for (;;) {
+        auto end = text.find('\n', start);
+        std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        int ascent = 0;
+        SurfacePtr s = line.empty() ? nullptr : render_line(line, weight, pixel_size, ascent);
+        if (s)
+            width = std::max(width, s->w);
+        lines.push_back(std::move(s));
+        if (end == std::string_view::npos)
+            break;
+        start = end + 1;
+    }
+    if (width <= 0)
+        return nullptr;
+    if (lines.size() == 1)
+        return std::move(lines.front());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        height = std::max(height, static_cast<int>(i) * skip + (lines[i] ? lines[i]->h : 0));
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!out)
+        return nullptr;
+    SDL_FillRect(out.get(), nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i])
+            continue;
+        int w = lines[i]->w;
+        int x = align == rt::TextAlign::Left ? 0 : align == rt::TextAlign::Right ? width - w : (width - w) / 2;
+        SDL_SetSurfaceBlendMode(lines[i].get(), SDL_BLENDMODE_NONE);
+        SDL_Rect to { x, static_cast<int>(i) * skip, w, lines[i]->h };
+        SDL_BlitSurface(lines[i].get(), nullptr, out.get(), &to);
+    }
+    return out;
+}
+
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "backend/sdl/FontFallback.h"
+#include "backend/sdl/SdlHandles.h"
+#include "runtime/ui/Text.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace backend {
+
+// Lays out and draws a text in any script: each line is split into runs of one direction (the
+// Unicode bidirectional algorithm, with the line's direction taken from its first strong
+// character, so a name in Arabic or Hebrew reads right to left with a caret after it at its left
+// end), then of one script, then of one font (FontFallback). Each run is shaped by HarfBuzz
+// through SDL_ttf with its direction and script set, and the runs are placed side by side in
+// visual order on a common baseline. A combining mark, joiner, variation selector or emoji
+// modifier stays in the run of the character it belongs to, so no cluster is split. A run in a
+// bitmap font (colour emoji) is scaled to the height of the line's main font.
+//
+// Text that is not valid UTF-8 is drawn as one run in the main font, as SDL_ttf reads it.
+class TextShaper {
+public:
+    explicit TextShaper(FontFallback&);
+
+    enum class Direction { LeftToRight, RightToLeft };
+    struct Run {
+        std::string utf8;
+        TTF_Font* font { nullptr };
+        Direction direction { Direction::LeftToRight };
+        // ISO 15924, as HarfBuzz takes it ("Latn", "Arab", "Zyyy").
+        std::string script;
+    };
+
+    // The runs of one line, left to right as they appear.
+    std::vector<Run> runs(std::string_view line, rt::FontWeight);
+    // Width in pixels of one line at `pixel_size`.
+    int measure(std::string_view line, rt::FontWeight, int pixel_size);
+    // White on transparent; lines at '\n', each placed by `align`. nullptr when nothing can be drawn.
+    SurfacePtr render(std::string_view text, rt::FontWeight, rt::TextAlign, int pixel_size);
+
+private:
+    struct Placed {
+        SurfacePtr surface;
+        int ascent { 0 };
+    };
+    void prepare(Run const&, int pixel_size);
+    // The factor a run's font is drawn at: 1, or the scale of a bitmap font to the main font.
+    double scale_of(TTF_Font*, rt::FontWeight, int pixel_size);
+    SurfacePtr render_line(std::string_view line, rt::FontWeight, int pixel_size, int& ascent);
+
+    FontFallback& m_fonts;
+};
+
+}

@@ -1,0 +1,173 @@
+// The team-name fields of the five boards in the real main scene: a tap or click starts editing
+// (and hits the field, not the half under it), typing shows in the field with the caret, Enter or
+// a press elsewhere ends the edit, and the end of the edit runs the field's own name handler once.
+
+#include "chooser/all_teams_names.h"
+#include "content/BoardShowcase.h"
+#include "content/Scenes.h"
+#include "core/GameController.h"
+#include "runtime/scene/Scene.h"
+#include "runtime/testing/StoreListing.h"
+#include "runtime/testing/TestRuntime.h"
+#include "runtime/ui/EventSystem.h"
+#include "runtime/ui/InputField.h"
+#include "runtime/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using G = GameController;
+
+struct NameField {
+    int board;
+    rt::Ref<rt::InputField> G::*field;
+    char const* key;
+};
+
+NameField const kFields[] = {
+    { 1, &G::B1InputBlue, "B1BlueTeamName" },
+    { 1, &G::B1InputRed, "B1RedTeamName" },
+    { 2, &G::B2InputBlue, "B2BlueTeamName" },
+    { 2, &G::B2InputRed, "B2RedTeamName" },
+    { 3, &G::B3InputBlue, "B3BlueTeamName" },
+    { 3, &G::B3InputRed, "B3RedTeamName" },
+    { 4, &G::B4InputBlue, "B4BlueTeamName" },
+    { 4, &G::B4InputRed, "B4RedTeamName" },
+    { 5, &G::B5InputBlue, "B5BlueTeamName" },
+    { 5, &G::B5InputRed, "B5RedTeamName" },
+};
+
+class TeamNameFields : public ::testing::Test {
+protected:
+    TeamNameFields() { content::register_scenes(tr.runtime().scenes()); }
+
+    // The main scene on a store that has had its first run, showing board `n`.
+    void show(int n)
+    {
+        tr.prefs().set_int("HasPlayed", 1);
+        tr.runtime().load_scene_now("myscene");
+        ASSERT_TRUE(content::show_board(*tr.runtime().scene(), n));
+        tr.run_for(1.2);
+    }
+
+    rt::Vec2 screen_point_of(rt::SceneObject const& o)
+    {
+        rt::Vec3 centre = o.transform().world_matrix().apply({ (0.5f - o.rect().pivot.x) * o.rect().width, (0.5f - o.rect().pivot.y) * o.rect().height, 0 });
+        return tr.runtime().canvas().canvas_to_screen({ centre.x, centre.y });
+    }
+
+    // What the field shows, as its label draws it.
+    static std::string shown(rt::InputField const& field) { return field.text_component->text(); }
+
+    std::vector<std::string> store() { return rt::listing(static_cast<rt::PrefStoreMemory&>(tr.prefs()).entries()); }
+
+    rt::TestRuntime tr;
+};
+
+}
+
+TEST_F(TeamNameFields, ATapEditsTheFieldAndTheEndOfTheEditStoresTheTidiedNameOnly)
+{
+    for (auto const& f : kFields) {
+        SCOPED_TRACE(f.key);
+        tr.prefs().set_string(f.key, "Old name");
+        show(f.board);
+        auto& field = *(*G::instance.*f.field);
+        EXPECT_EQ(shown(field), "Old name");
+
+        rt::Vec2 at = screen_point_of(field.object());
+        EXPECT_EQ(rt::EventSystem::handler_for(rt::EventSystem::hit_test(*tr.runtime().scene(), tr.runtime().canvas().screen_to_canvas(at))),
+            &field.object())
+            << "the field takes the pointer, not the half beneath it";
+        tr.tap(at);
+        ASSERT_TRUE(field.editing());
+        EXPECT_EQ(tr.runtime().event_system().editing_field(), &field);
+
+        // Typing replaces nothing of what is there: a person first clears it.
+        for (std::size_t i = 0; i < 8; ++i)
+            field.backspace();
+        field.insert("new ");
+        field.set_composition("yo");
+        EXPECT_EQ(shown(field).substr(0, 6), "new yo") << "the composition shows while it is being typed";
+        field.insert("york");
+        EXPECT_EQ(shown(field), "new york|") << "the caret stands after the text";
+        auto before = store();
+
+        // A tap elsewhere (the middle of the other half) ends the edit.
+        tr.tap({ at.x < 640 ? 960.0f : 320.0f, 360 });
+        EXPECT_FALSE(field.editing());
+        EXPECT_EQ(shown(field), "New york");
+        auto after = store();
+        for (auto& line : before) {
+            if (line.starts_with(std::string(f.key) + " "))
+                line = std::string(f.key) + " = \"New york\"";
+        }
+        EXPECT_EQ(after, before) << "the name is stored, and nothing else changes: the tap on the field did not score";
+
+        tr.runtime().load_scene_now("myscene");
+    }
+}
+
+TEST_F(TeamNameFields, EnterEndsTheEditAndEachEndRunsTheHandlerOnce)
+{
+    show(3);
+    auto& field = *G::instance->B3InputBlue;
+    // Four ends of edits with "new york": only the fourth sees its fourth space.
+    std::vector<std::string> stored;
+    for (int i = 0; i < 4; ++i) {
+        field.begin_edit();
+        field.set_text("new york");
+        field.end_edit();
+        tr.frame();
+        stored.push_back(tr.prefs().get_string("B3BlueTeamName"));
+    }
+    EXPECT_EQ(stored, (std::vector<std::string> { "New york", "New york", "New york", "New York" }));
+    EXPECT_EQ(all_teams_names::instance->sB3InputBlue, "New York");
+}
+
+// A names reset writes the fields from code, which raises no edit event: with a counter at 4 a
+// second tidy would raise "AWay Team", so the stored pair shows that none ran.
+TEST_F(TeamNameFields, ANamesResetWithACounterAtFourStoresExactlyAwayTeamAndHomeTeam)
+{
+    using A = all_teams_names;
+    struct Board {
+        int number;
+        void (A::*reset)();
+        rt::Ref<rt::InputField> G::*blue;
+        rt::Ref<rt::InputField> G::*red;
+        char const* blue_key;
+        char const* red_key;
+    };
+    Board const boards[] = {
+        { 1, &A::ResetB1Names, &G::B1InputBlue, &G::B1InputRed, "B1BlueTeamName", "B1RedTeamName" },
+        { 2, &A::ResetB2Names, &G::B2InputBlue, &G::B2InputRed, "B2BlueTeamName", "B2RedTeamName" },
+        { 3, &A::ResetB3Names, &G::B3InputBlue, &G::B3InputRed, "B3BlueTeamName", "B3RedTeamName" },
+        { 4, &A::ResetB4Names, &G::B4InputBlue, &G::B4InputRed, "B4BlueTeamName", "B4RedTeamName" },
+        { 5, &A::ResetB5Names, &G::B5InputBlue, &G::B5InputRed, "B5BlueTeamName", "B5RedTeamName" },
+    };
+    for (auto const& b : boards) {
+        SCOPED_TRACE("board " + std::to_string(b.number));
+        show(b.number);
+        for (auto field : { b.blue, b.red }) {
+            auto& f = *(*G::instance.*field);
+            // Three spaces, then a trailing fourth that has nothing after it: the counter stays at 4.
+            for (char const* text : { "   ", "abc " }) {
+                f.begin_edit();
+                f.set_text(text);
+                f.end_edit();
+            }
+            ASSERT_EQ(f.text(), "Abc ");
+        }
+        (*all_teams_names::instance.*b.reset)();
+        tr.run_for(0.5);
+        EXPECT_EQ(tr.prefs().get_string(b.blue_key), "Away Team");
+        EXPECT_EQ(tr.prefs().get_string(b.red_key), "Home Team");
+        EXPECT_EQ(shown(*(*G::instance.*b.blue)), "Away Team");
+        EXPECT_EQ(shown(*(*G::instance.*b.red)), "Home Team");
+        tr.runtime().load_scene_now("myscene");
+    }
+}
