@@ -7,6 +7,7 @@
 #include "content/Board3View.h"
 #include "content/Board4View.h"
 #include "content/Board5View.h"
+#include "content/CoverPage.h"
 #include "content/Builders.h"
 #include "content/Palette.h"
 #include "content/SettingButtonRule.h"
@@ -16,6 +17,7 @@
 #include "core/Names.h"
 #include "core/falseTouch.h"
 #include "core/fpsController.h"
+#include "runtime/Runtime.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/ui/Canvas.h"
 #include "settings/ShareAndRate.h"
@@ -95,6 +97,9 @@ void build_main_scene(rt::Scene& scene)
     auto& live_button = make_object(settings_panel, "1");
     settings.LiveButton = live_button.add_component<rt::Button>();
     build_share_buttons(settings_panel, settings, share).transform().set_local_position({ 0, -200, 0 });
+
+    // Last, so it lies over everything while it is there.
+    build_cover_page(canvas, scene.runtime().screen_width(), scene.runtime().screen_height(), false_touch);
 }
 
 }
