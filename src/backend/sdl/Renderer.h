@@ -21,8 +21,9 @@ namespace backend {
 
 // Draws a scene's active hierarchy in tree order (an object, then its children; later siblings on
 // top), leaving out objects that wait to be destroyed. On each object the image is drawn before
-// the text. An object with a RectClip and everything under it is cut to its region. Everything goes through the object's full world transform and the perspective
-// projection; the area outside the letterboxed canvas stays black.
+// the text. Everything goes through the object's full world transform and the perspective
+// projection; the area outside the letterboxed canvas stays black. An object with a RectClip and
+// everything under it are cut to the clip's region.
 class Renderer {
 public:
     // `triangles` is SoftwareSafe for SDL's software renderer (see Projection).
