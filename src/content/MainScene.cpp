@@ -7,17 +7,21 @@
 #include "content/Board3View.h"
 #include "content/Board4View.h"
 #include "content/Board5View.h"
+#include "content/CoverPage.h"
 #include "content/Builders.h"
 #include "content/Palette.h"
 #include "content/SettingButtonRule.h"
+#include "content/SharePanel.h"
 #include "content/TeamNameFields.h"
 #include "content/TouchAreas.h"
 #include "core/GameController.h"
 #include "core/Names.h"
 #include "core/falseTouch.h"
 #include "core/fpsController.h"
+#include "runtime/Runtime.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/ui/Canvas.h"
+#include "settings/ShareAndRate.h"
 #include "settings/settingManager.h"
 
 #include <string>
@@ -85,6 +89,19 @@ void build_main_scene(rt::Scene& scene)
     for (long i = 0; i < controller.ScoreBoards.length(); ++i)
         views.push_back(&controller.ScoreBoards.at(i));
     keep_setting_button(setting_button, views, { &settings_panel, &scroll_upper });
+
+    // Sharing. FIXME: the panel's live button and the place of the buttons are stand-ins until the
+    // settings panel exists: its builder should wire its own live button to settings.LiveButton
+    // (and drop this one), call build_share_buttons(<the panel's button row>, settings, share)
+    // where the panel's Share, Tweet and Rate buttons go, and build_social_buttons(<the social
+    // dialog>, settings, share) in the social dialog.
+    auto& share = canvas.add_child("ShareAndRate").add_component<ShareAndRate>();
+    auto& live_button = make_object(settings_panel, "1");
+    settings.LiveButton = live_button.add_component<rt::Button>();
+    build_share_buttons(settings_panel, settings, share).transform().set_local_position({ 0, -200, 0 });
+
+    // Last, so it lies over everything while it is there.
+    build_cover_page(canvas, scene.runtime().screen_width(), scene.runtime().screen_height(), false_touch);
 }
 
 }

@@ -53,11 +53,20 @@ rt::SceneObject& build_picture(rt::SceneObject& canvas, char const* name, rt::Pi
 
 }
 
+rt::PictureRef splash_picture(SplashShape shape) { return shape == SplashShape::Wide ? artwork::splash_wide() : artwork::splash_narrow(); }
+
+rt::SceneObject& build_splash_picture(rt::SceneObject& canvas, char const* name, SplashShape shape)
+{
+    if (shape == SplashShape::Wide)
+        return build_picture(canvas, name, artwork::splash_wide(), artwork::splash_wide_emblem(), 236);
+    return build_picture(canvas, name, artwork::splash_narrow(), artwork::splash_narrow_emblem(), 214);
+}
+
 void build_splash_scene(rt::Scene& scene)
 {
     auto& canvas = scene.add_root("Canvas");
-    auto& wide = build_picture(canvas, "Image1", artwork::splash_wide(), artwork::splash_wide_emblem(), 236);
-    auto& narrow = build_picture(canvas, "image2", artwork::splash_narrow(), artwork::splash_narrow_emblem(), 214);
+    auto& wide = build_splash_picture(canvas, "Image1", SplashShape::Wide);
+    auto& narrow = build_splash_picture(canvas, "image2", SplashShape::Narrow);
 
     // The start-up component shows the picture that suits the screen's shape, then loads the main
     // scene.

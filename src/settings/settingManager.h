@@ -4,7 +4,12 @@
 #include "runtime/scene/Component.h"
 #include "runtime/scene/Ref.h"
 #include "runtime/scene/SceneObject.h"
+#include "runtime/ui/Button.h"
 #include "runtime/ui/Text.h"
+#include "settings/SharingAddresses.h"
+
+#include <cstdint>
+#include <string>
 
 // The settings panel's controller. Today it only registers itself and holds the panel's scene
 // fields; board 1's view closes SettingsOBJ when it first starts.
@@ -36,6 +41,30 @@ public:
 
     // Puts the set time on board 4 and stops its timer.
     void timersupportFunction();
+
+    // ---- Score sharing: the tweet, the social page and the score readers -------------------
+    // (settings/settingManagerSharing.cpp)
+    // The panel's live button; its object's name is the centred board's number ("1".."5"). The
+    // panel renames it while it is open; sharing and the tweet read it.
+    rt::Ref<rt::Button> LiveButton { "LiveButton" };
+    // The app's download links that the tweet carries.
+    std::string playstoreLink { sharing::kPlaystoreShortLink };
+    std::string IOS_Link { sharing::kIosShortLink };
+
+    // The Tweet button: opens the tweet-compose page with the live button's board and the links.
+    void ShareToTW();
+    // Opens the app's page in the social network's app, where an app handles its scheme.
+    void OpenFacebookPage();
+    // Board `index`'s blue and red scores and team names as sharing sends them, read afresh: boards
+    // 1 and 2 from the live flip counters (score = counter - 15), boards 3 to 5 from the store. Any
+    // other index reads 0 and "".
+    std::int32_t current_selected_scoreboard_Twblue(std::int32_t index) const;
+    std::int32_t current_selected_scoreboard_Twred(std::int32_t index) const;
+    std::string current_selected_scoreboard_TwblueTeamNames(std::int32_t index) const;
+    std::string current_selected_scoreboard_TwRedTeamNames(std::int32_t index) const;
+    // The tweet-compose address for board `index`: the tweet text URL-escaped into "text".
+    std::string tweet_address(std::int32_t index) const;
+    // ---- end of score sharing ------------------------------------------------------------------
 
 protected:
     void awake() override;

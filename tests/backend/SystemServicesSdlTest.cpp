@@ -65,3 +65,34 @@ TEST(SystemServicesSdl, SaysWhenItRefusesAnAddress)
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_TRUE(log.contains("refused to open \"file:///etc/passwd\""));
 }
+
+TEST(SystemServicesSdl, AsksForAHandlerOnlyOfAPlainSchemeName)
+{
+    struct Case {
+        char const* scheme;
+        bool plain;
+    };
+    Case const cases[] = {
+        { "fb", true },
+        { "market", true },
+        { "web+app", true },
+        { "a1.b-c", true },
+        { "", false },
+        { "1fb", false },
+        { "fb;reboot", false },
+        { "fb x", false },
+        { "-fb", false },
+        { "fb/../x", false },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.scheme);
+        EXPECT_EQ(SystemServicesSdl::is_scheme_name(c.scheme), c.plain);
+    }
+    SystemServicesSdl services;
+    EXPECT_TRUE(services.has_handler_for("https"));
+    EXPECT_TRUE(services.has_handler_for("HTTP"));
+    EXPECT_FALSE(services.has_handler_for("fb;reboot"));
+    EXPECT_FALSE(services.has_handler_for(""));
+    // Whether "fb" has a handler depends on the machine; asking must simply answer.
+    (void)services.has_handler_for("fb");
+}

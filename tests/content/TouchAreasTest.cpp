@@ -27,7 +27,9 @@ protected:
     {
         content::register_scenes(tr.runtime().scenes());
         tr.runtime().load_scene_now("myscene");
-        tr.run_for(1.5);
+        // Past the first-run reset, the centre restore and the peel of the cover page, whose
+        // corner takes presses while it is there (CoverPageTest).
+        tr.run_for(3.0);
     }
 
     GameController& gc() { return *GameController::instance; }

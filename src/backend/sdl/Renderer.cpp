@@ -4,6 +4,7 @@
 #include "runtime/scene/SceneObject.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/Image.h"
+#include "runtime/ui/RectClip.h"
 #include "runtime/ui/Text.h"
 
 #include <algorithm>
@@ -77,6 +78,7 @@ void Renderer::draw(rt::Scene const& scene, rt::Canvas const& canvas, int output
         static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)) };
     SDL_RenderSetClipRect(m_renderer, &clip);
 
+    m_clips.clear();
     for (auto const& root : scene.roots())
         visit(*root, rt::Affine {});
     flush();
@@ -99,14 +101,41 @@ void Renderer::visit(rt::SceneObject const& o, rt::Affine const& parent)
         outer_vanishing = m_projection->vanishing_point();
         m_projection->set_vanishing_point({ world.t.x, world.t.y });
     }
+    bool clipped = false;
+    if (auto* clip = o.get_component<rt::RectClip>(); clip && clip->enabled()) {
+        clipped = true;
+        m_clips.push_back(clip_region(*clip));
+    }
     if (auto* image = o.get_component<rt::Image>(); image && image->enabled())
         draw_image(*image, o, world);
     if (auto* text = o.get_component<rt::Text>(); text && text->enabled())
         draw_text(*text, o, world);
     for (auto const& child : o.children())
         visit(*child, world);
+    if (clipped)
+        m_clips.pop_back();
     if (outer_vanishing)
         m_projection->set_vanishing_point(*outer_vanishing);
+}
+
+ClipPolygon Renderer::clip_region(rt::RectClip const& clip) const
+{
+    ClipPolygon region;
+    // A region that is gone or inactive shows nothing of what it clips.
+    auto* target = clip.region.try_get();
+    if (target && target->active_in_hierarchy()) {
+        LocalRect r = local_rect(*target);
+        rt::Affine world = target->transform().world_matrix();
+        for (rt::Vec3 corner : { rt::Vec3 { r.x0, r.y0, 0 }, rt::Vec3 { r.x1, r.y0, 0 }, rt::Vec3 { r.x1, r.y1, 0 }, rt::Vec3 { r.x0, r.y1, 0 } }) {
+            auto pixel = m_projection->to_pixels(world.apply(corner));
+            if (!pixel)
+                return {};
+            region.push_back(*pixel);
+        }
+    }
+    if (!m_clips.empty())
+        region = intersect(region, m_clips.back());
+    return region;
 }
 
 void Renderer::draw_image(rt::Image const& image, rt::SceneObject const& o, rt::Affine const& world)
@@ -208,7 +237,13 @@ void Renderer::add(rt::Affine const& world, Quad const& q, SDL_Texture* texture)
     int w = 0, h = 0;
     if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0)
         sized.texture_extent = std::max(w, h);
-    m_projection->append(world, sized, m_mesh);
+    if (m_clips.empty()) {
+        m_projection->append(world, sized, m_mesh);
+        return;
+    }
+    m_unclipped.clear();
+    m_projection->append(world, sized, m_unclipped);
+    clip_mesh(m_unclipped, m_clips.back(), m_mesh);
 }
 
 void Renderer::flush()

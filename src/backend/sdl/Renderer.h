@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/sdl/ClipPolygon.h"
 #include "backend/sdl/PictureCache.h"
 #include "backend/sdl/Projection.h"
 #include "backend/sdl/RoundedMaskCache.h"
@@ -10,6 +11,7 @@
 namespace rt {
 class Canvas;
 class Image;
+class RectClip;
 class Scene;
 class SceneObject;
 class Text;
@@ -20,7 +22,8 @@ namespace backend {
 // Draws a scene's active hierarchy in tree order (an object, then its children; later siblings on
 // top), leaving out objects that wait to be destroyed. On each object the image is drawn before
 // the text. Everything goes through the object's full world transform and the perspective
-// projection; the area outside the letterboxed canvas stays black.
+// projection; the area outside the letterboxed canvas stays black. An object with a RectClip and
+// everything under it are cut to the clip's region.
 class Renderer {
 public:
     // `triangles` is SoftwareSafe for SDL's software renderer (see Projection).
@@ -35,6 +38,7 @@ private:
     void draw_image(rt::Image const&, rt::SceneObject const&, rt::Affine const& world);
     void draw_text(rt::Text const&, rt::SceneObject const&, rt::Affine const& world);
     void add(rt::Affine const& world, Quad const&, SDL_Texture*);
+    ClipPolygon clip_region(rt::RectClip const&) const;
     void flush();
 
     SDL_Renderer* m_renderer;
@@ -44,6 +48,10 @@ private:
     Projection::Triangles m_triangles;
     std::optional<Projection> m_projection;
     float m_canvas_scale { 1 };
+    // The clip regions of the objects being visited (RectClip), each already cut to the one below;
+    // quads are cut to the top one as they are added.
+    std::vector<ClipPolygon> m_clips;
+    Mesh m_unclipped;
     // Quads that share a texture are sent to SDL together.
     Mesh m_mesh;
     SDL_Texture* m_mesh_texture { nullptr };

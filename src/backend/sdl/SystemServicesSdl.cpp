@@ -8,6 +8,15 @@
 #include <cctype>
 #include <string>
 
+#ifdef __linux__
+#    include <fcntl.h>
+#    include <spawn.h>
+#    include <sys/wait.h>
+#    include <unistd.h>
+
+extern char** environ;
+#endif
+
 namespace backend {
 
 namespace {
@@ -19,6 +28,48 @@ std::string lower(std::string_view s)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
+
+#ifdef __linux__
+// The first line xdg-mime prints for `xdg-mime query default x-scheme-handler/<scheme>`: the
+// desktop file of the default handler, or "" when there is none or xdg-mime cannot run. The
+// arguments go to the program directly (no shell), and the scheme has been checked by the caller.
+std::string query_default_handler(std::string const& scheme)
+{
+    int pipe_fds[2];
+    if (pipe2(pipe_fds, O_CLOEXEC) != 0)
+        return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::string mime = "x-scheme-handler/" + scheme;
+    char program[] = "xdg-mime";
+    char query[] = "query";
+    char which[] = "default";
+    char* argv[] = { program, query, which, mime.data(), nullptr };
+    pid_t pid = 0;
+    int spawned = posix_spawnp(&pid, program, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipe_fds[1]);
+    std::string out;
+    if (spawned == 0) {
+        char buffer[256];
+        ssize_t n = 0;
+        while (out.size() < 4096 && (n = read(pipe_fds[0], buffer, sizeof buffer)) > 0)
+            out.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(pipe_fds[0]);
+    if (spawned != 0)
+        return {};
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {};
+    out = out.substr(0, out.find('\n'));
+    return out;
+}
+#endif
 
 }
 
@@ -48,6 +99,33 @@ bool SystemServicesSdl::accepts(std::string_view address)
             return true;
     }
     return false;
+}
+
+bool SystemServicesSdl::is_scheme_name(std::string_view scheme)
+{
+    if (scheme.empty() || scheme.size() > 64 || !std::isalpha(static_cast<unsigned char>(scheme[0])))
+        return false;
+    for (char c : scheme) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.')
+            return false;
+    }
+    return true;
+}
+
+bool SystemServicesSdl::has_handler_for(std::string_view scheme)
+{
+    std::string name = lower(scheme);
+    if (name == "http" || name == "https")
+        return true;
+    if (m_platform != rt::Platform::Desktop)
+        return true;
+    if (!is_scheme_name(name))
+        return false;
+#ifdef __linux__
+    return !query_default_handler(name).empty();
+#else
+    return false;
+#endif
 }
 
 void SystemServicesSdl::open_url(std::string_view address)

@@ -18,6 +18,11 @@ public:
     void open_url(std::string_view address) override;
     void set_clipboard(std::string_view text) override;
     rt::Platform platform() const override { return m_platform; }
+    // Web schemes always. On a phone every scheme counts (an address nothing handles is the
+    // system's to refuse). On a Linux desktop, asks xdg-mime for the default handler of
+    // x-scheme-handler/<scheme>, with the scheme checked to be a plain scheme name first; elsewhere
+    // no other scheme counts.
+    bool has_handler_for(std::string_view scheme) override;
 
     bool android_launch_intent_exists(std::string_view package) override;
     rt::AndroidIntent android_create_chooser(rt::AndroidIntent const& target, std::string_view title) override;
@@ -27,6 +32,8 @@ public:
     // (any letter case) and it has something after the colon.
     static bool accepts(std::string_view address);
     static rt::Platform platform_named(std::string_view sdl_platform);
+    // A scheme name as RFC 3986 spells one: a letter, then letters, digits, "+", "-" or ".".
+    static bool is_scheme_name(std::string_view scheme);
 
 private:
     rt::Platform m_platform;

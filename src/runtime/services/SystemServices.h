@@ -43,6 +43,10 @@ public:
     virtual void open_url(std::string_view address) = 0;
     virtual void set_clipboard(std::string_view text) = 0;
     virtual Platform platform() const = 0;
+    // Whether some app here opens addresses of `scheme` (lowercase, without the colon): web pages
+    // always, a social app's own scheme only where that app (or another handler) is installed. A
+    // caller asks before it opens an app scheme that would otherwise do nothing.
+    virtual bool has_handler_for(std::string_view scheme) = 0;
 
     // The Android bridge. On other platforms the look-up finds nothing and starting does nothing.
     // Throws AndroidBridgeError when the host activity cannot be reached.

@@ -25,12 +25,15 @@ public:
     void open_url(std::string_view address) override;
     void set_clipboard(std::string_view text) override;
     Platform platform() const override { return m_platform; }
+    // "http" and "https" until set_handled_schemes() says otherwise.
+    bool has_handler_for(std::string_view scheme) override { return m_handled_schemes.contains(scheme); }
 
     bool android_launch_intent_exists(std::string_view package) override;
     AndroidIntent android_create_chooser(AndroidIntent const& target, std::string_view title) override;
     void android_start_activity(AndroidIntent const& intent) override;
 
     void set_platform(Platform platform) { m_platform = platform; }
+    void set_handled_schemes(std::initializer_list<std::string_view> schemes) { m_handled_schemes = { schemes.begin(), schemes.end() }; }
     void install_package(std::string_view package);
     void uninstall_package(std::string_view package);
     // The named calls throw from now on; without an argument, all of them (the host activity is gone).
@@ -54,6 +57,7 @@ private:
     Platform m_platform { Platform::Desktop };
     std::set<std::string, std::less<>> m_installed_packages;
     std::set<BridgeCall> m_failing_calls;
+    std::set<std::string, std::less<>> m_handled_schemes { "http", "https" };
     int m_bridge_failures { 0 };
 
     std::vector<std::string> m_opened_urls;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "backend/sdl/Projection.h"
+
+#include <SDL_render.h>
+
+#include <vector>
+
+namespace backend {
+
+// A convex polygon in renderer pixels, its corners in order (either winding).
+using ClipPolygon = std::vector<SDL_FPoint>;
+
+// The part of `subject` inside `clip`, both convex (Sutherland-Hodgman); empty when they do not
+// meet.
+ClipPolygon intersect(ClipPolygon const& subject, ClipPolygon const& clip);
+
+// Appends to `out` the triangles of `in` cut to `clip`, with colours and texture coordinates
+// interpolated along the cut edges (linearly in pixels, exact for a quad lying in the screen
+// plane). Triangles wholly inside go over unchanged; those wholly outside are dropped.
+void clip_mesh(Mesh const& in, ClipPolygon const& clip, Mesh& out);
+
+}

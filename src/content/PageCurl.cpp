@@ -1,0 +1,181 @@
+#include "content/PageCurl.h"
+
+#include "content/Builders.h"
+#include "content/Painter.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/RectClip.h"
+#include "settings/CurlEf.h"
+#include "settings/CurlEf2.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace content {
+
+namespace {
+
+// The mask is a window over the fold's far side: wide and tall enough to cover any page of the
+// canvas at any angle (the canvas diagonal is under 1500).
+constexpr rt::Vec2 kMaskSize { 4000, 2000 };
+// The shadow strip: long along the fold, its dark edge at the pivot, spreading towards the corner.
+constexpr rt::Vec2 kShadowSize { 130, 3000 };
+// How far the shadow's dark edge reaches past its pivot, under the turned part.
+constexpr float kShadowOverlap = 30;
+
+float smooth(float t)
+{
+    t = std::clamp(t, 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
+void set_rect(rt::SceneObject& o, rt::Vec2 size, rt::Vec2 pivot)
+{
+    o.set_rect({ size.x, size.y, pivot });
+}
+
+rt::Image& picture_on(rt::SceneObject& o, rt::PictureRef picture)
+{
+    auto& image = o.add_component<rt::Image>();
+    image.set_shape(rt::ImageShape::Picture);
+    image.set_picture(std::move(picture));
+    image.set_raycast_target(false);
+    return image;
+}
+
+}
+
+rt::PictureRef page_back(rt::PictureRef const& front, rt::Color paper, int margin)
+{
+    int w = front->width, h = front->height;
+    rt::Picture back(w + margin, h + margin);
+    auto soft = [](float d, float reach) { return 1 - smooth(d / reach); };
+    for (int y = 0; y < back.height; ++y) {
+        for (int x = 0; x < back.width; ++x) {
+            std::uint8_t* out = back.pixel(x, y);
+            int px = x - margin, py = y - margin;
+            if (px < 0 || py < 0) {
+                // The drop shadow of the free edges, left and top, soft and strongest in the corner.
+                float dx = static_cast<float>(std::max(0, -px)), dy = static_cast<float>(std::max(0, -py));
+                float a = 0.42f * soft(std::hypot(dx, dy), static_cast<float>(margin));
+                out[0] = out[1] = out[2] = 0;
+                out[3] = static_cast<std::uint8_t>(std::lround(a * 255));
+                continue;
+            }
+            // Row py of the back shows row h - 1 - py of the front: a turned page reads mirrored.
+            std::uint8_t const* print = &front->rgba[(static_cast<std::size_t>(h - 1 - py) * static_cast<std::size_t>(w) + static_cast<std::size_t>(px)) * 4];
+            float through = 0.2f;
+            // The paper darkens a little towards the free edges, as a sheet lit from the front.
+            float edge = 1 - 0.08f * soft(static_cast<float>(std::min(px, py)), 60.0f);
+            rt::Color c { paper.r, paper.g, paper.b, 1 };
+            auto mix = [&](float p, std::uint8_t ink) { return std::clamp((p * (1 - through) + (static_cast<float>(ink) / 255.0f) * through) * edge, 0.0f, 1.0f); };
+            out[0] = static_cast<std::uint8_t>(std::lround(mix(c.r, print[0]) * 255));
+            out[1] = static_cast<std::uint8_t>(std::lround(mix(c.g, print[1]) * 255));
+            out[2] = static_cast<std::uint8_t>(std::lround(mix(c.b, print[2]) * 255));
+            out[3] = 255;
+        }
+    }
+    return std::make_shared<rt::Picture const>(std::move(back));
+}
+
+rt::PictureRef fold_shadow()
+{
+    static rt::PictureRef const s_picture = [] {
+        int w = 64, h = 8;
+        rt::Picture p(w, h);
+        float dark_from = static_cast<float>(w) * (1 - kShadowOverlap / kShadowSize.x);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                float fx = static_cast<float>(x) + 0.5f;
+                float a = fx >= dark_from ? 1.0f : std::pow(fx / dark_from, 1.6f);
+                std::uint8_t* out = p.pixel(x, y);
+                out[0] = out[1] = out[2] = 0;
+                out[3] = static_cast<std::uint8_t>(std::lround(0.62f * a * 255));
+            }
+        }
+        return std::make_shared<rt::Picture const>(std::move(p));
+    }();
+    return s_picture;
+}
+
+rt::PictureRef fold_shade()
+{
+    static rt::PictureRef const s_picture = [] {
+        // 2000 canvas units tall: a row is 5 units, the band about 60.
+        int w = 4, h = 400;
+        rt::Picture p(w, h);
+        for (int y = 0; y < h; ++y) {
+            float from_fold = static_cast<float>(h - 1 - y) + 0.5f;
+            // A dark crease at the fold, a faint highlight where the paper bends over, then clear.
+            float dark = 0.30f * (1 - smooth(from_fold / 5.0f));
+            float light = 0.16f * std::exp(-std::pow((from_fold - 7.0f) / 3.0f, 2.0f));
+            for (int x = 0; x < w; ++x) {
+                std::uint8_t* out = p.pixel(x, y);
+                float a = dark + light;
+                float white = a > 0 ? light / a : 0;
+                out[0] = out[1] = out[2] = static_cast<std::uint8_t>(std::lround(white * 255));
+                out[3] = static_cast<std::uint8_t>(std::lround(std::min(a, 1.0f) * 255));
+            }
+        }
+        return std::make_shared<rt::Picture const>(std::move(p));
+    }();
+    return s_picture;
+}
+
+PageCurlParts build_page_curl(rt::SceneObject& parent, std::string name, rt::Vec2 corner, rt::Vec2 size, rt::PictureRef back,
+    CurlDrive drive)
+{
+    PageCurlParts parts;
+    auto& root = make_object(parent, std::move(name), corner, size);
+    root.set_rect({ size.x, size.y, { 0, 0 } });
+    parts.root = &root;
+
+    parts.page = &make_object(root, "Page", size * 0.5f, size);
+    parts.shadow = &make_object(root, "Shadow");
+    parts.corner = &make_object(root, "Corner");
+    parts.front = &make_object(*parts.corner, "Front");
+    parts.mask = &make_object(root, "Mask");
+
+    // The mask starts as a window over the whole page: its edge through the corner at -45 degrees.
+    set_rect(*parts.mask, kMaskSize, { 0.5f, 0 });
+    parts.mask->transform().set_local_euler_angles({ 0, 0, -45 });
+    picture_on(*parts.mask, fold_shade());
+    parts.page->add_component<rt::RectClip>().region = *parts.mask;
+
+    // The back hangs from its pivot at the page corner's image, top left, with the margin beyond.
+    float margin = static_cast<float>(kBackMargin) * size.x / static_cast<float>(back->width - kBackMargin);
+    rt::Vec2 back_size { size.x + margin, size.y + margin };
+    set_rect(*parts.front, back_size, { margin / back_size.x, 1 - margin / back_size.y });
+    picture_on(*parts.front, std::move(back));
+    parts.front->add_component<rt::RectClip>().region = *parts.mask;
+    // The turned part itself, without the drop shadow's margin: the fold's shading stays on it.
+    auto& flap = make_object(*parts.front, "Flap");
+    set_rect(flap, size, { 0, 1 });
+    parts.mask->add_component<rt::RectClip>().region = flap;
+
+    set_rect(*parts.shadow, kShadowSize, { 1 - kShadowOverlap / kShadowSize.x, 0.5f });
+    picture_on(*parts.shadow, fold_shadow());
+    // Nothing is turned yet: the shadow waits out of sight below the corner.
+    parts.shadow->transform().set_local_position({ 0, -2 * kShadowSize.y, 0 });
+
+    if (drive == CurlDrive::Front) {
+        auto& curl = parts.corner->add_component<CurlEf>();
+        curl._Front = *parts.front;
+        curl._Mask = *parts.mask;
+        curl._GradOutter = *parts.shadow;
+        curl._Pos = {};
+        parts.curl = &curl;
+    } else {
+        parts.handle = &make_object(*parts.corner, "Handle");
+        auto& curl = parts.corner->add_component<CurlEf2>();
+        curl._Front = *parts.front;
+        curl._Mask = *parts.mask;
+        curl._GradOutter = *parts.shadow;
+        curl._mypoint = *parts.handle;
+        curl._Pos = {};
+        parts.curl2 = &curl;
+    }
+    return parts;
+}
+
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "runtime/math/Math.h"
+#include "runtime/scene/Component.h"
+#include "runtime/scene/Ref.h"
+#include "runtime/scene/SceneObject.h"
+
+namespace content {
+
+// Moves a page curl's handle (CurlEf2's _mypoint): the page rests with a small dog-ear at its
+// corner; a finger or the mouse pressed on the corner (grab()) drags the handle, and on release
+// the page either peels away (dragged far enough) or falls back to rest. At `peel_at` seconds after
+// this component starts the page peels away by itself. Once peeled, `page` is deactivated.
+//
+// The handle is moved in update(), so the curl's late step poses the page in the same frame.
+class PagePeel : public rt::ComponentOf<PagePeel> {
+public:
+    enum class Phase { Resting, Dragging, Returning, Peeling, Gone };
+
+    rt::Ref<rt::SceneObject> handle { "handle" };
+    rt::Ref<rt::SceneObject> page { "page" };
+    // The page's size, for the distance that counts as peeled and the end of the peel.
+    rt::Vec2 size { 1280, 720 };
+    float peel_at { 1.9f };
+
+    // Where the handle rests, in the corner's space: a small dog-ear.
+    static constexpr rt::Vec3 kRest { 22, 26, 0 };
+    // Seconds of a peel, and of the fall back to rest.
+    static constexpr float kPeelSeconds = 0.85f;
+    static constexpr float kReturnSeconds = 0.3f;
+
+    // Bound to the corner's touch area: starts a drag unless the page is already going.
+    void grab();
+    Phase phase() const { return m_phase; }
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    void begin(Phase, rt::Vec3 from);
+    rt::Vec3 pointer_in_corner_space() const;
+
+    Phase m_phase { Phase::Resting };
+    float m_started { 0 };
+    float m_phase_start { 0 };
+    rt::Vec3 m_from {};
+};
+
+}

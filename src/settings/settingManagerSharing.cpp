@@ -1,0 +1,96 @@
+// settingManager's part in score sharing: the tweet, the social page and the four readers that
+// sharing and the tweet take a board's scores and names from.
+
+#include "settings/settingManager.h"
+
+#include "core/GameController.h"
+#include "core/Keys.h"
+#include "runtime/log/Log.h"
+#include "runtime/services/SystemServices.h"
+#include "runtime/store/PrefStore.h"
+#include "settings/ShareTexts.h"
+
+namespace {
+
+// The flip counter of boards 1 and 2 stands at 15 for a score of 0.
+constexpr std::int32_t kFlipZero = 15;
+
+}
+
+std::int32_t settingManager::current_selected_scoreboard_Twblue(std::int32_t index) const
+{
+    switch (index) {
+    case 1:
+        return GameController::instance->BlueAnimCounter - kFlipZero;
+    case 2:
+        return GameController::instance->SB2BlueAnimCounter - kFlipZero;
+    case 3:
+        return prefs().get_int(keys::B3BlueScoreText);
+    case 4:
+        return prefs().get_int(keys::B4BlueScoreText);
+    case 5:
+        return prefs().get_int(keys::SB5TotalLeft);
+    default:
+        return 0;
+    }
+}
+
+std::int32_t settingManager::current_selected_scoreboard_Twred(std::int32_t index) const
+{
+    switch (index) {
+    case 1:
+        return GameController::instance->RedAnimCounter - kFlipZero;
+    case 2:
+        return GameController::instance->SB2RedAnimCounter - kFlipZero;
+    case 3:
+        return prefs().get_int(keys::B3RedScoreText);
+    case 4:
+        return prefs().get_int(keys::B4RedScoreText);
+    case 5:
+        return prefs().get_int(keys::SB5TotalRight);
+    default:
+        return 0;
+    }
+}
+
+std::string settingManager::current_selected_scoreboard_TwblueTeamNames(std::int32_t index) const
+{
+    static constexpr char const* kKeys[] = { keys::B1BlueTeamName, keys::B2BlueTeamName, keys::B3BlueTeamName,
+        keys::B4BlueTeamName, keys::B5BlueTeamName };
+    return index >= 1 && index <= 5 ? prefs().get_string(kKeys[index - 1]) : std::string {};
+}
+
+std::string settingManager::current_selected_scoreboard_TwRedTeamNames(std::int32_t index) const
+{
+    static constexpr char const* kKeys[] = { keys::B1RedTeamName, keys::B2RedTeamName, keys::B3RedTeamName,
+        keys::B4RedTeamName, keys::B5RedTeamName };
+    return index >= 1 && index <= 5 ? prefs().get_string(kKeys[index - 1]) : std::string {};
+}
+
+std::string settingManager::tweet_address(std::int32_t index) const
+{
+    // Read in this order: red score, blue score, blue name, red name.
+    std::int32_t r = current_selected_scoreboard_Twred(index);
+    std::int32_t b = current_selected_scoreboard_Twblue(index);
+    std::string blue_name = current_selected_scoreboard_TwblueTeamNames(index);
+    std::string red_name = current_selected_scoreboard_TwRedTeamNames(index);
+    std::string text = sharing::tweet_text(blue_name, b, red_name, r, IOS_Link, playstoreLink);
+    return std::string(sharing::kTweetPage) + "?text=" + rt::url_escape(text);
+}
+
+void settingManager::ShareToTW()
+{
+    // FIXME: run DisableScroll() first (so the tap does not also move the carousel) once the
+    // panel has it.
+    system().open_url(tweet_address(sharing::board_number(LiveButton->object().name())));
+}
+
+void settingManager::OpenFacebookPage()
+{
+    std::string link = std::string(sharing::kSocialPagePath) + sharing::kSocialPageId;
+    if (!system().has_handler_for(sharing::kSocialScheme)) {
+        rt::Log::info("settingManager: no app here opens " + std::string(sharing::kSocialScheme) + ": addresses; \"" + link + "\" was not opened");
+        return;
+    }
+    system().open_url(link);
+}

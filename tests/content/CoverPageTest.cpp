@@ -1,0 +1,95 @@
+// The splash page over the main scene at start: it peels away by itself, a drag of its corner
+// curls it, and a short drag lets it fall back.
+
+#include "content/PagePeel.h"
+#include "content/Scenes.h"
+#include "core/GameController.h"
+#include "runtime/scene/Scene.h"
+#include "runtime/testing/TestRuntime.h"
+#include "runtime/ui/EventSystem.h"
+#include "settings/CurlEf2.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+class CoverPage : public ::testing::Test {
+protected:
+    CoverPage()
+    {
+        content::register_scenes(tr.runtime().scenes());
+        tr.runtime().load_scene_now("myscene");
+        tr.frame();
+    }
+
+    rt::SceneObject& cover() { return *tr.runtime().scene()->find("Canvas/CoverPage"); }
+    content::PagePeel& peel() { return *cover().get_component<content::PagePeel>(); }
+    rt::SceneObject& front() { return *cover().find("Corner/Front"); }
+    float front_angle() { return front().transform().euler_angles().z; }
+    std::string handler_at(rt::Vec2 point)
+    {
+        auto* handler = rt::EventSystem::handler_for(rt::EventSystem::hit_test(*tr.runtime().scene(), point));
+        return handler ? handler->name() : "";
+    }
+
+    rt::TestRuntime tr;
+};
+
+}
+
+TEST_F(CoverPage, RestsWithADogEarThenPeelsAwayByItself)
+{
+    ASSERT_TRUE(cover().active_in_hierarchy());
+    tr.run_for(0.5);
+    EXPECT_EQ(peel().phase(), content::PagePeel::Phase::Resting);
+    EXPECT_NEAR(front().transform().local_position().x, 22, 1e-3);
+    EXPECT_NEAR(front().transform().local_position().y, 26, 1e-3);
+    // Only the corner takes presses; elsewhere they reach the board under the page.
+    EXPECT_EQ(handler_at({ 20, 20 }), "Corner grab");
+    EXPECT_EQ(handler_at({ 320, 300 }), "LeftSideArea");
+
+    tr.run_until(1.9 + 0.4);
+    EXPECT_EQ(peel().phase(), content::PagePeel::Phase::Peeling);
+    float mid = front_angle();
+    EXPECT_TRUE(std::isfinite(mid));
+    tr.run_until(1.9 + 1.0);
+    EXPECT_EQ(peel().phase(), content::PagePeel::Phase::Gone);
+    EXPECT_FALSE(cover().active_self());
+    EXPECT_EQ(handler_at({ 20, 20 }), "LeftSideArea");
+}
+
+TEST_F(CoverPage, ADragCurlsThePageAndAShortOneFallsBack)
+{
+    tr.run_for(0.2);
+    int counter = GameController::instance->BlueAnimCounter;
+    tr.pointer_down({ 15, 15 });
+    tr.frame();
+    tr.pointer_move({ 200, 160 });
+    tr.frame();
+    EXPECT_EQ(peel().phase(), content::PagePeel::Phase::Dragging);
+    EXPECT_NEAR(front().transform().local_position().x, 200, 1e-3);
+    // The front follows the handle in the same frame: at atan2(160, 200) = 38.66 degrees it turns
+    // by (90 - 38.66) * -2.
+    float expected = (90 - std::atan2(160.0f, 200.0f) * 180 / 3.1415927f) * -2;
+    EXPECT_NEAR(std::remainder(front_angle() - expected, 360.0f), 0, 1e-2);
+    tr.pointer_up({ 200, 160 });
+    tr.frame();
+    EXPECT_EQ(peel().phase(), content::PagePeel::Phase::Returning);
+    tr.run_for(0.4);
+    EXPECT_EQ(peel().phase(), content::PagePeel::Phase::Resting);
+    EXPECT_NEAR(front().transform().local_position().x, 22, 1e-3);
+    // Nothing scored from the corner.
+    tr.run_for(0.5);
+    EXPECT_EQ(GameController::instance->BlueAnimCounter, counter);
+}
+
+TEST_F(CoverPage, ADragFarEnoughPeelsThePageAway)
+{
+    tr.swipe({ 15, 15 }, { 600, 420 }, 0.2);
+    EXPECT_EQ(peel().phase(), content::PagePeel::Phase::Peeling);
+    tr.run_for(1.0);
+    EXPECT_FALSE(cover().active_self());
+}
