@@ -1,0 +1,26 @@
+#include "content/ColourPanelShowcase.h"
+
+#include "chooser/all_teams_names.h"
+#include "core/GameController.h"
+#include "runtime/scene/Scene.h"
+#include "runtime/scene/SceneObject.h"
+#include "settings/settingManager.h"
+
+namespace content {
+
+void ColourPanelShowcase::start()
+{
+    auto& views = GameController::instance->ScoreBoards;
+    for (long i = 0; i < views.length(); ++i) {
+        if (i != board - 1)
+            views.at(i).set_active(false);
+    }
+    views.at(board - 1).set_active(true);
+    all_teams_names::instance->currentIndex = board;
+    settingManager& settings = *settingManager::instance;
+    settings.SettingsOBJ->set_active(true);
+    settings.OpenColorPickerPanel();
+    object().destroy();
+}
+
+}
