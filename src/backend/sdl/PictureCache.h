@@ -23,6 +23,8 @@ public:
     // Frees the textures of pictures that no longer exist.
     void sweep();
     void clear() { m_entries.clear(); }
+    // Textures held, for tests.
+    std::size_t size() const { return m_entries.size(); }
 
 private:
     struct Entry {
