@@ -18,7 +18,10 @@ void ColourPanelShowcase::start()
     views.at(board - 1).set_active(true);
     all_teams_names::instance->currentIndex = board;
     settingManager& settings = *settingManager::instance;
+    // As the settings panel opens: its object and the chooser layer over the board, which keeps a
+    // sideways drag on the panel from swapping the board's sides.
     settings.SettingsOBJ->set_active(true);
+    settings.Scrollview_Upper->set_active(true);
     settings.OpenColorPickerPanel();
     object().destroy();
 }

@@ -125,7 +125,9 @@ void settingManager::CloseColorPickerPanel()
     }
     animator_of(*ColorPickerPanel).play(states::ClosecolorBox);
     // FIXME: run CloseSettings() here once the settings panel exists. Until then only the
-    // settings panel's object closes, which also switches the colour panel's content off.
+    // chooser layer and the settings panel's object close (which also switches the colour
+    // panel's content off), and the board under them shows again.
+    Scrollview_Upper->set_active(false);
     SettingsOBJ->set_active(false);
 }
 

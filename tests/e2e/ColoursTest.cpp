@@ -424,6 +424,9 @@ TEST_F(Colours, HueAndSaturationSurviveValueZero)
     auto& value = named("VSlider");
     tr->swipe(screen_of(value, { 0.5f, 0.5f }), screen_of(value, { -0.2f, 0.5f }));
     EXPECT_EQ(picker().color(), kBlack);
+    // A sideways drag on the panel is no side swap.
+    tr->run_for(0.6);
+    EXPECT_EQ(gc().ScoreBoards.at(0).find("Blue")->transform().local_position().x, -320);
     tr->tap(screen_of(value, { 0.5f, 0.5f }));
     EXPECT_NEAR(picker().bufferedColor.hue(), 0.6f, 1e-6f);
     EXPECT_NEAR(picker().bufferedColor.saturation(), 0.7f, 1e-6f);
