@@ -22,6 +22,11 @@ void ColourPanelShowcase::start()
     // sideways drag on the panel from swapping the board's sides.
     settings.SettingsOBJ->set_active(true);
     settings.Scrollview_Upper->set_active(true);
+    // The settings panel forgets the side last touched, so that the press that closes it again
+    // scores for no side.
+    GameController::instance->LeftSidetoucher = false;
+    GameController::instance->RightSidetoucher = false;
+    GameController::instance->CenterToucher = false;
     settings.OpenColorPickerPanel();
     object().destroy();
 }

@@ -17,9 +17,9 @@ char const* component_name(rt::PickerComponent c)
     case rt::PickerComponent::Hue:
         return "Hue";
     case rt::PickerComponent::Saturation:
-        return "Saturation";
+        return "Sat";
     case rt::PickerComponent::Value:
-        return "Value";
+        return "Val";
     default:
         return "";
     }

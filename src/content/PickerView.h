@@ -64,7 +64,7 @@ public:
     void hex_changed(std::string const& text);
     void hex_entered(std::string const& text);
 
-    // What a mode's drop-down entry reads ("Value \u00d7 Hue" for VH: across, then up).
+    // What a mode's drop-down entry reads ("Val \u00d7 Hue" for VH: across, then up).
     static std::string mode_name(rt::MainPickingMode);
     // Whether a text could still become a hex colour as it is typed: "#" then at most eight hex digits.
     static bool hex_prefix(std::string_view);

@@ -528,6 +528,10 @@ TEST_F(Colours, PicturesAreMadeWhenOpenedFollowADragAndGoWhenClosed)
 TEST_F(Colours, PickedByDraggingInTheSquareWornByEveryCardAndBackAfterARestart)
 {
     start();
+    // A point for the blue side first: the press that closes the panel must not score another.
+    tr->tap({ 320, 300 });
+    tr->run_for(0.5);
+    ASSERT_EQ(gc().BlueAnimCounter, 16);
     open(1);
     auto& square = named("PickingSquare");
     // Value across, hue up: from the middle to bright green.
@@ -544,6 +548,7 @@ TEST_F(Colours, PickedByDraggingInTheSquareWornByEveryCardAndBackAfterARestart)
     expect_cards(*settings().SB1_Blue_PAGE_Holder, picked);
     expect_cards(*settings().SB1_Red_PAGE_Holder, kSceneRed);
     EXPECT_EQ(colour_keys(store).size(), 4u);
+    EXPECT_EQ(gc().BlueAnimCounter, 16);
 
     start();
     expect_cards(*settings().SB1_Blue_PAGE_Holder, kSceneBlue);
