@@ -178,27 +178,51 @@ rt::PictureRef side_backdrop()
     return s_picture;
 }
 
-rt::PictureRef flip_card_face(int width, int height)
+namespace {
+
+struct CardShades {
+    rt::Color top;
+    rt::Color middle;
+    rt::Color bottom;
+};
+
+rt::PictureRef paint_card_face(int width, int height, CardShades const& shades)
 {
-    static std::map<std::pair<int, int>, rt::PictureRef> s_faces;
-    auto& face = s_faces[{ width, height }];
-    if (face)
-        return face;
     Painter p(width, height);
     float w = static_cast<float>(width), h = static_cast<float>(height);
     float radius = w * 0.07f;
     Box card { 0, 0, w, h };
     Box upper { 0, 0, w, h / 2 }, lower { 0, h / 2, w, h / 2 };
     // The two leaves, each a rounded card of its own, meet at the split.
-    p.fill_rounded_rect(upper, radius, palette::kCardTop, palette::kCardMiddle);
-    p.fill_rounded_rect(lower, radius, palette::kCardMiddle, palette::kCardBottom);
-    p.fill_rect({ 0, h / 2 - radius, w, 2 * radius }, palette::kCardMiddle);
+    p.fill_rounded_rect(upper, radius, shades.top, shades.middle);
+    p.fill_rounded_rect(lower, radius, shades.middle, shades.bottom);
+    p.fill_rect({ 0, h / 2 - radius, w, 2 * radius }, shades.middle);
     p.stroke_rounded_rect(card, radius, 1.5f, { 1, 1, 1, 0.07f });
     p.fill_rect({ radius, 1.5f, w - 2 * radius, 1.5f }, { 1, 1, 1, 0.10f });
     float notch_w = w * 0.022f, notch_h = h * 0.075f;
     p.fill_rounded_rect({ -notch_w / 2, h / 2 - notch_h / 2, notch_w, notch_h }, notch_w / 2, { 0, 0, 0, 0.8f });
     p.fill_rounded_rect({ w - notch_w / 2, h / 2 - notch_h / 2, notch_w, notch_h }, notch_w / 2, { 0, 0, 0, 0.8f });
-    face = p.finish();
+    return p.finish();
+}
+
+}
+
+rt::PictureRef flip_card_face(int width, int height)
+{
+    static std::map<std::pair<int, int>, rt::PictureRef> s_faces;
+    auto& face = s_faces[{ width, height }];
+    if (!face)
+        face = paint_card_face(width, height, { palette::kCardTop, palette::kCardMiddle, palette::kCardBottom });
+    return face;
+}
+
+rt::PictureRef tinted_card_face(int width, int height)
+{
+    static std::map<std::pair<int, int>, rt::PictureRef> s_faces;
+    auto& face = s_faces[{ width, height }];
+    if (!face)
+        face = paint_card_face(width, height,
+            { rt::Color::rgba8(150, 150, 156), rt::Color::rgba8(118, 118, 124), rt::Color::rgba8(86, 86, 92) });
     return face;
 }
 

@@ -56,6 +56,10 @@ rt::PictureRef side_backdrop();
 // A split-flap card face of the given size: a dark rounded card with a lighter upper leaf and
 // hinge notches at the split. The split line itself is a separate object drawn over the digits.
 rt::PictureRef flip_card_face(int width, int height);
+// The same card in greys, meant to be tinted by a side's colour: the card shows a deep shade of
+// that colour, which white digits read well on and which stands out from the side's backdrop
+// (tinted by the same colour) as a darker card.
+rt::PictureRef tinted_card_face(int width, int height);
 // A soft shadow for a card of this size; the picture is larger than the card by `blur` on each side.
 rt::PictureRef card_shadow(int width, int height, int blur);
 

@@ -23,9 +23,9 @@ rt::SceneObject& build_board1_view(rt::SceneObject& boards, GameController& cont
     add_touch_areas(view, controller, TouchAreas::Sides);
 
     auto blue = build_board_side(view,
-        { Side::Blue, "B1InputBlue", "SB1_Blue_PAGE_Holder", "B1BlueScoreText", "SB1BLUE_IMAGE", kCardSize, kCardsAt });
+        { Side::Blue, "B1InputBlue", "SB1_Blue_PAGE_Holder", "B1BlueScoreText", tags::SB1BLUE_IMAGE, kCardSize, kCardsAt });
     auto red = build_board_side(view,
-        { Side::Red, "B1InputRed", "SB1_Red_PAGE_Holder", "B1RedSCoreText", "SB1RED_IMAGE", kCardSize, kCardsAt });
+        { Side::Red, "B1InputRed", "SB1_Red_PAGE_Holder", "B1RedSCoreText", tags::SB1RED_IMAGE, kCardSize, kCardsAt });
 
     auto& swap = view.add_component<rt::Animator>();
     add_side_swap(swap, states::ScoreBoard1Swipe, states::ScoreBoard1Swipe2);

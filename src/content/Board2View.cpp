@@ -28,9 +28,9 @@ rt::SceneObject& build_board2_view(rt::SceneObject& boards, GameController& cont
     auto& view = make_object(boards, "ScoreBoard2", {}, { rt::Canvas::kWidth, rt::Canvas::kHeight });
     add_touch_areas(view, controller, TouchAreas::WithCentre);
 
-    auto blue = build_board_side(view, { Side::Blue, "B2InputBlue", "SB2_Blue_PAGE_Holder", "BlueScoreText", "SB2BLUE_IMAGE",
+    auto blue = build_board_side(view, { Side::Blue, "B2InputBlue", "SB2_Blue_PAGE_Holder", "BlueScoreText", tags::SB2BLUE_IMAGE,
                                            kCardSize, { -kOutward, kCardsY } });
-    auto red = build_board_side(view, { Side::Red, "B2InputRed", "SB2_Red_PAGE_Holder", "RedSCoreText", "SB2RED_IMAGE",
+    auto red = build_board_side(view, { Side::Red, "B2InputRed", "SB2_Red_PAGE_Holder", "RedSCoreText", tags::SB2RED_IMAGE,
                                           kCardSize, { kOutward, kCardsY } });
 
     // The centre counter sits on the seam between the halves, on a dark plate of its own.

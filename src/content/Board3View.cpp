@@ -61,7 +61,8 @@ SideScore build_score(rt::SceneObject& half, std::string const& half_name, std::
 // Fade and settle of one side's number and its shadow.
 rt::AnimationClip fade_clip(SideScore const& side, std::string const& label_name)
 {
-    auto digits = clips::track(side.path + "/" + label_name, rt::TrackProperty::TextColor, rt::Ease::InOut);
+    // Only the number's alpha moves: its colour is the side's, which the colour panel may change.
+    auto digits = clips::track(side.path + "/" + label_name, rt::TrackProperty::TextAlpha, rt::Ease::InOut);
     digits.keys = { clips::color_key(0, palette::kWhite), clips::color_key(kFadedAt, palette::kWhite.with_alpha(0)),
         clips::color_key(kFadeEnd, palette::kWhite) };
     auto shadow = clips::track(side.path + "/Shadow", rt::TrackProperty::TextColor, rt::Ease::InOut);
@@ -79,7 +80,7 @@ rt::AnimationClip rest_clip(SideScore const& blue, std::string const& blue_label
 {
     std::vector<rt::Track> tracks;
     for (auto const& [side, label, colour] : { std::tuple { &blue, &blue_label, palette::kWhite }, std::tuple { &red, &red_label, palette::kWhite } }) {
-        auto digits = clips::track(side->path + "/" + *label, rt::TrackProperty::TextColor);
+        auto digits = clips::track(side->path + "/" + *label, rt::TrackProperty::TextAlpha);
         digits.keys = { clips::color_key(0, colour) };
         auto shadow = clips::track(side->path + "/Shadow", rt::TrackProperty::TextColor);
         shadow.keys = { clips::color_key(0, kShadow) };

@@ -59,7 +59,8 @@ rt::AnimationClip rest_clip(SideDisplay const& blue, SideDisplay const& red)
 {
     std::vector<rt::Track> tracks;
     for (auto const* side : { &blue, &red }) {
-        auto colour = clips::track(side->label_path, rt::TrackProperty::TextColor);
+        // Only the alpha: the digits' colour is the side's, which the colour panel may change.
+        auto colour = clips::track(side->label_path, rt::TrackProperty::TextAlpha);
         colour.keys = { clips::color_key(0, kLit) };
         tracks.push_back(colour);
     }
@@ -143,10 +144,11 @@ rt::SceneObject& build_board4_view(rt::SceneObject& boards, GameController& cont
     add_side_swap(animator, states::ScoreBoard4swipeRightToLeft, states::ScoreBoard4swipeLeftToRight);
     animator.add_layer("Score effects");
     add_shared(animator, kRest, share(rest_clip(blue_display, red_display)), kEffectLayer);
-    add_shared(animator, states::SB4Blink, share(clips::blink(blue_display.label_path, kLit, kLit.with_alpha(0.08f), kBlinkSeconds, kBlinks)),
+    add_shared(animator, states::SB4Blink, share(clips::blink(blue_display.label_path, kLit, kLit.with_alpha(0.08f), kBlinkSeconds, kBlinks, rt::TrackProperty::TextAlpha)),
         kEffectLayer);
     add_shared(animator, states::SB4BlinkRightSide,
-        share(clips::blink(red_display.label_path, kLit, kLit.with_alpha(0.08f), kBlinkSeconds, kBlinks)), kEffectLayer);
+        share(clips::blink(red_display.label_path, kLit, kLit.with_alpha(0.08f), kBlinkSeconds, kBlinks, rt::TrackProperty::TextAlpha)),
+        kEffectLayer);
     animator.set_default_state(kRest, kEffectLayer);
 
     view.add_component<scoreboard4>();

@@ -28,6 +28,8 @@ constexpr char const* kToHome = "slide home";
 
 }
 
+rt::Color side_colour(Side side) { return side == Side::Blue ? palette::kBlue : palette::kRed; }
+
 float normal_half_x(Side side) { return side == Side::Blue ? -kHalfWidth / 2 : kHalfWidth / 2; }
 
 BoardSideParts build_board_side(rt::SceneObject& view, BoardSideParams const& params)
@@ -37,7 +39,7 @@ BoardSideParts build_board_side(rt::SceneObject& view, BoardSideParams const& pa
 
     auto& backdrop = make_picture(view, blue ? "Blue" : "Red", { normal_half_x(params.side), 0 }, { kHalfWidth, kHalfHeight },
         artwork::side_backdrop());
-    backdrop.set_color(blue ? palette::kBlue : palette::kRed);
+    backdrop.set_color(side_colour(params.side));
     backdrop.set_raycast_target(false);
     auto& half = backdrop.object();
     half.set_tag(params.colour_tag);
@@ -55,7 +57,8 @@ BoardSideParts build_board_side(rt::SceneObject& view, BoardSideParams const& pa
     shadow.set_raycast_target(false);
 
     auto& holder = make_object(half, params.card_holder, params.cards_at, params.card_size);
-    parts.cards = build_flip_stack(holder, { FlipStackKind::Side, kSideCardCount, kSideFirstScore, params.card_size });
+    parts.cards = build_flip_stack(holder, { FlipStackKind::Side, kSideCardCount, kSideFirstScore, params.card_size,
+                                               params.colour_tag, side_colour(params.side) });
 
     // The label count has no place on the finished board: the cards show the score.
     auto& label = make_text(half, params.score_label, { 0, -320 }, { 200, 40 }, "0", { 28, palette::kSoftWhite });

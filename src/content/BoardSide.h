@@ -25,7 +25,8 @@ struct BoardSideParams {
     std::string name_field;   // the team-name InputField ("B1InputBlue")
     std::string card_holder;  // the object whose children are the side's cards ("SB1_Blue_PAGE_Holder")
     std::string score_label;  // the side's label-count Text, kept hidden ("B1BlueScoreText")
-    // Every image of the side that takes the side's colour carries this tag ("SB1BLUE_IMAGE").
+    // Every image of the side that takes the side's colour carries this tag (tags::SB1BLUE_IMAGE):
+    // the half's backdrop and every flip card.
     std::string colour_tag;
     rt::Vec2 card_size {};
     // Centre of the card stack in the half's space (origin at the half's centre).
@@ -46,6 +47,10 @@ inline constexpr int kSideFirstScore = -15;
 // The half is named "Blue" or "Red", placed left or right of its parent's centre; the side-swap
 // animations move it by its local x (-320 normal for blue, +320 when swapped).
 BoardSideParts build_board_side(rt::SceneObject& view, BoardSideParams const&);
+
+// The colour a side's tagged images have in the scene, before any colour is chosen: the half's
+// backdrop and every card of boards 1 and 2, and the chooser's miniature halves that stand for them.
+rt::Color side_colour(Side);
 
 // Local x of a half's centre in its view when the sides are in their normal places.
 float normal_half_x(Side);

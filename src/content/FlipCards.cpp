@@ -84,7 +84,9 @@ std::string card_face_text(int value)
 std::vector<rt::Animator*> build_flip_stack(rt::SceneObject& holder, FlipStackParams const& params)
 {
     CardStates const& states = states_for(params.kind);
-    auto face = artwork::flip_card_face(static_cast<int>(params.card_size.x), static_cast<int>(params.card_size.y));
+    bool coloured = !params.colour_tag.empty();
+    int face_w = static_cast<int>(params.card_size.x), face_h = static_cast<int>(params.card_size.y);
+    auto face = coloured ? artwork::tinted_card_face(face_w, face_h) : artwork::flip_card_face(face_w, face_h);
     float split_height = std::max(3.0f, std::round(params.card_size.y * 0.009f));
 
     std::vector<rt::Animator*> animators(static_cast<std::size_t>(std::max(params.count, 0)), nullptr);
@@ -92,6 +94,10 @@ std::vector<rt::Animator*> build_flip_stack(rt::SceneObject& holder, FlipStackPa
         auto& card = make_picture(holder, "Card " + std::to_string(k), {}, params.card_size, face);
         card.set_raycast_target(false);
         auto& object = card.object();
+        if (coloured) {
+            card.set_color(params.tint);
+            object.set_tag(params.colour_tag);
+        }
 
         int value = params.first_value + k;
         TextStyle digits { digit_size(params.card_size, value), palette::kCardDigits, rt::TextAlign::Center,

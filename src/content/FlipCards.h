@@ -27,6 +27,10 @@ struct FlipStackParams {
     // The value card 0 shows; card k shows first_value + k.
     int first_value { 0 };
     rt::Vec2 card_size {};
+    // Side cards take their side's colour: each card carries the side's colour tag and shows the
+    // tinted face in `tint`. Without a tag the cards show the dark face untinted.
+    std::string colour_tag {};
+    rt::Color tint { 1, 1, 1, 1 };
 };
 
 // What a card showing `value` reads: its digits, with a minus sign below 0.

@@ -9,6 +9,7 @@
 #include "content/Board5View.h"
 #include "content/CoverPage.h"
 #include "content/Builders.h"
+#include "content/ColourPanel.h"
 #include "content/Palette.h"
 #include "content/SettingButtonRule.h"
 #include "content/SharePanel.h"
@@ -75,6 +76,13 @@ void build_main_scene(rt::Scene& scene)
     scroll_view.set_active(false);
     // The settings panel's layout for the boards without a timer; board 4's view hides it.
     auto& without_timer = make_object(settings_panel, "Without_timer", {}, kCanvasSize);
+
+    // The colour panel opens over the settings panel. FIXME: the settings panel's builder calls
+    // build_colour_panel with the real panel and places build_colour_panel_button (its
+    // ColorPickerBTN); the stand-ins go when the chooser's miniatures exist, which then link
+    // ChooserMiniatures before the colour panel is built.
+    build_miniature_stand_ins(settings_panel, controller);
+    build_colour_panel(settings_panel, settings, controller);
 
     settings.SettingButton = setting_button;
     settings.SettingsOBJ = settings_panel;

@@ -113,6 +113,43 @@ inline constexpr char MyUpdate[] = "MyUpdate";
 
 }
 
+// ---- Team colours: the colour panel, its scene names and the boards' colour tags ----
+
+namespace states {
+
+// The colour panel's animator: the first activates the panel's content (the controller, the
+// swatches, the digit labels and the picker, whose enable steps then run), the second deactivates
+// it (the picker stores the colours of boards 1 and 2 as it is switched off).
+inline constexpr char OpenColorBox[] = "OpenColorBox";
+inline constexpr char ClosecolorBox[] = "ClosecolorBox";
+
+}
+
+// Scene tags. Every image of a flip-card board that takes its side's colour carries its side's
+// tag; closing the colour panel colours them by a tag search.
+namespace tags {
+
+inline constexpr char SB1BLUE_IMAGE[] = "SB1BLUE_IMAGE";
+inline constexpr char SB1RED_IMAGE[] = "SB1RED_IMAGE";
+inline constexpr char SB2BLUE_IMAGE[] = "SB2BLUE_IMAGE";
+inline constexpr char SB2RED_IMAGE[] = "SB2RED_IMAGE";
+
+}
+
+// Scene-object names that code branches on.
+namespace objects {
+
+// The colour panel's two swatches (boards 1, 2 and 5) and its two digit labels (boards 3 and 4):
+// their bridges tell their side by their own object's name.
+inline constexpr char SB1_BLUE[] = "SB1_BLUE";
+inline constexpr char SB1_RED[] = "SB1_RED";
+inline constexpr char blue_image_counteSB3_SB4[] = "blue_image_counteSB3_SB4";
+inline constexpr char red_image_counteSB3_SB4[] = "red_image_counteSB3_SB4";
+
+}
+
+// ---- End of team colours ----
+
 // Sounds the back end synthesises, by the name they are played with.
 namespace sounds {
 

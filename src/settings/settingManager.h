@@ -66,6 +66,32 @@ public:
     std::string tweet_address(std::int32_t index) const;
     // ---- end of score sharing ------------------------------------------------------------------
 
+    // ---- Team colours (settings/settingManagerColours.cpp) ----
+    // The colour panel: its animator's "OpenColorBox" activates the panel's content and
+    // "ClosecolorBox" deactivates it.
+    rt::Ref<rt::SceneObject> ColorPickerPanel { "ColorPickerPanel" };
+    // The objects whose children are the flip cards of each side of boards 1 and 2.
+    rt::Ref<rt::SceneObject> SB1_Blue_PAGE_Holder { "SB1_Blue_PAGE_Holder" };
+    rt::Ref<rt::SceneObject> SB1_Red_PAGE_Holder { "SB1_Red_PAGE_Holder" };
+    rt::Ref<rt::SceneObject> SB2_Blue_PAGE_Holder { "SB2_Blue_PAGE_Holder" };
+    rt::Ref<rt::SceneObject> SB2_Red_PAGE_Holder { "SB2_Red_PAGE_Holder" };
+
+    // Bound to the colour-panel button: on boards 1 and 2 the miniature's side images first take
+    // the board's stored colours, then the panel opens (its content's enable steps run as it
+    // becomes active).
+    void OpenColorPickerPanel();
+    // Bound to the colour panel's close button: the current board wears its miniature's colours,
+    // then the colour panel and the settings panel close.
+    void CloseColorPickerPanel();
+
+private:
+    // Each applies the miniature's colours to its board; called only by CloseColorPickerPanel.
+    void ChangeColorsSB1();
+    void ChangeColorsSB2();
+    void ChangeColorsSB3();
+    void ChangeColorsSB4();
+    // ---- End of team colours ----
+
 protected:
     void awake() override;
     void on_destroy() override;

@@ -21,6 +21,7 @@ TEST(Options, DefaultsToAWindowOf1280x720OnTheSplashScene)
     EXPECT_FALSE(r.options->store_path);
     EXPECT_FALSE(r.options->fps);
     EXPECT_FALSE(r.options->board);
+    EXPECT_FALSE(r.options->colours);
 }
 
 TEST(Options, BoardNamesOneOfTheFiveBoards)
@@ -29,6 +30,15 @@ TEST(Options, BoardNamesOneOfTheFiveBoards)
         auto r = parse({ "--board", n, "--scene", "myscene" });
         ASSERT_TRUE(r.options) << r.error;
         EXPECT_EQ(r.options->board, n[0] - '0');
+    }
+}
+
+TEST(Options, ColoursNamesABoardWithColours)
+{
+    for (char const* n : { "1", "4" }) {
+        auto r = parse({ "--colours", n });
+        ASSERT_TRUE(r.options) << r.error;
+        EXPECT_EQ(r.options->colours, n[0] - '0');
     }
 }
 
@@ -84,6 +94,10 @@ TEST(Options, RefusesWhatCannotBeUsed)
         { { "--board", "0" }, "--board needs the number of a board, 1 to 5" },
         { { "--board", "six" }, "--board needs the number of a board, 1 to 5" },
         { { "--board", "3", "--scene", "testcard" }, "--board shows a board of the main scene" },
+        { { "--colours", "5" }, "--colours needs the number of a board with colours, 1 to 4" },
+        { { "--colours", "0" }, "--colours needs the number of a board with colours, 1 to 4" },
+        { { "--colours", "2", "--board", "2" }, "--colours shows its own board" },
+        { { "--colours", "2", "--scene", "splash" }, "--colours opens the colour panel of the main scene" },
         { { "--size", "16384x16384" }, "--size needs WIDTHxHEIGHT in pixels, each from 1 to 8192" },
         { { "--size", "8193x720" }, "--size needs WIDTHxHEIGHT" },
         { { "--size", "1280x99999999999" }, "--size needs WIDTHxHEIGHT" },

@@ -23,11 +23,12 @@ TEST(ScriptParser, ReadsEveryCommandWithItsLine)
                                "key escape\n"
                                "screenshot out dir/shot 1.png\n"
                                "board 4\n"
+                               "colours 3\n"
                                "quit\n",
         "s.txt");
     ASSERT_EQ(result.error, "");
     auto const& c = result.commands;
-    ASSERT_EQ(c.size(), 13u);
+    ASSERT_EQ(c.size(), 14u);
     EXPECT_EQ(c[0].op, ScriptOp::Wait);
     EXPECT_EQ(c[0].line, 2);
     EXPECT_DOUBLE_EQ(c[0].seconds, 1.5);
@@ -55,8 +56,10 @@ TEST(ScriptParser, ReadsEveryCommandWithItsLine)
     EXPECT_EQ(c[10].name, "out dir/shot 1.png");
     EXPECT_EQ(c[11].op, ScriptOp::Board);
     EXPECT_EQ(c[11].board, 4);
-    EXPECT_EQ(c[12].op, ScriptOp::Quit);
-    EXPECT_EQ(c[12].line, 15);
+    EXPECT_EQ(c[12].op, ScriptOp::Colours);
+    EXPECT_EQ(c[12].board, 3);
+    EXPECT_EQ(c[13].op, ScriptOp::Quit);
+    EXPECT_EQ(c[13].line, 16);
 }
 
 TEST(ScriptParser, HashStartsACommentOnlyAtTheStartOfAWord)
@@ -101,6 +104,8 @@ TEST(ScriptParser, ABadLineFailsTheWholeScriptWithFileAndLine)
         { "board\n", "f.txt:1: board takes N" },
         { "board 6\n", "f.txt:1: board takes N" },
         { "board 2.5\n", "f.txt:1: board takes N" },
+        { "colours 5\n", "f.txt:1: colours takes N (the board whose colour panel to open, 1 to 4)" },
+        { "colours\n", "f.txt:1: colours takes N" },
         { "Tap 1 2\n", "f.txt:1: unknown command \"Tap\"" },
         { "wait 1\r\nwait 2\r\nquit\r\nbad\r\n", "f.txt:4: unknown command \"bad\"" },
         { "wait 1e7\n", "f.txt:1: wait takes SECONDS (a number of seconds from 0 to 86400, a day)" },

@@ -50,6 +50,7 @@ char const* usage_text()
            "  --scene NAME          start on this scene instead of the splash scene\n"
            "  --fps N               pin the target frame rate\n"
            "  --board N             open on the main scene showing board N (1..5) at once\n"
+           "  --colours N           open on the main scene with the colour panel over board N (1..4)\n"
            "  --headless            no window: virtual clock, software drawing, no sound\n"
            "  --script FILE         replay input from FILE, then exit\n"
            "  --screenshot PATH     write the frame at --at SECONDS as PNG, then exit\n"
@@ -98,6 +99,11 @@ OptionsResult parse_options(std::span<char const* const> args)
             if (!value(v) || !parse_int(v, board) || board < 1 || board > 5)
                 return fail("--board needs the number of a board, 1 to 5");
             o.board = board;
+        } else if (arg == "--colours") {
+            int board = 0;
+            if (!value(v) || !parse_int(v, board) || board < 1 || board > 4)
+                return fail("--colours needs the number of a board with colours, 1 to 4");
+            o.colours = board;
         } else if (arg == "--at") {
             double at = 0;
             if (!value(v) || !parse_seconds(v, at))
@@ -129,6 +135,10 @@ OptionsResult parse_options(std::span<char const* const> args)
         return fail("--headless needs --script, --screenshot or --demo: nothing else would end the run");
     if (o.board && o.scene && *o.scene != scenes::myscene)
         return fail("--board shows a board of the main scene; it does not go with --scene " + *o.scene);
+    if (o.colours && o.board)
+        return fail("--colours shows its own board; it does not go with --board");
+    if (o.colours && o.scene && *o.scene != scenes::myscene)
+        return fail("--colours opens the colour panel of the main scene; it does not go with --scene " + *o.scene);
     if (o.headless && o.fullscreen)
         return fail("--fullscreen has no meaning with --headless");
     return { o, {} };

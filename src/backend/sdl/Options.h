@@ -29,6 +29,9 @@ struct Options {
     std::optional<int> fps;
     // Show this board's view (1..5) on the main scene at once, without the splash.
     std::optional<int> board;
+    // Open the main scene at once with the colour panel over this board (1..4), until the settings
+    // panel can open it.
+    std::optional<int> colours;
     bool help { false };
     bool version { false };
 };

@@ -13,6 +13,9 @@ SDL_Texture* PictureCache::get(rt::PictureRef const& picture)
     if (it != m_entries.end() && it->second.picture.lock() == picture)
         return it->second.texture.get();
 
+    // A picture that changes every frame (the colour picker's, while dragged) makes a new texture
+    // every frame: the old ones go before a new one is made, so they never pile up.
+    sweep();
     TexturePtr texture(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture->width, picture->height));
     if (texture) {
         SDL_UpdateTexture(texture.get(), nullptr, picture->rgba.data(), picture->width * 4);

@@ -9,7 +9,9 @@
 namespace backend {
 
 // One texture per content picture. Pictures are immutable and shared, so the texture lives as
-// long as the picture does; entries whose picture is gone are swept from time to time.
+// long as the picture does; entries whose picture is gone are swept before every new texture is
+// made (and from time to time besides), so the textures alive are at most those of the pictures
+// alive plus the dead since the last new one.
 class PictureCache {
 public:
     explicit PictureCache(SDL_Renderer* renderer)
@@ -21,6 +23,8 @@ public:
     // Frees the textures of pictures that no longer exist.
     void sweep();
     void clear() { m_entries.clear(); }
+    // Textures held, for tests.
+    std::size_t size() const { return m_entries.size(); }
 
 private:
     struct Entry {

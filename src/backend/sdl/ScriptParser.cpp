@@ -173,13 +173,19 @@ ScriptParseResult parse_script(std::string_view text, std::string_view file_labe
                 return fail("board takes N (the board to show, 1 to 5)");
             c.op = ScriptOp::Board;
             c.board = static_cast<int>((*v)[0]);
+        } else if (word == "colours") {
+            auto v = numbers(rest, 1);
+            if (!v || (*v)[0] != static_cast<int>((*v)[0]) || (*v)[0] < 1 || (*v)[0] > 4)
+                return fail("colours takes N (the board whose colour panel to open, 1 to 4)");
+            c.op = ScriptOp::Colours;
+            c.board = static_cast<int>((*v)[0]);
         } else if (word == "quit") {
             if (!rest.empty())
                 return fail("quit takes nothing");
             c.op = ScriptOp::Quit;
         } else {
             return fail("unknown command \"" + std::string(word)
-                + "\" (known: wait, tap, down, move, up, swipe, click, type, keys, compose, key, screenshot, board, quit)");
+                + "\" (known: wait, tap, down, move, up, swipe, click, type, keys, compose, key, screenshot, board, colours, quit)");
         }
         result.commands.push_back(std::move(c));
     }

@@ -1,6 +1,7 @@
 #include "backend/sdl/ScriptRunner.h"
 
 #include "content/BoardShowcase.h"
+#include "content/ColourPanel.h"
 #include "runtime/Runtime.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/ui/InputField.h"
@@ -156,6 +157,13 @@ ScriptRunner::Step ScriptRunner::before_frame(double now, ScriptHost& host)
             auto* scene = host.runtime().scene();
             if (!scene || !content::show_board(*scene, c.board))
                 return fail("board " + std::to_string(c.board) + " needs the main scene");
+            next();
+            return Step::RunFrame;
+        }
+        case ScriptOp::Colours: {
+            auto* scene = host.runtime().scene();
+            if (!scene || !content::show_colour_panel(*scene, c.board))
+                return fail("colours " + std::to_string(c.board) + " needs the main scene");
             next();
             return Step::RunFrame;
         }

@@ -5,6 +5,7 @@
 #include "backend/sdl/ProcessClock.h"
 #include "backend/sdl/ScriptParser.h"
 #include "content/BoardShowcase.h"
+#include "content/ColourPanel.h"
 #include "content/DemoScript.h"
 #include "content/Scenes.h"
 #include "core/Names.h"
@@ -279,7 +280,7 @@ bool SdlApp::start(std::string& error)
     m_text_case = std::make_unique<rt::TextCaseIcu>(user_language());
     m_runtime = std::make_unique<rt::Runtime>(rt::Runtime::Services { *m_store, *m_system, *m_audio, *m_text_case });
     content::register_scenes(m_runtime->scenes());
-    std::string scene = m_options.board ? std::string(scenes::myscene) : m_options.scene.value_or(scenes::splash);
+    std::string scene = m_options.board || m_options.colours ? std::string(scenes::myscene) : m_options.scene.value_or(scenes::splash);
     if (!m_runtime->scenes().find(scene)) {
         std::string names;
         for (auto const& n : m_runtime->scenes().names())
@@ -294,6 +295,8 @@ bool SdlApp::start(std::string& error)
     m_runtime->load_scene_now(scene);
     if (m_options.board)
         content::show_board(*m_runtime->scene(), *m_options.board);
+    if (m_options.colours)
+        content::show_colour_panel(*m_runtime->scene(), *m_options.colours);
     return true;
 }
 

@@ -8,14 +8,16 @@
 
 namespace rt {
 
-enum class TrackProperty { Position, Rotation, Scale, Active, ImageColor, TextColor, Picture };
+// TextAlpha animates only the alpha of a label's colour and leaves its red, green and blue as
+// they are, so a fade or a blink keeps a colour that code gives the label.
+enum class TrackProperty { Position, Rotation, Scale, Active, ImageColor, TextColor, TextAlpha, Picture };
 // How values move from one key to the next. Active and Picture tracks always step.
 enum class Ease { Linear, InOut, In, Out, Step };
 
 struct Keyframe {
     float time { 0 };
     Vec3 vec {};           // Position (canvas units), Rotation (Euler degrees), Scale
-    Color color {};        // ImageColor, TextColor
+    Color color {};        // ImageColor, TextColor; TextAlpha reads only its alpha
     bool flag { false };   // Active
     PictureRef picture {}; // Picture
 };

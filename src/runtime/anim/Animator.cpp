@@ -41,6 +41,8 @@ char const* property_name(TrackProperty property)
         return "ImageColor";
     case TrackProperty::TextColor:
         return "TextColor";
+    case TrackProperty::TextAlpha:
+        return "TextAlpha";
     case TrackProperty::Picture:
         return "Picture";
     }
@@ -56,6 +58,7 @@ Needs needs(TrackProperty property)
     case TrackProperty::Picture:
         return Needs::Image;
     case TrackProperty::TextColor:
+    case TrackProperty::TextAlpha:
         return Needs::Text;
     case TrackProperty::Position:
     case TrackProperty::Rotation:
@@ -300,6 +303,11 @@ void Animator::apply_track(Track const& track, Binding const& binding, float t)
     case TrackProperty::TextColor:
         static_cast<Text&>(binding.component.get()).set_color(lerp(ka.color, kb.color, u));
         break;
+    case TrackProperty::TextAlpha: {
+        auto& text = static_cast<Text&>(binding.component.get());
+        text.set_color(text.color().with_alpha(lerp(ka.color.a, kb.color.a, u)));
+        break;
+    }
     case TrackProperty::Picture:
         static_cast<Image&>(binding.component.get()).set_picture(ka.picture);
         break;

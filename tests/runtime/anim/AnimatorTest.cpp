@@ -202,6 +202,29 @@ TEST(Animator, TracksReachChildPathsActivityAndColours)
     }
 }
 
+// A fade or blink that animates only the alpha keeps whatever colour code gives the label, even
+// while the clip holds its last frame.
+TEST(Animator, TextAlphaTracksLeaveTheColourToCode)
+{
+    Fixture f;
+    auto& label = f.dialog.add_child("Label");
+    auto& text = label.add_component<rt::Text>();
+    rt::Color const green { 0.1f, 0.8f, 0.3f, 1 };
+    text.set_color(green);
+    f.animator.add_state("Fade",
+        clip(0.5f, { track("Label", TrackProperty::TextAlpha, { at(0, rt::Color { 1, 1, 1, 1 }), at(0.5f, rt::Color { 0, 0, 0, 0 }) }) }));
+    f.tick(0);
+    f.animator.play("Fade");
+    f.tick(0.25);
+    f.tick(0.5);
+    EXPECT_EQ(text.color(), green.with_alpha(0.5f));
+    rt::Color const orange { 1, 0.5f, 0, 1 };
+    text.set_color(orange);
+    f.tick(0.75);
+    f.tick(1.0);
+    EXPECT_EQ(text.color(), orange.with_alpha(0));
+}
+
 TEST(Animator, DefaultStateIsReappliedWhenTheObjectIsReactivated)
 {
     Fixture f;

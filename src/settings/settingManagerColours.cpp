@@ -1,0 +1,170 @@
+// settingManager's part in the team colours: opening and closing the colour panel, and putting the
+// colours the panel left in the chooser's miniatures on the full-size boards.
+#include "boards/FlipSide.h"
+#include "chooser/all_teams_names.h"
+#include "core/GameController.h"
+#include "core/Keys.h"
+#include "core/Names.h"
+#include "runtime/anim/Animator.h"
+#include "runtime/scene/Scene.h"
+#include "runtime/ui/Image.h"
+#include "settings/ChooserMiniatures.h"
+#include "settings/TeamColours.h"
+#include "settings/settingManager.h"
+
+#include <vector>
+
+namespace {
+
+rt::Animator& animator_of(rt::SceneObject& object)
+{
+    auto* animator = object.get_component<rt::Animator>();
+    if (!animator)
+        throw rt::MissingReference("Animator on \"" + object.name() + "\"");
+    return *animator;
+}
+
+rt::Image& image_of(rt::SceneObject& object)
+{
+    auto* image = object.get_component<rt::Image>();
+    if (!image)
+        throw rt::MissingReference("Image on \"" + object.name() + "\"");
+    return *image;
+}
+
+// One side of a flip-card board as the colour close sees it.
+struct FlipColourSide {
+    rt::Ref<rt::SceneObject> const& holder;
+    char const* tag;
+    rt::Ref<rt::SceneObject> const& miniature_side;
+    std::int32_t GameController::*counter;
+    void (GameController::*up)();
+    void (GameController::*down)();
+};
+
+// Every card of both sides is shown, so that the tag search finds the hidden ones too, and every
+// tagged image takes its side's miniature colour; then one up and one down step per side hide the
+// cards that should not show. A side on its top card refuses the up step, so it steps down first
+// and up second; either order leaves the counter, and so the score, where it was.
+void apply_flip_colours(GameController& controller, rt::Scene& scene, FlipColourSide const& blue, FlipColourSide const& red)
+{
+    for (auto const* side : { &blue, &red }) {
+        std::vector<rt::SceneObject*> cards;
+        for (auto const& child : side->holder->children())
+            cards.push_back(child.get());
+        for (auto* card : cards) {
+            if (!card->active_self())
+                card->set_active(true);
+        }
+    }
+    std::vector<rt::SceneObject*> blue_objects = scene.find_all_with_tag(blue.tag);
+    std::vector<rt::SceneObject*> red_objects = scene.find_all_with_tag(red.tag);
+    rt::Color blue_colour = image_of(*blue.miniature_side).color();
+    rt::Color red_colour = image_of(*red.miniature_side).color();
+    for (auto* object : blue_objects)
+        image_of(*object).set_color(blue_colour);
+    for (auto* object : red_objects)
+        image_of(*object).set_color(red_colour);
+
+    for (auto const* side : { &blue, &red }) {
+        bool at_top = controller.*side->counter >= FlipSide::kTopCard;
+        (controller.*(at_top ? side->down : side->up))();
+        (controller.*(at_top ? side->up : side->down))();
+    }
+}
+
+constexpr team_colours::ColourKeys kBoard1Blue { keys::SB1R, keys::SB1G, keys::SB1B, keys::SB1A };
+constexpr team_colours::ColourKeys kBoard1Red { keys::SB11R, keys::SB11G, keys::SB11B, keys::SB11A };
+constexpr team_colours::ColourKeys kBoard2Blue { keys::SB2R, keys::SB2G, keys::SB2B, keys::SB2A };
+constexpr team_colours::ColourKeys kBoard2Red { keys::SB22R, keys::SB22G, keys::SB22B, keys::SB22A };
+
+// A stored colour that was never written leaves the image as it is.
+void show_stored(rt::PrefStore& store, team_colours::ColourKeys const& keys, rt::SceneObject& side)
+{
+    if (auto colour = team_colours::stored_colour(store, keys))
+        image_of(side).set_color(*colour);
+}
+
+}
+
+// The miniatures' side images take the stored colours of both sides before the panel's content
+// becomes active, so that the swatches, the bridges and the picker all start from them, and a
+// close without any editing puts the same colours back and stores nothing new.
+void settingManager::OpenColorPickerPanel()
+{
+    int board = all_teams_names::instance->currentIndex;
+    if (board == 1) {
+        auto& mini = ChooserMiniatures::miniscoreboard1;
+        show_stored(prefs(), kBoard1Blue, *mini.blueSide);
+        show_stored(prefs(), kBoard1Red, *mini.RedSide);
+    } else if (board == 2) {
+        auto& mini = ChooserMiniatures::miniscoreboard2;
+        show_stored(prefs(), kBoard2Blue, *mini.blueSide);
+        show_stored(prefs(), kBoard2Red, *mini.RedSide);
+    }
+    animator_of(*ColorPickerPanel).play(states::OpenColorBox);
+}
+
+void settingManager::CloseColorPickerPanel()
+{
+    switch (all_teams_names::instance->currentIndex) {
+    case 1:
+        ChangeColorsSB1();
+        break;
+    case 2:
+        ChangeColorsSB2();
+        break;
+    case 3:
+        ChangeColorsSB3();
+        break;
+    case 4:
+        ChangeColorsSB4();
+        break;
+    default:
+        break;
+    }
+    animator_of(*ColorPickerPanel).play(states::ClosecolorBox);
+    // FIXME: run CloseSettings() here once the settings panel exists. Until then only the
+    // chooser layer and the settings panel's object close (which also switches the colour
+    // panel's content off), and the board under them shows again.
+    Scrollview_Upper->set_active(false);
+    SettingsOBJ->set_active(false);
+}
+
+void settingManager::ChangeColorsSB1()
+{
+    GameController& controller = *GameController::instance;
+    auto& mini = ChooserMiniatures::miniscoreboard1;
+    apply_flip_colours(controller, scene(),
+        { SB1_Blue_PAGE_Holder, tags::SB1BLUE_IMAGE, mini.blueSide, &GameController::BlueAnimCounter,
+            &GameController::B1BlueScoreTextClick, &GameController::B1BlueScoreTextClickDown },
+        { SB1_Red_PAGE_Holder, tags::SB1RED_IMAGE, mini.RedSide, &GameController::RedAnimCounter,
+            &GameController::B1RedScoreTextClick, &GameController::B1RedScoreTextClickDown });
+}
+
+void settingManager::ChangeColorsSB2()
+{
+    GameController& controller = *GameController::instance;
+    auto& mini = ChooserMiniatures::miniscoreboard2;
+    apply_flip_colours(controller, scene(),
+        { SB2_Blue_PAGE_Holder, tags::SB2BLUE_IMAGE, mini.blueSide, &GameController::SB2BlueAnimCounter,
+            &GameController::BlueScoreTextClick, &GameController::BlueScoreTextClickDown },
+        { SB2_Red_PAGE_Holder, tags::SB2RED_IMAGE, mini.RedSide, &GameController::SB2RedAnimCounter,
+            &GameController::RedScoreTextClick, &GameController::RedScoreTextClickDown });
+}
+
+void settingManager::ChangeColorsSB3()
+{
+    GameController& controller = *GameController::instance;
+    auto& mini = ChooserMiniatures::miniscoreboard3;
+    controller.B3BlueScoreText->set_color(mini.B3BlueScoreText->color());
+    controller.B3RedSCoreText->set_color(mini.B3RedSCoreText->color());
+}
+
+void settingManager::ChangeColorsSB4()
+{
+    GameController& controller = *GameController::instance;
+    auto& mini = ChooserMiniatures::miniscoreboard4;
+    controller.B4BlueScoreText->set_color(mini.B4BlueScoreText->color());
+    controller.B4RedSCoreText->set_color(mini.B4RedSCoreText->color());
+}
