@@ -340,7 +340,7 @@ def main():
           f"{startup_end:.2f} s and {startup_commits} steps", flush=True)
 
     figures = dict(runs=0, kills=0, startup_kills=0, mid_step=0, unacknowledged_commits=0, reference_runs=0,
-                   damaged=0, lost=0, acknowledged=0, restores_off=0)
+                   damaged=0, lost=0, acknowledged=0, restores_checked=0, restores_off=0)
     problems = []
     overall_deadline = time.monotonic() + 20 * max(whole_run, 1.0) * wanted_kills
     while figures["kills"] < wanted_kills:
@@ -376,6 +376,7 @@ def main():
         if run.commits:
             restore = run.commits[0][1]
             if "BlueAnimCounter" in restore:
+                figures["restores_checked"] += 1
                 for sides in FLIP_KEYS.values():
                     for counter, marker, _ in sides:
                         for key in (counter, marker):
@@ -450,7 +451,8 @@ def main():
     print(f"steps acknowledged: {figures['acknowledged']}")
     print(f"stores damaged: {figures['damaged']}")
     print(f"acknowledged steps lost: {figures['lost']}")
-    print(f"start-up restores that did not write back what the store held: {figures['restores_off']}")
+    print(f"start-up restores checked against the store: {figures['restores_checked']}, "
+          f"of which wrote back other counters or markers: {figures['restores_off']}")
     print(f"reference runs: {figures['reference_runs']}")
     if problems or figures["damaged"] or figures["lost"]:
         print("FAIL: kill")
