@@ -23,8 +23,6 @@ constexpr int k_format_version = 1;
 // Opening waits this long for another copy of the app that is checking or creating the same store:
 // the second one then finds the first one's valid store instead of judging a half-made file.
 constexpr int k_open_busy_timeout_ms = 5000;
-// How long opening sleeps before it tries again a lock that SQLite would not wait for.
-constexpr int k_lock_retry_ms = 5;
 // Another copy of the app writing a step holds the lock for a millisecond or so; a longer wait
 // means something is wrong, and the step is kept in memory instead of freezing the frame.
 constexpr int k_busy_timeout_ms = 200;
@@ -409,17 +407,8 @@ bool PrefStoreSqlite::make_writable(std::string& problem)
         problem = "the file or its folder is read-only";
         return false;
     }
-    // Turning a new file to WAL needs the file to itself for a moment. While another copy of the
-    // app holds the write lock (opening the same new file), SQLite answers "busy" at once instead
-    // of waiting, since waiting with a read lock held could deadlock; so the switch is tried again
-    // for as long as opening waits for a lock.
     std::string mode;
-    int rc = query_text(m_db, "PRAGMA journal_mode = WAL", mode);
-    for (int waited_ms = 0; rc == SQLITE_BUSY && waited_ms < k_open_busy_timeout_ms; waited_ms += k_lock_retry_ms) {
-        sqlite3_sleep(k_lock_retry_ms);
-        rc = query_text(m_db, "PRAGMA journal_mode = WAL", mode);
-    }
-    if (rc != SQLITE_OK) {
+    if (query_text(m_db, "PRAGMA journal_mode = WAL", mode) != SQLITE_OK) {
         problem = sqlite3_errmsg(m_db);
         return false;
     }
