@@ -51,13 +51,13 @@ char const* usage_text()
            "  --fps N               pin the target frame rate\n"
            "  --board N             open on the main scene showing board N (1..5) at once\n"
            "  --headless            no window: virtual clock, software drawing, no sound\n"
+           "  --trace-commits       print \"begin N\" as step N of the store starts writing and\n"
+           "                        \"commit N KEY=VALUE...\" once it is saved, one flushed line each\n"
            "  --script FILE         replay input from FILE, then exit\n"
            "  --screenshot PATH     write the frame at --at SECONDS as PNG, then exit\n"
            "  --at SECONDS          running time of the --screenshot frame, at most 86400 (a day)\n"
            "  --demo DIR            run the built-in demo, writing one PNG per board into DIR\n"
-           "  --report-first-frame  print the milliseconds from process start to the first frame\n"
-           "  --trace-commits       print \"begin N\" as step N of the store starts writing and\n"
-           "                        \"commit N KEY=VALUE...\" once it is saved, one flushed line each\n";
+           "  --report-first-frame  print the milliseconds from process start to the first frame\n";
 }
 
 OptionsResult parse_options(std::span<char const* const> args)
