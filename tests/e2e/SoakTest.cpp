@@ -14,7 +14,7 @@
 // Soak.TwentyThousandRandomPointerEvents runs in the suite. The million-event soak is disabled
 // by default (it takes minutes); run it with
 //   build/asan/tests/content_tests --gtest_also_run_disabled_tests --gtest_filter='Soak.*Million*'
-// SCOREBOARD_SOAK_SEED=N picks another stream.
+// SCOREBOARD_SOAK_SEED=N picks another stream, SCOREBOARD_SOAK_EVENTS=N another length.
 
 #include "content/Scenes.h"
 #include "core/GameController.h"
@@ -359,4 +359,9 @@ void soak(long events)
 
 TEST(Soak, TwentyThousandRandomPointerEvents) { soak(20000); }
 
-TEST(Soak, DISABLED_AMillionRandomPointerEvents) { soak(1000000); }
+// SCOREBOARD_SOAK_EVENTS=N runs N events instead.
+TEST(Soak, DISABLED_AMillionRandomPointerEvents)
+{
+    char const* events = std::getenv("SCOREBOARD_SOAK_EVENTS");
+    soak(events ? std::strtol(events, nullptr, 10) : 1000000);
+}
