@@ -52,6 +52,8 @@ char const* usage_text()
            "  --board N             open on the main scene showing board N (1..5) at once\n"
            "  --colours N           open on the main scene with the colour panel over board N (1..4)\n"
            "  --headless            no window: virtual clock, software drawing, no sound\n"
+           "  --trace-commits       print \"begin N\" as step N of the store starts writing and\n"
+           "                        \"commit N KEY=VALUE...\" once it is saved, one flushed line each\n"
            "  --script FILE         replay input from FILE, then exit\n"
            "  --screenshot PATH     write the frame at --at SECONDS as PNG, then exit\n"
            "  --at SECONDS          running time of the --screenshot frame, at most 86400 (a day)\n"
@@ -84,6 +86,8 @@ OptionsResult parse_options(std::span<char const* const> args)
             o.headless = true;
         } else if (arg == "--report-first-frame") {
             o.report_first_frame = true;
+        } else if (arg == "--trace-commits") {
+            o.trace_commits = true;
         } else if (arg == "--size") {
             if (!value(v) || !parse_size(v, o.width, o.height))
                 return fail("--size needs WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(kLargestFrame)

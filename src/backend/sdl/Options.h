@@ -19,6 +19,8 @@ struct Options {
     bool fullscreen { false };
     bool headless { false };
     bool report_first_frame { false };
+    // Print a line as each step of the store begins and commits (see CommitTrace).
+    bool trace_commits { false };
     std::optional<std::string> store_path;
     std::optional<std::string> font_path;
     std::optional<std::string> script_path;

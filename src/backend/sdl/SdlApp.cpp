@@ -274,6 +274,10 @@ bool SdlApp::start(std::string& error)
     } else {
         m_store = rt::PrefStoreSqlite::open(path);
     }
+    if (m_options.trace_commits) {
+        m_commit_trace = std::make_unique<CommitTrace>(stdout);
+        m_store->set_commit_observer(m_commit_trace.get());
+    }
     m_system = std::make_unique<SystemServicesSdl>();
     m_audio = std::make_unique<AudioSourceSdl>(m_options.headless ? AudioSourceSdl::Output::Silent : AudioSourceSdl::Output::Device);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/sdl/AudioSourceSdl.h"
+#include "backend/sdl/CommitTrace.h"
 #include "backend/sdl/Options.h"
 #include "backend/sdl/Renderer.h"
 #include "backend/sdl/ScriptHost.h"
@@ -82,6 +83,8 @@ private:
     RendererPtr m_renderer;
     std::unique_ptr<TextCache> m_text;
     std::unique_ptr<Renderer> m_draw;
+    // Declared before the store: a store that goes may still commit a last step and tell it.
+    std::unique_ptr<CommitTrace> m_commit_trace;
     std::unique_ptr<rt::PrefStore> m_store;
     std::unique_ptr<SystemServicesSdl> m_system;
     std::unique_ptr<AudioSourceSdl> m_audio;

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace rt {
+
+// A stored value: an integer, a 32-bit float or a string.
+using PrefValue = std::variant<std::int32_t, float, std::string>;
 
 // The key-value preference store: integers, 32-bit floats and strings by key.
 // A key that was never written, was deleted, or holds another type reads as 0, 0.0f or "".
@@ -19,6 +24,24 @@ namespace rt {
 // step see its writes. A write made outside any step commits when it returns.
 class PrefStore {
 public:
+    // What a step wrote, by key, with the value each key was left at; an empty value is a deleted
+    // key.
+    using StepWrites = std::map<std::string, std::optional<PrefValue>, std::less<>>;
+
+    // Told as steps reach the file, so that a trace can say which steps are safe: a step counts as
+    // saved once step_committed() has been called for it, never earlier. Steps are numbered from 1
+    // in the order they commit; a step whose transaction is rolled back is begun again under the
+    // same number by the next step. A store that keeps its values in memory tells nothing. Both
+    // calls come from inside the store (one of them from a destructor), so they must not throw.
+    class CommitObserver {
+    public:
+        virtual ~CommitObserver() = default;
+        // Step `number` has opened its transaction: its first write is on its way to the file.
+        virtual void step_begun(std::uint64_t number) noexcept = 0;
+        // Step `number` has committed, with every write it made.
+        virtual void step_committed(std::uint64_t number, StepWrites const& writes) noexcept = 0;
+    };
+
     class StepScope {
     public:
         explicit StepScope(PrefStore& store)
@@ -50,6 +73,10 @@ public:
 
     bool in_step() const { return m_step_depth > 0; }
 
+    // The observer of committed steps, or nullptr for none. It must outlive the store or be
+    // replaced before it goes.
+    void set_commit_observer(CommitObserver* observer) { m_commit_observer = observer; }
+
     // Whether the store holds any entry at all (on disk: any row).
     virtual bool holds_entries() { return false; }
     // Copies what the store holds so far to the first free "<file><suffix>-N" beside it and returns
@@ -65,8 +92,24 @@ protected:
     // to do. Never throws (it runs in a destructor).
     virtual void end_step() noexcept { }
 
+    // For stores that commit: say that the next step's transaction is open, and that it committed.
+    void tell_step_begun() noexcept
+    {
+        if (m_commit_observer)
+            m_commit_observer->step_begun(m_steps_committed + 1);
+    }
+    void tell_step_committed(StepWrites const& writes) noexcept
+    {
+        ++m_steps_committed;
+        if (m_commit_observer)
+            m_commit_observer->step_committed(m_steps_committed, writes);
+    }
+    bool observed() const { return m_commit_observer != nullptr; }
+
 private:
     int m_step_depth { 0 };
+    CommitObserver* m_commit_observer { nullptr };
+    std::uint64_t m_steps_committed { 0 };
 };
 
 }

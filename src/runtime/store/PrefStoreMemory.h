@@ -16,7 +16,7 @@ namespace rt {
 // be written. A key holds one typed value; writing another type replaces it.
 class PrefStoreMemory final : public PrefStore {
 public:
-    using Value = std::variant<std::int32_t, float, std::string>;
+    using Value = PrefValue;
     // Every key with its typed value, ordered by key, so tests can seed a store and compare whole
     // stores.
     using Entries = std::map<std::string, Value, std::less<>>;

@@ -552,6 +552,7 @@ bool PrefStoreSqlite::begin_transaction(std::string& problem)
             return false;
         }
     }
+    tell_step_begun();
     return true;
 }
 
@@ -623,6 +624,13 @@ void PrefStoreSqlite::end_step() noexcept
         abandon_transaction();
         report_failure(problem);
         return;
+    }
+    if (observed()) {
+        // The step saved what earlier failures kept in memory too; its own writes are the later.
+        Changes saved = std::move(m_unsaved);
+        for (auto& [key, value] : m_step_writes)
+            remember(saved, key, std::move(value));
+        tell_step_committed(saved);
     }
     m_unsaved.clear();
     m_step_writes.clear();

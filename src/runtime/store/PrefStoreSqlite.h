@@ -72,7 +72,7 @@ protected:
 private:
     using Value = PrefStoreMemory::Value;
     // Changes by key; an empty value is a delete.
-    using Changes = std::map<std::string, std::optional<Value>, std::less<>>;
+    using Changes = StepWrites;
     enum class StepState {
         Idle, // no transaction: the step has not written yet
         Open, // the step's transaction is open

@@ -3,6 +3,7 @@
 #include "runtime/scene/Ref.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/scene/SceneObject.h"
+#include "runtime/store/PrefStoreMemory.h"
 #include "runtime/store/PrefStoreSqlite.h"
 #include "runtime/store/StoreFiles.h"
 #include "runtime/testing/TestRuntime.h"
@@ -16,8 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -235,4 +238,99 @@ TEST(StoreStep, AStepThatCannotCommitIsKeptWholeAndSavedWithTheNextStep)
     EXPECT_EQ(other.rows("SELECT key, length(value) FROM prefs ORDER BY key"),
         (Rows { { "Blue", "1" }, { "BlueName", "20000" }, { "Green", "1" }, { "Red", "1" } }));
     EXPECT_EQ(other.value("SELECT value FROM prefs WHERE key = 'Red'"), "8");
+}
+
+namespace {
+
+// Records what a store tells its commit observer, one line per event, values as text.
+class CommitLog final : public rt::PrefStore::CommitObserver {
+public:
+    void step_begun(std::uint64_t number) noexcept override { lines.push_back("begin " + std::to_string(number)); }
+    void step_committed(std::uint64_t number, rt::PrefStore::StepWrites const& writes) noexcept override
+    {
+        std::string line = "commit " + std::to_string(number);
+        for (auto const& [key, value] : writes) {
+            line += " " + key + "=";
+            if (!value)
+                line += "(deleted)";
+            else if (auto const* i = std::get_if<std::int32_t>(&*value))
+                line += std::to_string(*i);
+            else if (auto const* s = std::get_if<std::string>(&*value))
+                line += *s;
+            else
+                line += std::to_string(std::get<float>(*value));
+        }
+        lines.push_back(line);
+    }
+
+    Calls lines;
+};
+
+}
+
+// The observer hears of a step when it opens its transaction and again, with everything the step
+// wrote as it was left, only once it is on disk; a step that writes nothing is not a step.
+TEST(StoreStep, ACommitObserverHearsEachStepThatReachesTheFileWithItsWrites)
+{
+    TempFolder folder;
+    auto store = rt::PrefStoreSqlite::open(folder.store());
+    ASSERT_TRUE(store->is_persistent());
+    CommitLog observer;
+    store->set_commit_observer(&observer);
+
+    store->set_int("Blue", 1);
+    {
+        rt::PrefStore::StepScope step(*store);
+        (void)store->get_int("Blue");
+    }
+    {
+        rt::PrefStore::StepScope step(*store);
+        store->set_int("Blue", 2);
+        store->set_string("Name", "Eagles");
+        {
+            rt::PrefStore::StepScope inner(*store);
+            store->set_int("Red", 3);
+            EXPECT_EQ(observer.lines, (Calls { "begin 1", "commit 1 Blue=1", "begin 2" })) << "an inner step joins the outer one";
+        }
+        store->set_int("Blue", 4);
+        store->delete_key("Name");
+    }
+    EXPECT_EQ(observer.lines, (Calls { "begin 1", "commit 1 Blue=1", "begin 2", "commit 2 Blue=4 Name=(deleted) Red=3" }));
+
+    // A step that cannot be saved is never said to be; the step that saves it later names its
+    // writes too, under the number it would have had.
+    observer.lines.clear();
+    {
+        FileSizeLimit limit(1);
+        rt::LogCapture log;
+        rt::PrefStore::StepScope step(*store);
+        store->set_string("Name", std::string(20000, 'e'));
+        store->set_int("Red", 7);
+    }
+    ASSERT_FALSE(observer.lines.empty());
+    for (auto const& line : observer.lines)
+        EXPECT_EQ(line, "begin 3") << "no commit while the file cannot grow";
+    observer.lines.clear();
+    {
+        rt::LogCapture log;
+        rt::PrefStore::StepScope step(*store);
+        store->set_int("Green", 5);
+    }
+    ASSERT_EQ(observer.lines.size(), 2u) << ::testing::PrintToString(observer.lines);
+    EXPECT_EQ(observer.lines[0], "begin 3");
+    EXPECT_EQ(observer.lines[1], "commit 3 Green=5 Name=" + std::string(20000, 'e') + " Red=7");
+}
+
+// A store that keeps its values in memory reaches no file, so it has nothing to tell.
+TEST(StoreStep, AMemoryStoreTellsItsObserverNothing)
+{
+    rt::PrefStoreMemory store;
+    CommitLog observer;
+    store.set_commit_observer(&observer);
+    {
+        rt::PrefStore::StepScope step(store);
+        store.set_int("Blue", 2);
+    }
+    store.set_int("Red", 1);
+    EXPECT_EQ(observer.lines, Calls {});
 }
