@@ -182,10 +182,12 @@ bool Animator::is_playing(std::string_view state) const
     return false;
 }
 
+// A request that stands already was made while the object was active in the hierarchy, before this
+// enable ran (a parent's enable asking a child to play): it is kept and wins over the default
+// state at the next advance.
 void Animator::on_enable()
 {
     for (auto& l : m_layers) {
-        l.request.reset();
         if (l.default_state >= 0) {
             l.current = l.default_state;
             l.time = 0;

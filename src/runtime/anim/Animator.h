@@ -23,7 +23,8 @@ class SceneObject;
 // real transform, colour and activity values.
 //
 // When the animator's object becomes active again, every layer restarts at its default state (if it
-// has one) and that state's first frame is applied at once.
+// has one) and that state's first frame is applied at once. A request made between the object
+// becoming active and this enable (by a parent's enable, which runs first) is kept.
 //
 // Clips are immutable and shared: content builds a clip once and hands the same clip to every
 // animator that plays it. A state's tracks are bound to their targets when the state is added, so
