@@ -2,6 +2,7 @@
 // gesture dispatcher asks every board's animator for, and the wiring of the governor and board 4's
 // timer.
 
+#include "support/Settled.h"
 #include "content/Scenes.h"
 #include "core/GameController.h"
 #include "core/fpsController.h"
@@ -27,7 +28,7 @@ protected:
     {
         content::register_scenes(tr.runtime().scenes());
         tr.runtime().load_scene_now("myscene");
-        tr.run_for(1.5);
+        tr.run_for(support::kMainSceneSettled);
     }
 
     GameController& gc() { return *GameController::instance; }
