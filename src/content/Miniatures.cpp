@@ -235,14 +235,12 @@ rt::Track scale_track(std::string path, rt::Vec3 from, rt::Vec3 to, float second
     return t;
 }
 
-// The holder's states: closed (the default, and where "close" ends), opening and closing. The
-// third tile unfolds from nothing on the left while the other two move right and the set shrinks.
+// The holder's states: opening and closing, the closing one finished by default. The third tile
+// unfolds from nothing on the left while the other two move right and the set shrinks.
 void tile_states(rt::Animator& animator, char const* open, char const* close)
 {
     float s = kTileSeconds;
     rt::Vec3 whole { 1, 1, 1 }, shrunk { kThreeScale, kThreeScale, 1 }, folded { 0, 1, 1 };
-    auto closed = clips::pose({ scale_track("", whole, whole, 0), move_track("Tens", -kTwoX, -kTwoX, 0), move_track("Units", kTwoX, kTwoX, 0),
-        scale_track("Hundreds", folded, folded, 0) });
     rt::AnimationClip opening;
     opening.length = s;
     opening.tracks = { scale_track("", whole, shrunk, s), move_track("Tens", -kTwoX, 0, s), move_track("Units", kTwoX, kThreeX, s),
@@ -251,11 +249,9 @@ void tile_states(rt::Animator& animator, char const* open, char const* close)
     closing.length = s;
     closing.tracks = { scale_track("", shrunk, whole, s), move_track("Tens", 0, -kTwoX, s), move_track("Units", kThreeX, kTwoX, s),
         scale_track("Hundreds", whole, folded, s) };
-    constexpr char kClosed[] = "closed";
-    add_shared(animator, kClosed, share(std::move(closed)));
     add_shared(animator, open, share(std::move(opening)));
     add_shared(animator, close, share(std::move(closing)));
-    animator.set_default_state(kClosed);
+    animator.set_default_state(close, 0, rt::DefaultStart::AtEnd);
 }
 
 rt::Animator& tiles(rt::SceneObject& half, rt::RefArray<rt::Image>& tens, rt::RefArray<rt::Image>& units, char const* open, char const* close)

@@ -37,8 +37,6 @@ constexpr float kCloseSeconds = 0.22f;
 constexpr float kLayoutSeconds = 0.25f;
 constexpr int kPanelLayer = 0;
 constexpr int kLayoutLayer = 1;
-constexpr char kClosed[] = "closed";
-constexpr char kNoTimerPose[] = "no timer";
 
 TextStyle const kTitle { 30, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold };
 TextStyle const kBody { 20, palette::kMuted, rt::TextAlign::Center, rt::FontWeight::Regular };
@@ -157,11 +155,10 @@ rt::Animator& build_darkout(rt::SceneObject& panel)
         return t;
     };
     auto& animator = holder.add_component<rt::Animator>();
-    add_shared(animator, kClosed, share(clips::pose({ active(false), colour(dark.with_alpha(0), dark.with_alpha(0), 0) })));
     add_shared(animator, states::darkoutImage, share(clip_of(0.2f, { active(true), colour(dark.with_alpha(0), dark, 0.2f) })));
     // Gone at once: the dimming often closes with dialogs that were never open.
     add_shared(animator, states::darkoutImagefalse, share(clips::pose({ active(false), colour(dark.with_alpha(0), dark.with_alpha(0), 0) })));
-    animator.set_default_state(kClosed);
+    animator.set_default_state(states::darkoutImagefalse, 0, rt::DefaultStart::AtEnd);
     return animator;
 }
 
@@ -191,16 +188,13 @@ rt::Animator& build_reset_without_time(rt::SceneObject& panel, settingManager& s
     // Turned edge-on about x while closed; it swings flat as it opens and grows to its full width.
     rt::Vec3 whole { 1, 1, 1 }, narrow { 0.86f, 0.86f, 1 };
     auto& animator = card.add_component<rt::Animator>();
-    add_shared(animator, kClosed,
-        share(clips::pose({ vec_track("", rt::TrackProperty::Rotation, rt::Ease::Linear, { 90, 0, 0 }, { 90, 0, 0 }, 0),
-            vec_track("", rt::TrackProperty::Scale, rt::Ease::Linear, whole, whole, 0) })));
     add_shared(animator, states::resetbutton,
         share(clip_of(kOpenSeconds, { vec_track("", rt::TrackProperty::Rotation, rt::Ease::Out, { 90, 0, 0 }, {}, kOpenSeconds),
             vec_track("", rt::TrackProperty::Scale, rt::Ease::Out, narrow, whole, kOpenSeconds) })));
     add_shared(animator, states::closeResetOptions,
         share(clip_of(kCloseSeconds, { vec_track("", rt::TrackProperty::Rotation, rt::Ease::In, {}, { 90, 0, 0 }, kCloseSeconds),
             vec_track("", rt::TrackProperty::Scale, rt::Ease::Linear, whole, whole, kCloseSeconds) })));
-    animator.set_default_state(kClosed);
+    animator.set_default_state(states::closeResetOptions, 0, rt::DefaultStart::AtEnd);
     return animator;
 }
 
@@ -211,12 +205,11 @@ rt::Animator& build_reset_with_time(rt::SceneObject& panel, settingManager& sett
     // Collapsed to no width while closed.
     rt::Vec3 whole { 1, 1, 1 }, collapsed { 0, 1, 1 };
     auto& animator = card.add_component<rt::Animator>();
-    add_shared(animator, kClosed, share(clips::pose({ vec_track("", rt::TrackProperty::Scale, rt::Ease::Linear, collapsed, collapsed, 0) })));
     add_shared(animator, states::ResetOptionsopen,
         share(clip_of(kOpenSeconds, { vec_track("", rt::TrackProperty::Scale, rt::Ease::Out, collapsed, whole, kOpenSeconds) })));
     add_shared(animator, states::ResetOptionsclose,
         share(clip_of(kCloseSeconds, { vec_track("", rt::TrackProperty::Scale, rt::Ease::In, whole, collapsed, kCloseSeconds) })));
-    animator.set_default_state(kClosed);
+    animator.set_default_state(states::ResetOptionsclose, 0, rt::DefaultStart::AtEnd);
     return animator;
 }
 
@@ -244,12 +237,11 @@ rt::Animator& build_timer_settings(rt::SceneObject& panel, settingManager& setti
     // A vertical scale of 0 while closed.
     rt::Vec3 whole { 1, 1, 1 }, flat { 1, 0, 1 };
     auto& animator = card.add_component<rt::Animator>();
-    add_shared(animator, kClosed, share(clips::pose({ vec_track("", rt::TrackProperty::Scale, rt::Ease::Linear, flat, flat, 0) })));
     add_shared(animator, states::TimerResetopen,
         share(clip_of(kOpenSeconds, { vec_track("", rt::TrackProperty::Scale, rt::Ease::Out, flat, whole, kOpenSeconds) })));
     add_shared(animator, states::TimerResetclose,
         share(clip_of(kCloseSeconds, { vec_track("", rt::TrackProperty::Scale, rt::Ease::In, whole, flat, kCloseSeconds) })));
-    animator.set_default_state(kClosed);
+    animator.set_default_state(states::TimerResetclose, 0, rt::DefaultStart::AtEnd);
     return animator;
 }
 
@@ -263,12 +255,11 @@ rt::Animator& build_social(rt::SceneObject& panel, settingManager& settings)
     wide_button(card, "CloseFacebookDialog", { 0, -100 }, { 200, 56 }, palette::kGlassRaised, "Close", [s] { s->CloseFacebookDialog(); });
     rt::Vec3 whole { 1, 1, 1 }, none { 0, 0, 1 };
     auto& animator = card.add_component<rt::Animator>();
-    add_shared(animator, kClosed, share(clips::pose({ vec_track("", rt::TrackProperty::Scale, rt::Ease::Linear, none, none, 0) })));
     add_shared(animator, states::FacebookDialog,
         share(clip_of(kOpenSeconds, { vec_track("", rt::TrackProperty::Scale, rt::Ease::Out, none, whole, kOpenSeconds) })));
     add_shared(animator, states::CloseFacebookDialog,
         share(clip_of(kCloseSeconds, { vec_track("", rt::TrackProperty::Scale, rt::Ease::In, whole, none, kCloseSeconds) })));
-    animator.set_default_state(kClosed);
+    animator.set_default_state(states::CloseFacebookDialog, 0, rt::DefaultStart::AtEnd);
     return animator;
 }
 
@@ -278,13 +269,11 @@ void build_panel_animator(rt::Animator& animator)
 {
     std::string const sheet = "SettingsOBJ/Sheet";
     rt::Vec3 shown { kSheetAt.x, kSheetAt.y, 0 }, hidden { kSheetAt.x, kSheetAt.y + kSheetHidden, 0 };
-    add_shared(animator, kClosed, share(clips::pose({ vec_track(sheet, rt::TrackProperty::Position, rt::Ease::Linear, hidden, hidden, 0) })),
-        kPanelLayer);
     add_shared(animator, states::SettingsExpand,
         share(clip_of(kOpenSeconds, { vec_track(sheet, rt::TrackProperty::Position, rt::Ease::Out, hidden, shown, kOpenSeconds) })), kPanelLayer);
     add_shared(animator, states::SettingsSrink,
         share(clip_of(kCloseSeconds, { vec_track(sheet, rt::TrackProperty::Position, rt::Ease::In, shown, hidden, kCloseSeconds) })), kPanelLayer);
-    animator.set_default_state(kClosed, kPanelLayer);
+    animator.set_default_state(states::SettingsSrink, kPanelLayer, rt::DefaultStart::AtEnd);
 
     animator.add_layer("Layout");
     std::string const without = sheet + "/Slot/Without_timer", strip = sheet + "/Slot/TimerStrip";
@@ -293,10 +282,9 @@ void build_panel_animator(rt::Animator& animator)
         return clip_of(seconds, { vec_track(without, rt::TrackProperty::Scale, rt::Ease::InOut, without_from, without_to, seconds),
             vec_track(strip, rt::TrackProperty::Scale, rt::Ease::InOut, strip_from, strip_to, seconds) });
     };
-    add_shared(animator, kNoTimerPose, share(layout(whole, whole, flat, flat, 0)), kLayoutLayer);
     add_shared(animator, states::ChangeSettingsToTimer, share(layout(whole, flat, flat, whole, kLayoutSeconds)), kLayoutLayer);
     add_shared(animator, states::ChangeSettingsToNoTimer, share(layout(flat, whole, whole, flat, kLayoutSeconds)), kLayoutLayer);
-    animator.set_default_state(kNoTimerPose, kLayoutLayer);
+    animator.set_default_state(states::ChangeSettingsToNoTimer, kLayoutLayer, rt::DefaultStart::AtEnd);
     static_assert(kPanelLayer != kLayoutLayer, "a later request in a frame wins within a layer: opening and layout must not share one");
 }
 

@@ -139,13 +139,15 @@ void settingManager::ResetButtonClick()
     DisableScroll();
     openOptionsTempFunction();
     timersupportFunction();
+    // Sent to its closed state and then opened from the start, so a second press restarts the
+    // opening (the later request of a frame wins).
     if (all_teams_names::instance->currentIndex == 4) {
         resetOptionWith_time->play(states::ResetOptionsclose);
-        resetOptionWith_time->play(states::ResetOptionsopen);
+        resetOptionWith_time->play_from_start(states::ResetOptionsopen);
         resetOptWithout_Time->play(states::closeResetOptions);
     } else {
         resetOptWithout_Time->play(states::closeResetOptions);
-        resetOptWithout_Time->play(states::resetbutton);
+        resetOptWithout_Time->play_from_start(states::resetbutton);
         resetOptionWith_time->play(states::ResetOptionsclose);
     }
 }

@@ -255,6 +255,31 @@ TEST(Animator, RequestFromAParentsEnableIsKeptThroughTheChildsOwnEnable)
     EXPECT_FLOAT_EQ(child.transform().local_scale().y, 1);
 }
 
+TEST(Animator, ADefaultStateStartedAtItsEndRestsThereAndAskingForItAgainChangesNothing)
+{
+    Fixture f;
+    f.animator.add_state("Open", scale_y(0, 1));
+    f.animator.add_state("Close", scale_y(1, 0));
+    f.animator.set_default_state("Close", 0, rt::DefaultStart::AtEnd);
+    f.dialog.set_active(false);
+    f.dialog.set_active(true);
+    EXPECT_FLOAT_EQ(f.scale_y(), 0) << "closed at once";
+    f.tick(0);
+    f.animator.play("Close");
+    f.tick(0.25);
+    EXPECT_FLOAT_EQ(f.scale_y(), 0) << "no flash open on the way";
+    f.animator.play("Open");
+    f.tick(0.5);
+    f.tick(1.0);
+    EXPECT_FLOAT_EQ(f.scale_y(), 1);
+    f.animator.play("Close");
+    f.tick(1.25);
+    EXPECT_FLOAT_EQ(f.scale_y(), 1) << "from open, the close plays from its start";
+    f.tick(1.5);
+    f.tick(1.75);
+    EXPECT_FLOAT_EQ(f.scale_y(), 0);
+}
+
 TEST(Animator, UnknownStateIsAProgrammingError)
 {
     Fixture f;
