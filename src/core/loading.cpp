@@ -9,10 +9,12 @@
 #include "runtime/log/Log.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/store/PrefStore.h"
+#include "runtime/time/Clock.h"
 #include "runtime/ui/PanelSnapper.h"
 #include "runtime/ui/Toggle.h"
 #include "settings/settingManager.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -66,25 +68,33 @@ bool loading::row(char const* name, Row const& actions)
     return done;
 }
 
+// Each wait runs from when the row before was due, not from when it ran, so the rows keep to their
+// times (0.1 s to 1.9 s after the start) instead of each coming a frame later than the last.
 rt::StepSequence loading::waitLoad()
 {
-    co_await rt::wait_seconds(0.1f);
+    float const begun = clock().time();
+    float due = 0;
+    auto wait = [&](float seconds) {
+        due += seconds;
+        return rt::wait_seconds(std::max(0.0f, begun + due - clock().time()));
+    };
+    co_await wait(0.1f);
     row("loading row 1", [&] {
         for (auto const& object : ScoreBoardObjects)
             object->set_active(true);
     });
-    co_await rt::wait_seconds(0.1f);
+    co_await wait(0.1f);
     row("loading row 2", [] { settingManager::instance->OpenSettings(); });
-    co_await rt::wait_seconds(0.3f);
+    co_await wait(0.3f);
     row("loading row 3", [] { all_teams_names::instance->ScrollNext(); });
-    co_await rt::wait_seconds(0.3f);
+    co_await wait(0.3f);
     row("loading row 4", [] { all_teams_names::instance->ScrollPreviouse(); });
-    co_await rt::wait_seconds(0.3f);
+    co_await wait(0.3f);
     row("loading row 5", [&] {
         DefaultScoreboard(prefs().get_int(keys::DefaultBoard));
         ToggleHandlerScript::instance->SelectDefaultThisBoard();
     });
-    co_await rt::wait_seconds(0.2f);
+    co_await wait(0.2f);
     bool no_board = false;
     row("loading row 6", [&] {
         for (auto const& object : ScoreBoardObjects)
@@ -101,11 +111,11 @@ rt::StepSequence loading::waitLoad()
     });
     if (no_board)
         co_return;
-    co_await rt::wait_seconds(0.2f);
+    co_await wait(0.2f);
     row("loading row 7", [] { all_teams_names::instance->ScrollNext(); });
-    co_await rt::wait_seconds(0.2f);
+    co_await wait(0.2f);
     row("loading row 8", [] { all_teams_names::instance->ScrollPreviouse(); });
-    co_await rt::wait_seconds(0.2f);
+    co_await wait(0.2f);
     row("loading row 9", [&] {
         settingManager::instance->CloseSettings();
         object().root().set_active(false);

@@ -84,7 +84,7 @@ protected:
     std::vector<int> shown_boards()
     {
         std::vector<int> shown;
-        for (long i = 0; i < 5; ++i) {
+        for (long i = 0; i < gc().ScoreBoards.length(); ++i) {
             if (gc().ScoreBoards.at(i).active_self())
                 shown.push_back(static_cast<int>(i + 1));
         }
