@@ -9,14 +9,19 @@
 #include "runtime/scene/Scene.h"
 #include "runtime/ui/Canvas.h"
 
+#include <string>
+
 namespace content {
 
 namespace {
 
-constexpr float kBarY = 58;
-constexpr rt::Vec2 kBarSize { 320, 8 };
-// A little less than the sequence's 1.9 s, so the bar is full as the board appears.
-constexpr float kFillSeconds = 1.7f;
+constexpr float kDotsY = 64;
+constexpr int kDots = 6;
+constexpr float kDotSize = 12;
+constexpr float kDotGap = 28;
+constexpr rt::Color kUnlit = rt::Color::rgba8(255, 255, 255, 46);
+// The last dot lights a little before the sequence's 1.9 s end.
+constexpr float kLitEvery = 0.28f;
 
 }
 
@@ -26,20 +31,23 @@ rt::SceneObject& build_loading_overlay(rt::Scene& scene, GameController& control
     auto& wide = build_splash_picture(root, "Image1", SplashShape::Wide, "Setting up your boards");
     auto& narrow = build_splash_picture(root, "image2", SplashShape::Narrow, "Setting up your boards");
 
-    auto& track = make_rounded(root, "Progress", { rt::Canvas::kWidth / 2, kBarY }, kBarSize, palette::kWhite.with_alpha(0.14f), kBarSize.y / 2);
-    track.set_raycast_target(false);
-    auto& fill = make_rounded(track.object(), "Fill", { -kBarSize.x / 2, 0 }, kBarSize, palette::kGold, kBarSize.y / 2);
-    fill.set_raycast_target(false);
-    fill.object().set_rect({ kBarSize.x, kBarSize.y, { 0, 0.5f } });
-    auto grow = clips::track("Fill", rt::TrackProperty::Scale, rt::Ease::InOut);
-    grow.keys = { clips::vec_key(0, { 0.02f, 1, 1 }), clips::vec_key(kFillSeconds, { 1, 1, 1 }) };
+    // Six dots light up one after another while the sequence runs. They step rather than glide:
+    // a frame in which nothing changes is not drawn again.
+    auto& progress = make_object(root, "Progress", { rt::Canvas::kWidth / 2, kDotsY }, { kDots * kDotGap, kDotSize });
     rt::AnimationClip clip;
-    clip.length = kFillSeconds;
-    clip.tracks = { grow };
-    auto& animator = track.object().add_component<rt::Animator>();
-    constexpr char kFilling[] = "filling";
-    add_shared(animator, kFilling, share(std::move(clip)));
-    animator.set_default_state(kFilling);
+    clip.length = kLitEvery * kDots;
+    for (int i = 0; i < kDots; ++i) {
+        std::string name = "Dot " + std::to_string(i);
+        float x = (static_cast<float>(i) - (kDots - 1) / 2.0f) * kDotGap;
+        make_rounded(progress, name, { x, 0 }, { kDotSize, kDotSize }, kUnlit, kDotSize / 2).set_raycast_target(false);
+        auto light = clips::track(name, rt::TrackProperty::ImageColor, rt::Ease::Step);
+        light.keys = { clips::color_key(0, kUnlit), clips::color_key(kLitEvery * static_cast<float>(i + 1), palette::kGold) };
+        clip.tracks.push_back(light);
+    }
+    auto& animator = progress.add_component<rt::Animator>();
+    constexpr char kLighting[] = "lighting";
+    add_shared(animator, kLighting, share(std::move(clip)));
+    animator.set_default_state(kLighting);
 
     auto& sequence = root.add_component<loading>();
     sequence.Image1 = wide;
