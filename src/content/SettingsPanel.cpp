@@ -278,12 +278,18 @@ void build_panel_animator(rt::Animator& animator)
     animator.add_layer("Layout");
     std::string const without = sheet + "/Slot/Without_timer", strip = sheet + "/Slot/TimerStrip";
     rt::Vec3 whole { 1, 1, 1 }, flat { 1, 0, 1 };
-    auto layout = [&](rt::Vec3 without_from, rt::Vec3 without_to, rt::Vec3 strip_from, rt::Vec3 strip_to, float seconds) {
-        return clip_of(seconds, { vec_track(without, rt::TrackProperty::Scale, rt::Ease::InOut, without_from, without_to, seconds),
-            vec_track(strip, rt::TrackProperty::Scale, rt::Ease::InOut, strip_from, strip_to, seconds) });
+    // The part going away folds flat in the first half, the part coming in unfolds in the second,
+    // so the two never show squeezed over each other.
+    float half = kLayoutSeconds / 2;
+    auto fold = [&](std::string path, rt::Vec3 from, rt::Vec3 to, float begin) {
+        auto t = clips::track(std::move(path), rt::TrackProperty::Scale, rt::Ease::InOut);
+        t.keys = { clips::vec_key(0, from), clips::vec_key(begin, from), clips::vec_key(begin + half, to) };
+        return t;
     };
-    add_shared(animator, states::ChangeSettingsToTimer, share(layout(whole, flat, flat, whole, kLayoutSeconds)), kLayoutLayer);
-    add_shared(animator, states::ChangeSettingsToNoTimer, share(layout(flat, whole, whole, flat, kLayoutSeconds)), kLayoutLayer);
+    add_shared(animator, states::ChangeSettingsToTimer,
+        share(clip_of(kLayoutSeconds, { fold(without, whole, flat, 0), fold(strip, flat, whole, half) })), kLayoutLayer);
+    add_shared(animator, states::ChangeSettingsToNoTimer,
+        share(clip_of(kLayoutSeconds, { fold(strip, whole, flat, 0), fold(without, flat, whole, half) })), kLayoutLayer);
     animator.set_default_state(states::ChangeSettingsToNoTimer, kLayoutLayer, rt::DefaultStart::AtEnd);
     static_assert(kPanelLayer != kLayoutLayer, "a later request in a frame wins within a layer: opening and layout must not share one");
 }
