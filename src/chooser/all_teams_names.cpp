@@ -11,6 +11,7 @@ void all_teams_names::register_methods(rt::MethodTable<all_teams_names>& table)
     table.add(calls::ResetB3Score, &all_teams_names::ResetB3Score);
     table.add(calls::ResetB4Score, &all_teams_names::ResetB4Score);
     table.add(calls::ResetB5Score, &all_teams_names::ResetB5Score);
+    table.add(calls::StartSwipeFun, &all_teams_names::StartSwipeFun);
 }
 
 void all_teams_names::awake() { instance = *this; }

@@ -1,22 +1,28 @@
 #include "content/BoardShowcase.h"
 
-#include "core/GameController.h"
+#include "chooser/all_teams_names.h"
 #include "core/Names.h"
+#include "core/loading.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/scene/SceneObject.h"
+#include "runtime/ui/PanelSnapper.h"
+#include "settings/settingManager.h"
+
+#include <string>
 
 namespace content {
 
-void BoardShowcase::start()
+void BoardShowcase::update()
 {
-    auto& views = GameController::instance->ScoreBoards;
-    // Hidden first, then shown: a view being shown finds every other one already gone.
-    for (long i = 0; i < views.length(); ++i) {
-        if (i != board - 1)
-            views.at(i).set_active(false);
-    }
-    views.at(board - 1).set_active(true);
+    if (auto* sequence = loading::instance.try_get(); sequence && sequence->object().root().active_self())
+        return;
     object().destroy();
+    if (auto* carousel = rt::PanelSnapper::instance.try_get())
+        carousel->GoToPanel(board - 1);
+    all_teams_names::instance->currentIndex = board;
+    settingManager& settings = *settingManager::instance;
+    settings.LiveButton->object().set_name(std::to_string(board));
+    settings.CloseSettings();
 }
 
 bool show_board(rt::Scene& scene, int board)

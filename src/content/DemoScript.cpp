@@ -38,19 +38,39 @@ wait 2
 
 screenshot board1.png
 
-# The other boards, each shown directly (the app cannot switch boards by itself yet), once its
-# tiles and digits have settled.
-board 2
+# The settings panel over the board: the carousel of live miniatures, board 1 centred.
+tap 640 674
+wait 1.3
+screenshot panel.png
+
+# A swipe to the left brings board 2 into the centre; the play button closes the panel onto it.
+swipe 1000 308 700 308 0.2
+wait 0.7
+tap 810 522
 wait 1.5
 screenshot board2.png
-board 3
-wait 1
+
+# The arrow on the right of the centred card steps on to the next board.
+tap 640 674
+wait 1.3
+tap 902 308
+wait 0.7
+tap 810 522
+wait 1.2
 screenshot board3.png
-board 4
-wait 1
+tap 640 674
+wait 1.3
+tap 902 308
+wait 0.7
+tap 810 522
+wait 1.2
 screenshot board4.png
-board 5
-wait 1
+tap 640 674
+wait 1.3
+tap 902 308
+wait 0.7
+tap 810 522
+wait 1.2
 screenshot board5.png
 )";
 }

@@ -5,8 +5,9 @@
 namespace content {
 
 // The built-in demo as an input script for a 1280x720 window: through the splash onto the board,
-// a few points for each side, one taken back, the sides swapped, and one picture of each of the
-// five boards. Screenshot paths are relative; the demo writes them into the folder it is given.
+// a few points for each side, one taken back, the sides swapped, then the settings panel opened
+// with the gear and each board chosen in its carousel, with one picture of the open panel and one of
+// each of the five boards. Screenshot paths are relative; the demo writes them into the folder it is given.
 std::string_view demo_script();
 
 }

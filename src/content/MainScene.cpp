@@ -1,5 +1,6 @@
 #include "content/MainScene.h"
 
+#include "chooser/ToggleHandlerScript.h"
 #include "chooser/all_teams_names.h"
 #include "content/Artwork.h"
 #include "content/Board1View.h"
@@ -9,10 +10,14 @@
 #include "content/Board5View.h"
 #include "content/CoverPage.h"
 #include "content/Builders.h"
+#include "content/ChooserLayer.h"
 #include "content/ColourPanel.h"
+#include "content/LoadingOverlay.h"
 #include "content/Palette.h"
 #include "content/SettingButtonRule.h"
+#include "content/SettingsPanel.h"
 #include "content/SharePanel.h"
+#include "content/SharedClip.h"
 #include "content/TeamNameFields.h"
 #include "content/TouchAreas.h"
 #include "core/GameController.h"
@@ -46,6 +51,7 @@ void build_main_scene(rt::Scene& scene)
     auto& controller = canvas.add_child("GameController").add_component<GameController>();
     auto& chooser = canvas.add_child("all_teams_names").add_component<all_teams_names>();
     auto& settings = canvas.add_child("settingManager").add_component<settingManager>();
+    auto& toggles = canvas.add_child("ToggleHandlerScript").add_component<ToggleHandlerScript>();
     auto& governor = canvas.add_child("fpsController").add_component<fpsController>();
     auto& false_touch = canvas.add_child("falseTouch").add_component<falseTouch>();
 
@@ -60,22 +66,32 @@ void build_main_scene(rt::Scene& scene)
     guard_name_fields(boards, false_touch);
     bind_team_name_fields(controller, chooser);
 
-    // Drawn over the boards at the bottom centre, on the seam between the halves.
-    // FIXME: bind to GameController::settingButtonClick once board navigation exists.
+    // Drawn over the boards at the bottom centre, on the seam between the halves; it opens the
+    // settings panel over the board.
     auto& gear = make_picture(canvas, "SettingButton", { kCanvasCentre.x, 46 }, { 64, 64 }, artwork::gear_button());
     auto& setting_button = gear.object();
-    setting_button.add_component<rt::Button>();
+    rt::Ref<GameController> gc = controller;
+    rt::Ref<settingManager> panel_ref = settings;
+    setting_button.add_component<rt::Button>().on_click = [gc, panel_ref] {
+        gc->settingButtonClick();
+        panel_ref->OpenSettings();
+    };
     guard_against_scoring(setting_button, false_touch);
 
-    // FIXME: placeholders for the settings panel and the chooser's two layers.
-    auto& settings_panel = make_object(canvas, "SettingsOBJ", kCanvasCentre, kCanvasSize);
-    settings_panel.set_active(false);
-    auto& scroll_upper = make_object(canvas, "Scrollview_Upper", kCanvasCentre, kCanvasSize);
-    scroll_upper.set_active(false);
-    auto& scroll_view = make_object(canvas, "MyScrollView", kCanvasCentre, kCanvasSize);
-    scroll_view.set_active(false);
-    // The settings panel's layout for the boards without a timer; board 4's view hides it.
-    auto& without_timer = make_object(settings_panel, "Without_timer", {}, kCanvasSize);
+    // The board dims under the panel: the dimming fades in as it is switched on.
+    auto& black = make_image(canvas, "BlackImage", kCanvasCentre, kCanvasSize, palette::kDim);
+    auto& dim = black.object().add_component<rt::Animator>();
+    constexpr char kFadeIn[] = "fade in";
+    add_shared(dim, kFadeIn, share(clips::fade("", palette::kDim.with_alpha(0), palette::kDim, 0.25f)));
+    dim.set_default_state(kFadeIn);
+    black.object().set_active(false);
+    controller.BlackImage = black.object();
+
+    // Sharing, the tweet and the rating link; the settings panel's buttons reach it by its instance.
+    canvas.add_child("ShareAndRate").add_component<ShareAndRate>();
+
+    auto& chooser_layer = build_chooser_layer(canvas, controller, settings, chooser, toggles);
+    auto& settings_panel = build_settings_panel(canvas, controller, settings, chooser);
 
     // The colour panel opens over the settings panel. FIXME: the settings panel's builder calls
     // build_colour_panel with the real panel and places build_colour_panel_button (its
@@ -85,30 +101,21 @@ void build_main_scene(rt::Scene& scene)
     build_colour_panel(settings_panel, settings, controller);
 
     settings.SettingButton = setting_button;
-    settings.SettingsOBJ = settings_panel;
-    settings.Scrollview_Upper = scroll_upper;
-    settings.MyScrollView = scroll_view;
-    settings.Without_timer = without_timer;
     controller.SettingButton = setting_button;
     controller.Settings = settings_panel;
     governor.settings = settings_panel;
 
+    // Over everything until the start-up sequence ends.
+    auto& overlay = build_loading_overlay(scene, controller);
+
     std::vector<rt::SceneObject*> views;
     for (long i = 0; i < controller.ScoreBoards.length(); ++i)
         views.push_back(&controller.ScoreBoards.at(i));
-    keep_setting_button(setting_button, views, { &settings_panel, &scroll_upper });
+    keep_setting_button(setting_button, views, { &settings_panel, &chooser_layer, &overlay });
 
-    // Sharing. FIXME: the panel's live button and the place of the buttons are stand-ins until the
-    // settings panel exists: its builder should wire its own live button to settings.LiveButton
-    // (and drop this one), call build_share_buttons(<the panel's button row>, settings, share)
-    // where the panel's Share, Tweet and Rate buttons go, and build_social_buttons(<the social
-    // dialog>, settings, share) in the social dialog.
-    auto& share = canvas.add_child("ShareAndRate").add_component<ShareAndRate>();
-    auto& live_button = make_object(settings_panel, "1");
-    settings.LiveButton = live_button.add_component<rt::Button>();
-    build_share_buttons(settings_panel, settings, share).transform().set_local_position({ 0, -200, 0 });
-
-    // Last, so it lies over everything while it is there.
+    // FIXME: the cover page stands in for the loading overlay peeling away: the page curl should
+    // move onto the loading overlay's pictures and start at the loading sequence's last row, so that
+    // one overlay goes instead of two.
     build_cover_page(canvas, scene.runtime().screen_width(), scene.runtime().screen_height(), false_touch);
 }
 

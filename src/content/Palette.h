@@ -27,4 +27,17 @@ inline constexpr rt::Color kClear = rt::Color::rgba8(0, 0, 0, 0);
 // The team-name fields: a dark glass over the side colour.
 inline constexpr rt::Color kFieldGlass = rt::Color::rgba8(0, 0, 0, 56);
 
+// The settings panel over a board: the board dimmed to the night colour, the carousel's cards and
+// the panel's buttons a light glass over it, the main action and the chosen default in a warm gold
+// that neither side colour uses.
+inline constexpr rt::Color kDim = rt::Color::rgba8(8, 11, 28, 236);
+inline constexpr rt::Color kGlass = rt::Color::rgba8(255, 255, 255, 20);
+inline constexpr rt::Color kGlassRaised = rt::Color::rgba8(255, 255, 255, 34);
+inline constexpr rt::Color kSheet = rt::Color::rgba8(17, 22, 48, 240);
+inline constexpr rt::Color kDialog = rt::Color::rgba8(26, 33, 68);
+inline constexpr rt::Color kGold = rt::Color::rgba8(246, 196, 69);
+inline constexpr rt::Color kOnGold = rt::Color::rgba8(30, 24, 8);
+inline constexpr rt::Color kMuted = rt::Color::rgba8(186, 194, 222);
+inline constexpr rt::Color kDanger = rt::Color::rgba8(232, 76, 84);
+
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/SplashPicture.h"
 #include "runtime/ui/Picture.h"
 
 namespace rt {
@@ -12,8 +13,7 @@ namespace content {
 void build_splash_scene(rt::Scene&);
 
 // The splash's picture for wide screens (Image1) or narrower ones (image2), with its title,
-// tagline and emblem digits, as a full-canvas object under `canvas` named `name`.
-enum class SplashShape { Wide, Narrow };
+// the splash's tagline and emblem digits, as a full-canvas object under `canvas` named `name`.
 rt::SceneObject& build_splash_picture(rt::SceneObject& canvas, char const* name, SplashShape);
 // The picture behind build_splash_picture's object.
 rt::PictureRef splash_picture(SplashShape);

@@ -6,23 +6,21 @@
 #include "runtime/scene/Component.h"
 #include "runtime/scene/Ref.h"
 #include "runtime/scene/SceneObject.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Image.h"
 #include "runtime/ui/InputField.h"
 #include "runtime/ui/Text.h"
 
 #include <cstdint>
 
-// The central controller of the main scene. Today it holds start-up and the handlers of boards 1
-// and 2: their up and down steps, restores and board 2's centre counter. It is declared here; the
-// handlers are defined by the folder that owns the behaviour (boards/Board1.cpp,
-// boards/Board2.cpp).
+// The central controller of the main scene: start-up, the gesture dispatch, board navigation, the
+// handlers of the five boards and board 4's timer. It is declared here; the handlers are defined
+// by the folder that owns the behaviour (boards/Board1.cpp ... boards/Board5.cpp,
+// core/GestureDispatch.cpp, core/Navigation.cpp).
 //
 // When its object wakes it registers itself and, on a fresh store, writes the first-run defaults
 // and starts ResetFirst; at start it restores boards 1 and 2 from the store and asks for the
 // centre restore one second later.
-//
-// FIXME: the gesture dispatch that calls the step handlers from taps and swipes, board
-// navigation, boards 3 to 5 and the board-4 timer are not built yet; the fields for them below
-// are only wired by the scene.
 class GameController : public rt::ComponentOf<GameController> {
 public:
     static rt::Ref<GameController> instance;
@@ -30,9 +28,11 @@ public:
     // Start-up.
     std::int32_t hasPlayed { 0 };
     rt::RefArray<rt::SceneObject> ScoreBoards { "ScoreBoards" };
-    // For navigation, which does not exist yet: nothing reads these.
+    // The settings button over the boards and the settings object it opens (core/Navigation.cpp).
     rt::Ref<rt::SceneObject> SettingButton { "SettingButton" };
     rt::Ref<rt::SceneObject> Settings { "Settings" };
+    // The dimming overlay over the board while the settings panel is open.
+    rt::Ref<rt::SceneObject> BlackImage { "BlackImage" };
 
     // Board 1.
     rt::RefArray<rt::Animator> BlueFlips { "BlueFlips" };
@@ -128,6 +128,12 @@ public:
     rt::Ref<rt::InputField> B5InputBlue { "B5InputBlue" };
     rt::Ref<rt::InputField> B5InputRed { "B5InputRed" };
     rt::Ref<rt::Animator> SwipeAnim { "SwipeAnim" };
+    // Board 5's miniature shows its digits through these images; element k shows the digit k.
+    // Left side: tens, units; right side: tens, units.
+    rt::RefArray<rt::Image> TenImagesLeft { "TenImagesLeft" };
+    rt::RefArray<rt::Image> TenImagesRight { "TenImagesRight" };
+    rt::RefArray<rt::Image> RightView_TenImagesLeft { "RightView_TenImagesLeft" };
+    rt::RefArray<rt::Image> RightView_TenImagesRight { "RightView_TenImagesRight" };
 
     // Board 1 handlers (boards/Board1.cpp).
     void B1BlueScoreTextClick();
@@ -178,6 +184,14 @@ public:
     void rightsidearea(rt::SceneObject& temp);
     void CenterToucharea();
     void DetectCurrentView();
+
+    // Board navigation (core/Navigation.cpp). GotoScoreBoard closes the chooser's layers and the
+    // panel's dialogs and shows the board whose number ("1".."5") is the button's object name;
+    // any other name shows no board.
+    void GotoScoreBoard(rt::Button& btn);
+    void BackToScroll();
+    void settingButtonClick();
+    void CloseSettingButton();
 
     // Board 4's match timer (boards/Board4Timer.cpp).
     void StartB4Timer();

@@ -57,6 +57,33 @@ inline constexpr char SB5RightSubHolderClose[] = "SB5RightSubHolderClose";
 inline constexpr char scoreboard5swipe[] = "scoreboard5swipe";
 inline constexpr char scoreboard5swipe2[] = "scoreboard5swipe2";
 
+// Board navigation, the carousel and the settings panel.
+// The settings panel's animator: its opening and closing, and on a layer of its own its layout
+// with the timer controls (board 4) or without them.
+inline constexpr char SettingsExpand[] = "SettingsExpand";
+inline constexpr char SettingsSrink[] = "SettingsSrink";
+inline constexpr char ChangeSettingsToTimer[] = "ChangeSettingsToTimer";
+inline constexpr char ChangeSettingsToNoTimer[] = "ChangeSettingsToNoTimer";
+// The dimming images laid behind an open dialog.
+inline constexpr char darkoutImage[] = "darkoutImage";
+inline constexpr char darkoutImagefalse[] = "darkoutImagefalse";
+// The reset-options dialog of boards 1, 2, 3 and 5 (unrotated while open), and board 4's.
+inline constexpr char resetbutton[] = "resetbutton";
+inline constexpr char closeResetOptions[] = "closeResetOptions";
+inline constexpr char ResetOptionsopen[] = "ResetOptionsopen";
+inline constexpr char ResetOptionsclose[] = "ResetOptionsclose";
+// The timer-settings dialog (vertical scale 0 while closed).
+inline constexpr char TimerResetopen[] = "TimerResetopen";
+inline constexpr char TimerResetclose[] = "TimerResetclose";
+// The social dialog.
+inline constexpr char FacebookDialog[] = "FacebookDialog";
+inline constexpr char CloseFacebookDialog[] = "CloseFacebookDialog";
+// Board 5's miniature: a side's third digit tile comes and goes.
+inline constexpr char MiniSB5Left[] = "MiniSB5Left";
+inline constexpr char CloseMiniSB5Left[] = "CloseMiniSB5Left";
+inline constexpr char SB5MiniRight[] = "SB5MiniRight";
+inline constexpr char SB5MiniRightClose[] = "SB5MiniRightClose";
+
 }
 
 // Methods requested by name as deferred calls (each class registers the ones it owns).
@@ -110,6 +137,10 @@ inline constexpr char changeminite[] = "changeminite";
 inline constexpr char startClickOnTimer[] = "startClickOnTimer";
 // fpsController, the idle check.
 inline constexpr char MyUpdate[] = "MyUpdate";
+
+// Board navigation, the carousel and the settings panel.
+// all_teams_names: swipe checking comes on one second after the panel was seen open.
+inline constexpr char StartSwipeFun[] = "StartSwipeFun";
 
 }
 

@@ -6,19 +6,20 @@
 
 rt::Ref<startup> startup::instance { "startup.instance" };
 
+// The ratio is taken in single precision and compared with the double 1.6, so a 16:10 screen, whose
+// float ratio lies just above the double, counts as wide.
+bool startup::is_wide(int screen_width, int screen_height)
+{
+    float ratio = static_cast<float>(screen_width) / static_cast<float>(screen_height);
+    return static_cast<double>(ratio) >= 1.6;
+}
+
 void startup::awake()
 {
     instance = *this;
-    // The ratio is taken in single precision and compared with the double 1.6, so a 16:10 screen,
-    // whose float ratio lies just above the double, counts as wide.
-    float ratio = static_cast<float>(runtime().screen_width()) / static_cast<float>(runtime().screen_height());
-    if (static_cast<double>(ratio) >= 1.6) {
-        Image1->set_active(true);
-        image2->set_active(false);
-    } else {
-        Image1->set_active(false);
-        image2->set_active(true);
-    }
+    bool wide = is_wide(runtime().screen_width(), runtime().screen_height());
+    Image1->set_active(wide);
+    image2->set_active(!wide);
 }
 
 void startup::start() { start_sequence(waitLoad()); }

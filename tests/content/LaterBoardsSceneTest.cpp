@@ -3,6 +3,7 @@
 // dispatcher requests them: the fade and the blink around a change, the side swap surviving them,
 // the tiles' digits, and the third tile coming and going.
 
+#include "support/Settled.h"
 #include "content/BoardShowcase.h"
 #include "content/DigitTile.h"
 #include "content/Scenes.h"
@@ -31,7 +32,7 @@ protected:
         tr.prefs().set_int("HasPlayed", 1);
         tr.runtime().load_scene_now("myscene");
         ASSERT_TRUE(content::show_board(*tr.runtime().scene(), n));
-        tr.run_for(1.2);
+        tr.run_for(support::kMainSceneSettled);
     }
 
     GameController& gc() { return *GameController::instance; }
@@ -154,7 +155,7 @@ TEST_F(LaterBoardsScene, AFadeBlinkOrRollNeverUndoesASideSwap)
         runtime.prefs().set_int("B4BlueScoreText", 5);
         runtime.runtime().load_scene_now("myscene");
         content::show_board(*runtime.runtime().scene(), b.number);
-        runtime.run_for(1.2);
+        runtime.run_for(support::kMainSceneSettled);
         auto& c = *GameController::instance;
         auto& view = c.ScoreBoards.at(b.number - 1);
         float blue_home = half_x(view, "Blue");
@@ -183,7 +184,9 @@ TEST_F(LaterBoardsScene, BoardFourShowsTheStoredNumbersInSegmentsAndBlinksThemAr
     EXPECT_EQ(red.shown(), "  7");
     EXPECT_FALSE(c.B4BlueScoreText->enabled()) << "only the segments are drawn";
     EXPECT_FALSE(settingManager::instance->Without_timer->active_self());
-    EXPECT_TRUE(c.PauseImage->active_self()) << "start-up shows the pause face";
+    // Start-up shows the pause face; the panel's close onto the board then finds a set time of
+    // 00:00, which offers neither face.
+    EXPECT_FALSE(c.PauseImage->active_self());
     EXPECT_FALSE(c.startImage->active_self());
 
     step(c.ScoreBoard4anim, "SB4BlinkRightSide", "B4RedScoreTextClickDown");

@@ -1,6 +1,7 @@
 // The main scene as content: the wiring the app's components rely on, the flip cards' faces, draw
 // order and animator states, and the side-swap animations.
 
+#include "support/Settled.h"
 #include "e2e/WhatShows.h"
 
 #include "content/FlipCards.h"
@@ -23,8 +24,9 @@ protected:
     {
         content::register_scenes(tr.runtime().scenes());
         tr.runtime().load_scene_now("myscene");
-        // Past the first-run reset and the centre restore, which set which cards show.
-        tr.run_for(1.5);
+        // Past the first-run reset, the centre restore and the loading sequence, which set which
+        // cards show.
+        tr.run_for(support::kMainSceneSettled);
     }
 
     GameController& gc() { return *GameController::instance; }

@@ -2,6 +2,7 @@
 // gesture dispatcher asks every board's animator for, and the wiring of the governor and board 4's
 // timer.
 
+#include "support/Settled.h"
 #include "content/Scenes.h"
 #include "core/GameController.h"
 #include "core/fpsController.h"
@@ -27,9 +28,9 @@ protected:
     {
         content::register_scenes(tr.runtime().scenes());
         tr.runtime().load_scene_now("myscene");
-        // Past the first-run reset, the centre restore and the peel of the cover page, whose
-        // corner takes presses while it is there (CoverPageTest).
-        tr.run_for(3.0);
+        // Past the first-run reset, the centre restore, the loading sequence and the peel of the
+        // cover page, whose corner takes presses while it is there (CoverPageTest).
+        tr.run_for(std::max(3.0, support::kMainSceneSettled));
     }
 
     GameController& gc() { return *GameController::instance; }

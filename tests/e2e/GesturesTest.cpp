@@ -1,6 +1,7 @@
 // Keeping score with the pointer through the real main scene: the touch areas, the dispatcher,
 // the boards' steps, the side swap, the name fields, Escape, the governor and board 4's timer.
 
+#include "support/Settled.h"
 #include "e2e/WhatShows.h"
 
 #include "content/Scenes.h"
@@ -29,8 +30,8 @@ protected:
     {
         content::register_scenes(tr.runtime().scenes());
         tr.runtime().load_scene_now("myscene");
-        // Past the first-run reset and the centre restore.
-        tr.run_for(1.5);
+        // Past the first-run reset, the centre restore and the loading sequence.
+        tr.run_for(support::kMainSceneSettled);
         // Every view shown once and board 1 again, as the loading sequence leaves them.
         for (long i = 0; i < 5; ++i)
             gc().ScoreBoards.at(i).set_active(true);

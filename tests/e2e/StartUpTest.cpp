@@ -4,6 +4,7 @@
 #include "e2e/AppSession.h"
 #include "e2e/WhatShows.h"
 #include "support/FirstRunStore.h"
+#include "support/Settled.h"
 
 #include "core/GameController.h"
 #include "runtime/scene/Scene.h"
@@ -23,8 +24,9 @@ using rt::listing;
 using support::first_run_store;
 
 // Long enough for the splash (1.5 s), the first-run reset (0.01 s and 0.1 s after the load), the
-// centre restore (1 s after the load) and the last card turns (0.3 s).
-constexpr double kSettled = 3.5;
+// centre restore (1 s after the load), the loading sequence (1.9 s after the load) and the last
+// card turns.
+constexpr double kSettled = support::kAppSettled;
 
 std::vector<std::string> missing_references(rt::LogCapture const& log)
 {
@@ -75,12 +77,11 @@ TEST(StartUp, FreshStoreOpensOnBoardOneAtNilNil)
         EXPECT_FALSE(gc.ScoreBoards.at(view).active_self()) << "view " << view;
 
     // Board 1 on screen: card 15 is the face on both sides. The reset hid blue card 14; red card
-    // 14 is still active but turned away edge-on.
+    // 14, turned away edge-on, went when the loading sequence showed the board again.
     EXPECT_EQ(gc.BlueAnimCounter, 15);
     EXPECT_EQ(gc.RedAnimCounter, 15);
     EXPECT_EQ(e2e::active_cards(gc.BlueFlips), (Cards { 15 }));
-    EXPECT_EQ(e2e::active_cards(gc.RedFlips), (Cards { 14, 15 }));
-    EXPECT_TRUE(e2e::edge_on(gc.RedFlips.at(14).object()));
+    EXPECT_EQ(e2e::active_cards(gc.RedFlips), (Cards { 15 }));
     EXPECT_EQ(e2e::face_up_card(gc.BlueFlips), 15);
     EXPECT_EQ(e2e::face_up_card(gc.RedFlips), 15);
     EXPECT_EQ(e2e::face_up_text(gc.BlueFlips), "0");
@@ -151,10 +152,11 @@ TEST(StartUp, LaterStartShowsTheStoredScoresAndWritesNoDefaults)
     auto& gc = *GameController::instance;
 
     // Board 1 blue replays 19 up steps and 2 down steps: card 17 turned back into place, with the
-    // two cards above it still shown beneath. Red replays 21 up steps.
+    // two cards above it still shown beneath. Red replays 21 up steps; the card the last one
+    // turned away went when the loading sequence showed the board again.
     EXPECT_EQ(e2e::active_cards(gc.BlueFlips), (Cards { 17, 18, 19 }));
     EXPECT_EQ(e2e::face_up_text(gc.BlueFlips), "2");
-    EXPECT_EQ(e2e::active_cards(gc.RedFlips), (Cards { 20, 21 }));
+    EXPECT_EQ(e2e::active_cards(gc.RedFlips), (Cards { 21 }));
     EXPECT_EQ(e2e::face_up_text(gc.RedFlips), "6");
     EXPECT_EQ(gc.B1InputBlue->text(), "Lions");
     EXPECT_EQ(gc.B1InputRed->text(), "Tigers");

@@ -63,21 +63,40 @@ demo)
   for run in a b; do
     out=$("$scoreboard" --headless --store "$work/$run-prefs.sqlite" --demo "$work/$run")
     echo "$out"
-    for n in 1 2 3 4 5; do
-      grep -qx "$work/$run/board$n.png" <<<"$out" || fail "the demo did not print the path of board$n.png"
+    for name in board1 board2 board3 board4 board5 panel; do
+      grep -qx "$work/$run/$name.png" <<<"$out" || fail "the demo did not print the path of $name.png"
     done
   done
   for n in 1 2 3 4 5; do
     "$probe" a/board$n.png --size 1280x720
     cmake -E compare_files a/board$n.png b/board$n.png || fail "the demo's board$n.png differs between two runs"
   done
+  "$probe" a/panel.png --size 1280x720
+  cmake -E compare_files a/panel.png b/panel.png || fail "the demo's panel.png differs between two runs"
+  if cmake -E compare_files a/panel.png a/board1.png; then fail "panel.png shows no panel"; fi
   # Each board is a picture of its own.
   if cmake -E compare_files a/board3.png a/board4.png; then fail "board3.png and board4.png are the same picture"; fi
   ;;
 board-screenshot)
-  # A board's view shown directly, without the splash.
-  "$scoreboard" --headless --store "$work/prefs.sqlite" --board 5 --screenshot board5.png --at 1
+  # A board shown without the splash, once the loading sequence has closed the panel onto it.
+  "$scoreboard" --headless --store "$work/prefs.sqlite" --board 5 --screenshot board5.png --at 2.5
   "$probe" board5.png --size 1280x720
+  "$scoreboard" --headless --store "$work/prefs.sqlite" --board 1 --screenshot board1.png --at 2.5
+  if cmake -E compare_files board1.png board5.png; then fail "--board 5 shows the same picture as --board 1"; fi
+  ;;
+choose-board)
+  # A person opens the panel with the gear, drags the carousel two cards on to board 3, makes it
+  # the default, plays it and scores twice on its left half; the next start opens on board 3 with
+  # that score, exactly as it was left.
+  printf '%s\n' 'wait 4' 'click SettingButton' 'wait 1.3' 'swipe 1000 308 700 308 0.2' 'wait 0.6' \
+    'swipe 1000 308 700 308 0.2' 'wait 0.6' 'tap 490 522' 'wait 0.3' 'tap 810 522' 'wait 1' \
+    'tap 320 420' 'wait 0.8' 'tap 320 420' 'wait 1' 'screenshot scored.png' 'quit' >choose.txt
+  "$scoreboard" --headless --store "$work/prefs.sqlite" --script choose.txt
+  "$scoreboard" --headless --store "$work/prefs.sqlite" --screenshot restarted.png --at 5
+  "$probe" restarted.png --size 1280x720
+  cmake -E compare_files scored.png restarted.png || fail "the restart does not show board 3 as it was left"
+  "$scoreboard" --headless --store "$work/fresh.sqlite" --screenshot fresh.png --at 5
+  if cmake -E compare_files fresh.png restarted.png; then fail "the restart shows what a fresh store shows"; fi
   ;;
 names)
   # A name typed on board 3 is there on board 3 after a restart: the restarted program draws the

@@ -110,8 +110,13 @@ void Renderer::visit(rt::SceneObject const& o, rt::Affine const& parent)
         draw_image(*image, o, world);
     if (auto* text = o.get_component<rt::Text>(); text && text->enabled())
         draw_text(*text, o, world);
-    for (auto const& child : o.children())
-        visit(*child, world);
+    if (o.child_order() == rt::ChildOrder::Tree) {
+        for (auto const& child : o.children())
+            visit(*child, world);
+    } else {
+        for (auto const* child : o.children_in_draw_order())
+            visit(*child, world);
+    }
     if (clipped)
         m_clips.pop_back();
     if (outer_vanishing)

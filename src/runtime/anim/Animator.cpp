@@ -115,12 +115,13 @@ void Animator::add_state(std::string name, std::shared_ptr<AnimationClip const> 
     m_layers[static_cast<std::size_t>(layer)].states.push_back({ std::move(name), std::move(clip), std::move(bindings) });
 }
 
-void Animator::set_default_state(std::string_view name, int layer)
+void Animator::set_default_state(std::string_view name, int layer, DefaultStart start)
 {
     auto& l = m_layers.at(static_cast<std::size_t>(layer));
     for (std::size_t i = 0; i < l.states.size(); ++i) {
         if (l.states[i].name == name) {
             l.default_state = static_cast<int>(i);
+            l.default_start = start;
             return;
         }
     }
@@ -185,13 +186,15 @@ bool Animator::is_playing(std::string_view state) const
     return false;
 }
 
+// A request that stands already was made while the object was active in the hierarchy, before this
+// enable ran (a parent's enable asking a child to play): it is kept and wins over the default
+// state at the next advance.
 void Animator::on_enable()
 {
     for (auto& l : m_layers) {
-        l.request.reset();
         if (l.default_state >= 0) {
             l.current = l.default_state;
-            l.time = 0;
+            l.time = l.default_start == DefaultStart::AtEnd ? l.states[static_cast<std::size_t>(l.current)].clip->length : 0;
         }
     }
     for (auto& l : m_layers) {

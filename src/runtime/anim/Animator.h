@@ -23,11 +23,17 @@ class SceneObject;
 // real transform, colour and activity values.
 //
 // When the animator's object becomes active again, every layer restarts at its default state (if it
-// has one) and that state's first frame is applied at once.
+// has one) and that state's first frame is applied at once. A request made between the object
+// becoming active and this enable (by a parent's enable, which runs first) is kept.
 //
 // Clips are immutable and shared: content builds a clip once and hands the same clip to every
 // animator that plays it. A state's tracks are bound to their targets when the state is added, so
 // the objects a clip names must exist by then; a wrong path is a content mistake and fails at once.
+// Where a layer's default state starts when the animator is enabled: at its first frame, or at its
+// last, as if it had just finished (a dialog's close clip as its default rests closed, and asking it
+// to close again changes nothing).
+enum class DefaultStart { AtBeginning, AtEnd };
+
 class Animator : public ComponentOf<Animator> {
 public:
     int add_layer(std::string name);
@@ -36,7 +42,7 @@ public:
     // the animator's object, the state and the path when an object or a needed component is
     // missing; a target destroyed later is a MissingReference when the state next plays.
     void add_state(std::string name, std::shared_ptr<AnimationClip const> clip, int layer = 0);
-    void set_default_state(std::string_view name, int layer = 0);
+    void set_default_state(std::string_view name, int layer = 0, DefaultStart = DefaultStart::AtBeginning);
 
     // Both throw ProgrammingError for a state this animator does not have.
     void play(std::string_view state);
@@ -76,6 +82,7 @@ private:
         std::string name;
         std::vector<State> states;
         int default_state { -1 };
+        DefaultStart default_start { DefaultStart::AtBeginning };
         int current { -1 };
         float time { 0 };
         std::optional<int> request;

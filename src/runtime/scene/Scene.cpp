@@ -74,9 +74,14 @@ void Scene::visit_active(std::function<bool(SceneObject&)> const& visitor) const
             continue;
         if (!visitor(*o))
             return;
-        auto const& children = o->children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it)
-            stack.push_back(it->get());
+        if (o->child_order() == ChildOrder::Tree) {
+            auto const& children = o->children();
+            for (auto it = children.rbegin(); it != children.rend(); ++it)
+                stack.push_back(it->get());
+        } else {
+            auto children = o->children_in_draw_order();
+            stack.insert(stack.end(), children.rbegin(), children.rend());
+        }
     }
 }
 

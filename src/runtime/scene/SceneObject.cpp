@@ -67,6 +67,28 @@ std::size_t SceneObject::sibling_index() const
     return 0;
 }
 
+void SceneObject::set_child_order(ChildOrder order)
+{
+    if (order == m_child_order)
+        return;
+    m_child_order = order;
+    m_scene.mark_changed();
+}
+
+std::vector<SceneObject*> SceneObject::children_in_draw_order() const
+{
+    std::vector<SceneObject*> ordered;
+    ordered.reserve(m_children.size());
+    for (auto const& child : m_children)
+        ordered.push_back(child.get());
+    if (m_child_order == ChildOrder::FarthestFirst) {
+        std::stable_sort(ordered.begin(), ordered.end(), [](SceneObject const* a, SceneObject const* b) {
+            return a->transform().local_position().z > b->transform().local_position().z;
+        });
+    }
+    return ordered;
+}
+
 void SceneObject::set_rect(RectData rect)
 {
     if (rect == m_rect)

@@ -14,6 +14,13 @@ namespace rt {
 class Component;
 class Scene;
 
+// The order in which the renderer draws an object's children and the hit test finds them: in tree
+// order (a later sibling on top), or farthest first by local z (the child with the largest local z
+// drawn first, the smallest last and on top; equal depths keep tree order). The second is for
+// controls that give their children a depth, as a carousel does, so that the nearest one covers
+// the others wherever they overlap.
+enum class ChildOrder { Tree, FarthestFirst };
+
 // A node of the scene tree: a name, a tag, an own active flag, owned children and components, and
 // a transform. Objects are created through their parent or scene and destroyed by the scene at the
 // end of a frame; they are neither copied nor moved.
@@ -43,8 +50,12 @@ public:
     std::vector<std::unique_ptr<SceneObject>> const& children() const { return m_children; }
     // A direct child by name, or a descendant by a path of names separated by '/'.
     SceneObject* find(std::string_view path) const;
-    // Index among the parent's children (draw order: later siblings are drawn on top).
+    // Index among the parent's children (in tree order).
     std::size_t sibling_index() const;
+    ChildOrder child_order() const { return m_child_order; }
+    void set_child_order(ChildOrder);
+    // The children in the order they are drawn, the topmost last.
+    std::vector<SceneObject*> children_in_draw_order() const;
 
     template<typename T, typename... Args>
     T& add_component(Args&&... args)
@@ -89,6 +100,7 @@ private:
     bool m_active_self { true };
     bool m_active_in_hierarchy { false };
     bool m_pending_destroy { false };
+    ChildOrder m_child_order { ChildOrder::Tree };
     Transform m_transform { *this };
     RectData m_rect {};
     std::vector<std::unique_ptr<SceneObject>> m_children;

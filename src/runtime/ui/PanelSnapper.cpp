@@ -60,6 +60,7 @@ void PanelSnapper::awake()
     // the deeper panels nearer the viewer.
     Vec3 s = content->transform().local_scale();
     content->transform().set_local_scale({ s.x, s.y, kContentDepthScale });
+    content->set_child_order(ChildOrder::FarthestFirst);
     for (auto& p : m_panels) {
         SceneObject& panel = *p.object;
         p.home_y = panel.transform().local_position().y;

@@ -37,8 +37,9 @@ enum class Drag { Off, On };
 // shade over the panel, an Image the control adds as the panel's last child, black with alpha
 // shade_for(d), not a pointer target). The depth is a key, not a place in space: the control sets
 // the content holder's z scale to kContentDepthScale at wake, so that the back end's perspective
-// does not draw the deeper panels nearer (and bigger). The back end draws siblings in child order,
-// so where panels overlap, a later panel covers an earlier one whatever their depth.
+// does not draw the deeper panels nearer (and bigger). It also has the content holder draw its
+// children farthest first (ChildOrder::FarthestFirst), so where panels overlap the nearer one
+// covers the farther, and the centred panel is drawn last and takes the presses over it.
 //
 // Wiring is checked when the control wakes: `content` must be set and have at least one child,
 // and the spacing (set_panel_spacing, or else the first panel's width) must be positive. Only then

@@ -144,7 +144,13 @@ BoardFixture::BoardFixture(Options options)
     m_runtime.runtime().scenes().add(kSceneName, [this](rt::Scene& scene) { m_scene = build_scene(scene, m_options); });
 }
 
-void BoardFixture::load() { m_runtime.runtime().load_scene_now(kSceneName); }
+// The settings panel here is only the object the boards close; its tracking step, on from wake,
+// has no carousel to follow and stays off.
+void BoardFixture::load()
+{
+    m_runtime.runtime().load_scene_now(kSceneName);
+    m_scene.settings->StartUpdate = false;
+}
 
 void BoardFixture::start()
 {

@@ -136,6 +136,9 @@ LaterBoards::~LaterBoards() { m_test.reset(); }
 void LaterBoards::start()
 {
     runtime().load_scene_now(kLaterScene);
+    // The settings panel here is only what board 4's view switches; its tracking step, on from
+    // wake, has no carousel to follow and stays off.
+    settingManager::instance->StartUpdate = false;
     frame();
     m_store.clear_writes();
 }

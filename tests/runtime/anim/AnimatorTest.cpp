@@ -247,6 +247,62 @@ TEST(Animator, DefaultStateIsReappliedWhenTheObjectIsReactivated)
     EXPECT_FLOAT_EQ(f.scale_y(), 1);
 }
 
+// Plays a state on another animator when its own object becomes active, as a board's miniature
+// does with the animator of a part inside it.
+class PlaysOnEnable : public rt::ComponentOf<PlaysOnEnable> {
+public:
+    rt::Animator* target { nullptr };
+
+protected:
+    void on_enable() override { target->play("Open"); }
+};
+
+TEST(Animator, RequestFromAParentsEnableIsKeptThroughTheChildsOwnEnable)
+{
+    rt::TestRuntime t;
+    auto& parent = t.scene().add_root("Miniature");
+    auto& child = parent.add_child("Tile");
+    auto& animator = child.add_component<rt::Animator>();
+    animator.add_state("Closed", clip(0.5f, { track("", TrackProperty::Scale, { at(0, rt::Vec3 { 1, 0, 1 }) }) }));
+    animator.add_state("Open", scale_y(0, 1));
+    animator.set_default_state("Closed");
+    parent.set_active(false);
+    parent.add_component<PlaysOnEnable>().target = &animator;
+    t.frame();
+
+    parent.set_active(true);
+    EXPECT_EQ(animator.current_state(), "Open");
+    EXPECT_FLOAT_EQ(child.transform().local_scale().y, 0) << "the default pose is applied at once";
+    t.run_for(0.6);
+    EXPECT_EQ(animator.current_state(), "Open");
+    EXPECT_FLOAT_EQ(child.transform().local_scale().y, 1);
+}
+
+TEST(Animator, ADefaultStateStartedAtItsEndRestsThereAndAskingForItAgainChangesNothing)
+{
+    Fixture f;
+    f.animator.add_state("Open", scale_y(0, 1));
+    f.animator.add_state("Close", scale_y(1, 0));
+    f.animator.set_default_state("Close", 0, rt::DefaultStart::AtEnd);
+    f.dialog.set_active(false);
+    f.dialog.set_active(true);
+    EXPECT_FLOAT_EQ(f.scale_y(), 0) << "closed at once";
+    f.tick(0);
+    f.animator.play("Close");
+    f.tick(0.25);
+    EXPECT_FLOAT_EQ(f.scale_y(), 0) << "no flash open on the way";
+    f.animator.play("Open");
+    f.tick(0.5);
+    f.tick(1.0);
+    EXPECT_FLOAT_EQ(f.scale_y(), 1);
+    f.animator.play("Close");
+    f.tick(1.25);
+    EXPECT_FLOAT_EQ(f.scale_y(), 1) << "from open, the close plays from its start";
+    f.tick(1.5);
+    f.tick(1.75);
+    EXPECT_FLOAT_EQ(f.scale_y(), 0);
+}
+
 TEST(Animator, UnknownStateIsAProgrammingError)
 {
     Fixture f;

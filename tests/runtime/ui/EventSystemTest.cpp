@@ -105,6 +105,40 @@ TEST(EventSystem, PointerHitsTheTopmostTargetInDrawOrder)
     }
 }
 
+TEST(EventSystem, ChildrenDrawnFarthestFirstAreHitNearestFirst)
+{
+    // Three overlapping cards at depths 800, 0 and 400: drawn 0 last, so it takes the press
+    // wherever it lies over the others; where only the two deeper ones overlap, 400 is on top.
+    Fixture f;
+    auto& holder = f.t.scene().add_root("Holder");
+    holder.set_child_order(rt::ChildOrder::FarthestFirst);
+    struct Card {
+        char const* name;
+        float x, z;
+    };
+    for (auto card : { Card { "Deep", 540, 800 }, Card { "Near", 640, 0 }, Card { "Middle", 740, 400 } })
+        f.touch_area(&holder, card.name, { card.x, 360 }, 300, 200).transform().set_local_position({ card.x, 360, card.z });
+
+    std::vector<std::string> order;
+    f.t.scene().visit_active([&](rt::SceneObject& o) {
+        if (&o != &holder)
+            order.push_back(o.name());
+        return true;
+    });
+    EXPECT_EQ(order, (std::vector<std::string> { "Deep", "Middle", "Near" }));
+    for (auto [x, hit] : { std::pair { 640.0f, "Near" }, std::pair { 420.0f, "Deep" }, std::pair { 860.0f, "Middle" } }) {
+        SCOPED_TRACE(x);
+        f.calls.clear();
+        f.t.tap({ x, 360 });
+        EXPECT_EQ(f.calls, (Calls { std::string(hit) + ".down", std::string(hit) + ".up", std::string(hit) + ".click" }));
+    }
+    // Back in tree order, the last card is on top again.
+    holder.set_child_order(rt::ChildOrder::Tree);
+    f.calls.clear();
+    f.t.tap({ 700, 360 });
+    EXPECT_EQ(f.calls, (Calls { "Middle.down", "Middle.up", "Middle.click" }));
+}
+
 TEST(EventSystem, ScreenPositionsMapOntoTheLetterboxedCanvas)
 {
     struct Case {

@@ -362,6 +362,22 @@ TEST(PanelSnapper, DepthFollowsDistanceInEveryFrameOfAMotion)
     EXPECT_LT(PanelSnapper::depth_for(0.4999f), PanelSnapper::kOffCentreDepth);
 }
 
+TEST(PanelSnapper, TheNearestPanelIsDrawnLastInEveryFrameOfAMotion)
+{
+    Carousel c(Wrap::Around);
+    EXPECT_EQ(c.holder->child_order(), rt::ChildOrder::FarthestFirst);
+    c.snapper->GoToPanel(4);
+    while (c.snapper->moving()) {
+        c.t.frame();
+        auto order = c.holder->children_in_draw_order();
+        ASSERT_EQ(order.size(), 5u);
+        EXPECT_EQ(order.back(), &c.panel(c.snapper->nearest_panel()));
+        for (std::size_t i = 1; i < order.size(); ++i)
+            EXPECT_GE(order[i - 1]->transform().local_position().z, order[i]->transform().local_position().z);
+    }
+    EXPECT_EQ(c.holder->children_in_draw_order().back(), &c.panel(4));
+}
+
 TEST(PanelSnapper, LaysOutOnceWhenEnabledAndNotWhileDisabled)
 {
     Carousel c;

@@ -1,0 +1,42 @@
+#include "chooser/miniScoreBoard5.h"
+
+#include "core/GameController.h"
+#include "core/Keys.h"
+#include "core/Names.h"
+#include "runtime/store/PrefStore.h"
+
+#include <string>
+
+rt::Ref<miniScoreBoard5> miniScoreBoard5::instance { "miniScoreBoard5.instance" };
+
+void miniScoreBoard5::start() { instance = *this; }
+
+void miniScoreBoard5::on_destroy()
+{
+    if (instance.try_get() == this)
+        instance = nullptr;
+}
+
+void miniScoreBoard5::on_enable()
+{
+    // A total written with three characters (100 and up) opens the side's third tile.
+    auto three_digits = [this](char const* key) { return std::to_string(prefs().get_int(key)).size() == 3; };
+    LeftSideAnimator->play(three_digits(keys::SB5TotalLeft) ? states::MiniSB5Left : states::CloseMiniSB5Left);
+    RightSideAnimator->play(three_digits(keys::SB5TotalRight) ? states::SB5MiniRight : states::SB5MiniRightClose);
+    mini_board::arrange(*ScoreBoard5_BlueSide, *blueSide, *RedSide, kPlaces);
+    dataUpdate();
+}
+
+void miniScoreBoard5::dataUpdate()
+{
+    GameController& controller = *GameController::instance;
+    controller.NUMBERCounter = prefs().get_int(keys::SB5Left);
+    controller.NUMBERCounterRight = prefs().get_int(keys::SB5Right);
+    controller.TenNumberCounterRight = prefs().get_int(keys::SB5RightTenNumberCounter);
+    controller.TenNumberCounter = prefs().get_int(keys::SB5LeftTenNumberCounter);
+    mini_board::show_digit(controller.TenImagesRight, controller.NUMBERCounter);
+    mini_board::show_digit(controller.TenImagesLeft, controller.TenNumberCounter);
+    mini_board::show_digit(controller.RightView_TenImagesLeft, controller.TenNumberCounterRight);
+    mini_board::show_digit(controller.RightView_TenImagesRight, controller.NUMBERCounterRight);
+    mini_board::show_names(prefs(), *B5InputBlue, *B5InputRed, keys::B5BlueTeamName, keys::B5RedTeamName);
+}

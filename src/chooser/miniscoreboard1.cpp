@@ -1,0 +1,29 @@
+#include "chooser/miniscoreboard1.h"
+
+#include "core/GameController.h"
+#include "core/Keys.h"
+#include "runtime/store/PrefStore.h"
+
+rt::Ref<miniscoreboard1> miniscoreboard1::instance { "miniscoreboard1.instance" };
+
+void miniscoreboard1::start() { instance = *this; }
+
+void miniscoreboard1::on_destroy()
+{
+    if (instance.try_get() == this)
+        instance = nullptr;
+}
+
+void miniscoreboard1::on_enable()
+{
+    mini_board::arrange(*ScoreBoard_BlueSide, *blueSide, *RedSide, kPlaces);
+    dataUpdate();
+}
+
+void miniscoreboard1::dataUpdate()
+{
+    GameController const& controller = *GameController::instance;
+    mini_board::show_score(*B1BlueScoreText, controller.BlueAnimCounter - 15);
+    mini_board::show_score(*B1RedSCoreText, controller.RedAnimCounter - 15);
+    mini_board::show_names(prefs(), *B1InputBlue, *B1InputRed, keys::B1BlueTeamName, keys::B1RedTeamName);
+}

@@ -1,0 +1,30 @@
+#include "chooser/miniscoreboard2.h"
+
+#include "core/GameController.h"
+#include "core/Keys.h"
+#include "runtime/store/PrefStore.h"
+
+rt::Ref<miniscoreboard2> miniscoreboard2::instance { "miniscoreboard2.instance" };
+
+void miniscoreboard2::start() { instance = *this; }
+
+void miniscoreboard2::on_destroy()
+{
+    if (instance.try_get() == this)
+        instance = nullptr;
+}
+
+void miniscoreboard2::on_enable()
+{
+    mini_board::arrange(*ScoreBoard2_BlueSide, *blueSide, *RedSide, kPlaces);
+    dataUpdate();
+}
+
+void miniscoreboard2::dataUpdate()
+{
+    GameController const& controller = *GameController::instance;
+    mini_board::show_score(*Blue, controller.SB2BlueAnimCounter - 15);
+    mini_board::show_score(*Red, controller.SB2RedAnimCounter - 15);
+    mini_board::show_names(prefs(), *B2InputBlue, *B2InputRed, keys::B2BlueTeamName, keys::B2RedTeamName);
+    mini_board::show_score(*B2RedBlueCenterText, controller.centerCounter);
+}

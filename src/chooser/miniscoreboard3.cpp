@@ -1,0 +1,27 @@
+#include "chooser/miniscoreboard3.h"
+
+#include "core/Keys.h"
+#include "runtime/store/PrefStore.h"
+
+rt::Ref<miniscoreboard3> miniscoreboard3::instance { "miniscoreboard3.instance" };
+
+void miniscoreboard3::start() { instance = *this; }
+
+void miniscoreboard3::on_destroy()
+{
+    if (instance.try_get() == this)
+        instance = nullptr;
+}
+
+void miniscoreboard3::on_enable()
+{
+    mini_board::arrange(*ScoreBoard3_BlueSide, *blueSide, *RedSide, kPlaces);
+    dataUpdate();
+}
+
+void miniscoreboard3::dataUpdate()
+{
+    mini_board::show_score(*B3BlueScoreText, prefs().get_int(keys::B3BlueScoreText));
+    mini_board::show_score(*B3RedSCoreText, prefs().get_int(keys::B3RedScoreText));
+    mini_board::show_names(prefs(), *B3InputBlue, *B3InputRed, keys::B3BlueTeamName, keys::B3RedTeamName);
+}

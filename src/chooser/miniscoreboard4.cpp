@@ -1,0 +1,27 @@
+#include "chooser/miniscoreboard4.h"
+
+#include "core/Keys.h"
+#include "runtime/store/PrefStore.h"
+
+rt::Ref<miniscoreboard4> miniscoreboard4::instance { "miniscoreboard4.instance" };
+
+void miniscoreboard4::start() { instance = *this; }
+
+void miniscoreboard4::on_destroy()
+{
+    if (instance.try_get() == this)
+        instance = nullptr;
+}
+
+void miniscoreboard4::on_enable()
+{
+    mini_board::arrange(*ScoreBoard4_BlueSide, *blueSide, *RedSide, kPlaces);
+    dataUpdate();
+}
+
+void miniscoreboard4::dataUpdate()
+{
+    mini_board::show_score(*B4BlueScoreText, prefs().get_int(keys::B4BlueScoreText));
+    mini_board::show_score(*B4RedSCoreText, prefs().get_int(keys::B4RedScoreText));
+    mini_board::show_names(prefs(), *B4InputBlue, *B4InputRed, keys::B4BlueTeamName, keys::B4RedTeamName);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "chooser/MiniBoard.h"
+#include "runtime/scene/Component.h"
+#include "runtime/scene/Ref.h"
+#include "runtime/scene/SceneObject.h"
+#include "runtime/ui/InputField.h"
+#include "runtime/ui/Text.h"
+
+// Board 4's miniature in the carousel: its halves stand as the full-size board's do, and it shows
+// the stored team names and the stored scores of board 4. It refreshes each time its view becomes active and when a reset
+// asks (dataUpdate). It registers itself when it first starts, so a reset can reach it only once
+// the chooser has been shown.
+class miniscoreboard4 : public rt::ComponentOf<miniscoreboard4> {
+public:
+    static rt::Ref<miniscoreboard4> instance;
+
+    static constexpr mini_board::Places kPlaces { 5, -5, 642, -635 };
+
+    // The full-size board's blue half, whose local x tells its arrangement.
+    rt::Ref<rt::SceneObject> ScoreBoard4_BlueSide { "ScoreBoard4_BlueSide" };
+    rt::Ref<rt::SceneObject> blueSide { "blueSide" };
+    rt::Ref<rt::SceneObject> RedSide { "RedSide" };
+    rt::Ref<rt::Text> B4BlueScoreText { "B4BlueScoreText" };
+    rt::Ref<rt::Text> B4RedSCoreText { "B4RedSCoreText" };
+    rt::Ref<rt::InputField> B4InputBlue { "B4InputBlue" };
+    rt::Ref<rt::InputField> B4InputRed { "B4InputRed" };
+
+    // The score and the names.
+    void dataUpdate();
+
+protected:
+    void start() override;
+    void on_enable() override;
+    void on_destroy() override;
+};

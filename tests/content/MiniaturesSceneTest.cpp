@@ -1,0 +1,224 @@
+// The five miniatures in the carousel of the real main scene: scores, names, the halves'
+// arrangement and depth, board 5's digits and third tiles, and what board 2 shows when first shown.
+
+#include "content/support/PanelScene.h"
+
+#include "chooser/miniScoreBoard5.h"
+#include "chooser/miniscoreboard1.h"
+#include "chooser/miniscoreboard2.h"
+#include "chooser/miniscoreboard3.h"
+#include "chooser/miniscoreboard4.h"
+#include "e2e/WhatShows.h"
+#include "runtime/ui/InputField.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using panel_scene::PanelScene;
+
+class Miniatures : public PanelScene {
+protected:
+    // Opens and closes the panel as a person would, so every miniature is shown and refreshed.
+    void show_chooser()
+    {
+        open_panel_by_gear();
+        tr.run_for(0.5);
+        close_panel_by_live_button();
+        tr.run_for(0.5);
+    }
+    void reopen()
+    {
+        panel().CloseSettings();
+        panel().OpenSettings();
+    }
+    // The chooser shown again over the same board, whose view stays as it is.
+    void show_chooser_again()
+    {
+        panel().Scrollview_Upper->set_active(false);
+        panel().Scrollview_Upper->set_active(true);
+    }
+};
+
+TEST_F(Miniatures, BoardOneShowsItsLiveCountersMinusFifteen)
+{
+    boot();
+    for (auto [counter, shown] : { std::pair { 15, "0" }, std::pair { 14, "-1" }, std::pair { 0, "-15" }, std::pair { 40, "25" } }) {
+        SCOPED_TRACE(counter);
+        gc().BlueAnimCounter = counter;
+        miniscoreboard1::instance->dataUpdate();
+        EXPECT_EQ(miniscoreboard1::instance->B1BlueScoreText->text(), shown);
+    }
+}
+
+TEST_F(Miniatures, EachShowsTheStoredNamesAndScoreOfItsBoard)
+{
+    tr.prefs().set_string("B1BlueTeamName", "Lions");
+    tr.prefs().set_string("B2RedTeamName", "Owls");
+    tr.prefs().set_string("B3BlueTeamName", "Bears");
+    tr.prefs().set_int("B3BlueScoreText", 42);
+    tr.prefs().set_int("B4RedScoreText", 157);
+    tr.prefs().set_string("B5RedTeamName", "Foxes");
+    tr.prefs().set_int("SB2CenterScore", 3);
+    boot();
+    tr.run_for(1);
+    show_chooser();
+    EXPECT_EQ(miniscoreboard1::instance->B1InputBlue->text(), "Lions");
+    EXPECT_EQ(miniscoreboard1::instance->B1InputRed->text(), "");
+    EXPECT_EQ(miniscoreboard2::instance->B2InputRed->text(), "Owls");
+    EXPECT_EQ(miniscoreboard2::instance->B2RedBlueCenterText->text(), "3") << "the centre counter itself, no offset";
+    EXPECT_EQ(miniscoreboard3::instance->B3InputBlue->text(), "Bears");
+    EXPECT_EQ(miniscoreboard3::instance->B3BlueScoreText->text(), "42");
+    EXPECT_EQ(miniscoreboard3::instance->B3RedSCoreText->text(), "0") << "a missing key shows 0";
+    EXPECT_EQ(miniscoreboard4::instance->B4RedSCoreText->text(), "157");
+    EXPECT_EQ(miniScoreBoard5::instance->B5InputRed->text(), "Foxes");
+
+    gc().centerCounter = 0;
+    miniscoreboard2::instance->dataUpdate();
+    EXPECT_EQ(miniscoreboard2::instance->B2RedBlueCenterText->text(), "0");
+}
+
+TEST_F(Miniatures, HalvesFollowTheFullSizeBoardsArrangementFromThreeHundred)
+{
+    boot();
+    struct Mini {
+        int board;
+        rt::Ref<rt::SceneObject> const* blue;
+        rt::Ref<rt::SceneObject> const* red;
+        float values[4]; // blue normal, red normal, blue swapped, red swapped
+    };
+    Mini const minis[] = {
+        { 1, &miniscoreboard1::instance->blueSide, &miniscoreboard1::instance->RedSide, { 66, -66, 698, -686 } },
+        { 2, &miniscoreboard2::instance->blueSide, &miniscoreboard2::instance->RedSide, { 5, -5, 698, -686 } },
+        { 3, &miniscoreboard3::instance->blueSide, &miniscoreboard3::instance->RedSide, { 5, -5, 642, -635 } },
+        { 4, &miniscoreboard4::instance->blueSide, &miniscoreboard4::instance->RedSide, { 5, -5, 642, -635 } },
+        { 5, &miniScoreBoard5::instance->blueSide, &miniScoreBoard5::instance->RedSide, { 5, -5, 700, -700 } },
+    };
+    for (auto const& m : minis) {
+        for (auto [x, swapped] : { std::pair { 299.9f, false }, std::pair { 300.0f, true }, std::pair { -320.0f, false } }) {
+            SCOPED_TRACE(testing::Message() << "miniature " << m.board << " with the full-size blue half at " << x);
+            auto& full = *gc().ScoreBoards.at(m.board - 1).find("Blue");
+            auto home = full.transform().local_position();
+            full.transform().set_local_position({ x, home.y, home.z });
+            show_chooser_again();
+            auto blue = (*m.blue)->transform().local_position();
+            auto red = (*m.red)->transform().local_position();
+            EXPECT_EQ(blue, (rt::Vec3 { swapped ? m.values[2] : m.values[0], 6, 0 }));
+            EXPECT_EQ(red, (rt::Vec3 { swapped ? m.values[3] : m.values[1], 6, 0 }));
+            full.transform().set_local_position(home);
+        }
+    }
+}
+
+TEST_F(Miniatures, BoardTwosHalvesKeepTheirOwnDepthHoweverOftenThePanelOpens)
+{
+    boot();
+    // Board 2's card off the centre, at a depth of 820 and more, as the panel opens.
+    ASSERT_GE(panel().scoreboard_in_center.at(1).transform().local_position().z, 410);
+    for (int opening = 0; opening < 6; ++opening) {
+        reopen();
+        tr.frame();
+        EXPECT_EQ(miniscoreboard2::instance->blueSide->transform().local_position().z, 0) << "opening " << opening;
+        EXPECT_EQ(miniscoreboard2::instance->RedSide->transform().local_position().z, 0) << "opening " << opening;
+    }
+}
+
+TEST_F(Miniatures, BoardFivesThirdTilesComeFromAHundredAndItsDigitsFromTheStore)
+{
+    struct Case {
+        int left_total;
+        char const* left_state;
+        int right_total;
+        char const* right_state;
+    };
+    for (auto c : { Case { 99, "CloseMiniSB5Left", 100, "SB5MiniRight" }, Case { 100, "MiniSB5Left", 0, "SB5MiniRightClose" },
+             Case { 199, "MiniSB5Left", 42, "SB5MiniRightClose" } }) {
+        SCOPED_TRACE(c.left_total);
+        tr.prefs().set_int("SB5TotalLeft", c.left_total);
+        tr.prefs().set_int("SB5TotalRight", c.right_total);
+        if (c.right_total == 0)
+            tr.prefs().delete_key("SB5TotalRight");
+        if (!GameController::instance.try_get())
+            boot();
+        reopen();
+        tr.frame();
+        EXPECT_EQ(miniScoreBoard5::instance->LeftSideAnimator->current_state(), c.left_state);
+        EXPECT_EQ(miniScoreBoard5::instance->RightSideAnimator->current_state(), c.right_state);
+    }
+
+    // Digits: left 4 and 2, right 1 and 7; the faces from 1 up show exactly the digit.
+    tr.prefs().set_int("SB5LeftTenNumberCounter", 4);
+    tr.prefs().set_int("SB5Left", 2);
+    tr.prefs().set_int("SB5RightTenNumberCounter", 1);
+    tr.prefs().set_int("SB5Right", 7);
+    reopen();
+    auto shown = [](rt::RefArray<rt::Image> const& images) {
+        std::vector<long> active;
+        for (long k = 0; k < images.length(); ++k) {
+            if (images.at(k).object().active_self())
+                active.push_back(k);
+        }
+        return active;
+    };
+    EXPECT_EQ(shown(gc().TenImagesLeft), (std::vector<long> { 0, 4 }));
+    EXPECT_EQ(shown(gc().TenImagesRight), (std::vector<long> { 0, 2 }));
+    EXPECT_EQ(shown(gc().RightView_TenImagesLeft), (std::vector<long> { 0, 1 }));
+    EXPECT_EQ(shown(gc().RightView_TenImagesRight), (std::vector<long> { 0, 7 }));
+    EXPECT_EQ(gc().TenNumberCounter, 4);
+    EXPECT_EQ(gc().NUMBERCounterRight, 7);
+
+    // With the keys gone, the live counters come back to 0 and only the faces of 0 show.
+    for (char const* key : { "SB5LeftTenNumberCounter", "SB5Left", "SB5RightTenNumberCounter", "SB5Right" })
+        tr.prefs().delete_key(key);
+    miniScoreBoard5::instance->dataUpdate();
+    EXPECT_EQ(gc().NUMBERCounter, 0);
+    EXPECT_EQ(gc().TenNumberCounter, 0);
+    EXPECT_EQ(gc().NUMBERCounterRight, 0);
+    EXPECT_EQ(gc().TenNumberCounterRight, 0);
+    for (auto const* images : { &gc().TenImagesLeft, &gc().TenImagesRight, &gc().RightView_TenImagesLeft, &gc().RightView_TenImagesRight })
+        EXPECT_EQ(shown(*images), (std::vector<long> { 0 }));
+}
+
+TEST_F(Miniatures, NameFieldsTakeNoTyping)
+{
+    boot();
+    open_panel_by_gear();
+    tr.run_for(0.5);
+    for (auto const* field : { &miniscoreboard1::instance->B1InputBlue, &miniscoreboard3::instance->B3InputRed, &miniScoreBoard5::instance->B5InputBlue })
+        EXPECT_FALSE((*field)->interactable()) << (*field)->object().name();
+    tap_on(miniscoreboard1::instance->B1InputBlue->object());
+    EXPECT_EQ(tr.runtime().event_system().editing_field(), nullptr);
+}
+
+// The loading sequence shows every board once, so the first time a person opens board 2 it shows
+// its restored cards and no card that the restore's last step turned away.
+TEST_F(Miniatures, BoardTwoFirstShownShowsExactlyItsRestoredCards)
+{
+    {
+        SCOPED_TRACE("a later start with board 2's blue side stored at 20 after an up step");
+        tr.prefs().set_int("SB2BlueAnimCounter", 20);
+        tr.prefs().set_string("SB2lastDown", "s");
+        boot();
+        tr.run_for(1);
+        gc().ScoreBoards.at(0).set_active(false);
+        gc().ScoreBoards.at(1).set_active(true);
+        tr.run_for(0.5);
+        EXPECT_EQ(e2e::face_up_text(gc().SB2BlueFlips), "6");
+        EXPECT_EQ(e2e::active_cards(gc().SB2BlueFlips), (std::vector<long> { 21 }));
+    }
+}
+
+TEST_F(Miniatures, BoardTwoFirstShownAfterTheFirstRunShowsNil)
+{
+    first_run();
+    boot();
+    tr.run_for(1);
+    gc().ScoreBoards.at(0).set_active(false);
+    gc().ScoreBoards.at(1).set_active(true);
+    tr.run_for(0.5);
+    EXPECT_EQ(e2e::face_up_text(gc().SB2BlueFlips), "0");
+    EXPECT_EQ(e2e::face_up_text(gc().SB2RedFlips), "0");
+    EXPECT_EQ(e2e::active_cards(gc().SB2BlueFlips), (std::vector<long> { 15 }));
+}
+
+}
