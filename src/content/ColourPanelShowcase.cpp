@@ -2,33 +2,38 @@
 
 #include "chooser/all_teams_names.h"
 #include "core/GameController.h"
+#include "core/loading.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/scene/SceneObject.h"
+#include "runtime/ui/PanelSnapper.h"
 #include "settings/settingManager.h"
 
 namespace content {
 
-void ColourPanelShowcase::start()
+void ColourPanelShowcase::update()
 {
-    auto& views = GameController::instance->ScoreBoards;
-    for (long i = 0; i < views.length(); ++i) {
-        if (i != board - 1)
-            views.at(i).set_active(false);
-    }
-    views.at(board - 1).set_active(true);
-    all_teams_names::instance->currentIndex = board;
     settingManager& settings = *settingManager::instance;
-    // As the settings panel opens: its object and the chooser layer over the board, which keeps a
-    // sideways drag on the panel from swapping the board's sides.
-    settings.SettingsOBJ->set_active(true);
-    settings.Scrollview_Upper->set_active(true);
-    // The settings panel forgets the side last touched, so that the press that closes it again
-    // scores for no side.
-    GameController::instance->LeftSidetoucher = false;
-    GameController::instance->RightSidetoucher = false;
-    GameController::instance->CenterToucher = false;
-    settings.OpenColorPickerPanel();
+    if (m_phase == Phase::WaitForLoading) {
+        // The loading sequence opens and closes the settings panel itself; opening it earlier
+        // would be closed under the colour panel.
+        if (auto* sequence = loading::instance.try_get(); sequence && sequence->object().root().active_self())
+            return;
+        if (auto* carousel = rt::PanelSnapper::instance.try_get())
+            carousel->GoToPanel(board - 1);
+        GameController::instance->settingButtonClick();
+        settings.OpenSettings();
+        m_phase = Phase::WaitForTheBoard;
+        return;
+    }
+    // The tracking step makes the centred card's board the current one and the live button's;
+    // the colour panel reads the current board as it opens.
+    auto* carousel = rt::PanelSnapper::instance.try_get();
+    if (carousel && carousel->moving())
+        return;
+    if (all_teams_names::instance->currentIndex != board)
+        return;
     object().destroy();
+    settings.OpenColorPickerPanel();
 }
 
 }

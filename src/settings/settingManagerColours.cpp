@@ -124,11 +124,8 @@ void settingManager::CloseColorPickerPanel()
         break;
     }
     animator_of(*ColorPickerPanel).play(states::ClosecolorBox);
-    // FIXME: run CloseSettings() here once the settings panel exists. Until then only the
-    // chooser layer and the settings panel's object close (which also switches the colour
-    // panel's content off), and the board under them shows again.
-    Scrollview_Upper->set_active(false);
-    SettingsOBJ->set_active(false);
+    // The settings panel closes onto the live button's board, the one just coloured.
+    CloseSettings();
 }
 
 void settingManager::ChangeColorsSB1()

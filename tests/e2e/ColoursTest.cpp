@@ -2,6 +2,7 @@
 // by the pointer, the close that puts the colours on the board, and restarts on the same store.
 
 #include "support/FirstRunStore.h"
+#include "support/Settled.h"
 
 #include "content/ColourPanel.h"
 #include "content/PickerView.h"
@@ -74,7 +75,7 @@ protected:
         tr = std::make_unique<rt::TestRuntime>(store);
         content::register_scenes(tr->runtime().scenes());
         tr->runtime().load_scene_now("myscene");
-        tr->run_for(1.5);
+        tr->run_for(support::kMainSceneSettled);
     }
 
     rt::Scene& scene() { return *tr->runtime().scene(); }
@@ -363,11 +364,8 @@ TEST_F(Colours, SideEntriesFollowTheBoardsArrangement)
         EXPECT_EQ(handler().Position1->transform().local_position(), c.position1);
         EXPECT_EQ(handler().position2->transform().local_position(), c.position2);
         close();
-        if (c.swapped) {
-            tr->swipe({ 1000, 300 }, { 300, 300 });
-            tr->run_for(0.7);
-            ASSERT_LT(half.transform().local_position().x, 300);
-        }
+        // The close shows the board again, and a board shown again has its halves home.
+        ASSERT_LT(half.transform().local_position().x, 300);
     }
 }
 
