@@ -1,11 +1,14 @@
 // Sharing through the real main scene: the panel's Share, Tweet and Rate buttons pressed with the
 // pointer, on the board the live button names.
 
+#include "support/Settled.h"
+
 #include "content/Scenes.h"
 #include "core/GameController.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/store/PrefStoreMemory.h"
 #include "runtime/testing/TestRuntime.h"
+#include "runtime/ui/PanelSnapper.h"
 #include "settings/settingManager.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +18,10 @@
 
 namespace {
 
-// Screen points (pixels, y up) of the sharing row on a 1280x720 screen.
-constexpr rt::Vec2 kShare { 450, 160 };
-constexpr rt::Vec2 kTweet { 640, 160 };
-constexpr rt::Vec2 kRate { 830, 160 };
+// The panel's sharing buttons.
+constexpr char kShare[] = "ShareButton";
+constexpr char kTweet[] = "TweetButton";
+constexpr char kRate[] = "RateButton";
 
 class SharingFromThePanel : public ::testing::Test {
 protected:
@@ -26,16 +29,30 @@ protected:
     {
         content::register_scenes(tr.runtime().scenes());
         tr.runtime().load_scene_now("myscene");
-        tr.run_for(2.5);
+        tr.run_for(support::kMainSceneSettled);
     }
 
-    // Opens the panel on `board` as the panel's open and tracking step will: the panel shows and
-    // the live button carries the centred board's number.
+    // Opens the panel with the gear and brings `board`'s card to the centre of the carousel, where
+    // the panel's tracking step makes it the live button's board.
     void open_panel_on(int board)
     {
-        auto& settings = *settingManager::instance;
-        settings.SettingsOBJ->set_active(true);
-        settings.LiveButton->object().set_name(std::to_string(board));
+        press(*GameController::instance->SettingButton);
+        rt::PanelSnapper::instance->GoToPanel(board - 1);
+        tr.run_for(1.0);
+        ASSERT_EQ(settingManager::instance->LiveButton->object().name(), std::to_string(board));
+    }
+    // A tap on the centre of the active object of that name (the canvas lies one to one on the
+    // 1280x720 screen).
+    void press(std::string_view name)
+    {
+        auto* found = tr.runtime().scene()->find_active_named(name);
+        ASSERT_NE(found, nullptr) << "no active object named " << name;
+        press(*found);
+    }
+    void press(rt::SceneObject const& o)
+    {
+        auto p = o.transform().position();
+        tr.tap({ p.x, p.y });
         tr.frame();
     }
 
@@ -52,7 +69,7 @@ TEST_F(SharingFromThePanel, ShareOnBoard3PutsItsScoreOnTheClipboard)
     store.set_string("B3BlueTeamName", "Lions & Co");
     open_panel_on(3);
 
-    tr.tap(kShare);
+    press(kShare);
     EXPECT_EQ(tr.system().clipboard_writes(), (std::vector<std::string> { "Lions & Co - 21\nAway Team - 19\n" }));
     EXPECT_EQ(tr.system().opened_urls(), std::vector<std::string> {});
 }
@@ -65,7 +82,7 @@ TEST_F(SharingFromThePanel, SharesBoard1AsItsCardsStand)
         tr.run_for(0.8);
     }
     open_panel_on(1);
-    tr.tap(kShare);
+    press(kShare);
     // The first run names board 1's blue side "Away Team".
     EXPECT_EQ(tr.system().clipboard(), "Away Team - 2\nHome Team - 0\n");
 }
@@ -75,8 +92,8 @@ TEST_F(SharingFromThePanel, TweetAndRateOpenWebPages)
     store.set_int("SB5TotalLeft", 23);
     store.set_int("SB5TotalRight", 105);
     open_panel_on(5);
-    tr.tap(kTweet);
-    tr.tap(kRate);
+    press(kTweet);
+    press(kRate);
     EXPECT_EQ(tr.system().opened_urls(),
         (std::vector<std::string> { "https://social.example.com/intent/tweet?text=Home+Team+-+23%0aAway+Team+-+105%0a"
                                     "Get+the+App%3a%0aiOS%3a+https%3a%2f%2fexample.com%2fscoreboard%2fios%0a"
