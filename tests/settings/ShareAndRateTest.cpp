@@ -45,6 +45,9 @@ struct Sharing {
         live = &settings_object.add_child("3");
         settings->LiveButton = live->add_component<rt::Button>();
         share = &root.add_child("ShareAndRate").add_component<ShareAndRate>();
+        // No panel or carousel here: the panel's tracking step, which runs from the wake until the
+        // first close, is stopped as a close stops it.
+        settings->StartUpdate = false;
         t.frame();
     }
 
