@@ -34,6 +34,15 @@ protected:
         auto* handler = rt::EventSystem::handler_for(rt::EventSystem::hit_test(*tr.runtime().scene(), point));
         return handler ? handler->name() : "";
     }
+    // Whether the press at `point` goes to an object of the page.
+    bool page_takes(rt::Vec2 point)
+    {
+        for (auto* o = rt::EventSystem::handler_for(rt::EventSystem::hit_test(*tr.runtime().scene(), point)); o; o = o->parent()) {
+            if (o == &cover())
+                return true;
+        }
+        return false;
+    }
 
     rt::TestRuntime tr;
 };
@@ -47,12 +56,15 @@ TEST_F(CoverPage, RestsWithADogEarThenPeelsAwayByItself)
     EXPECT_EQ(peel().phase(), content::PagePeel::Phase::Resting);
     EXPECT_NEAR(front().transform().local_position().x, 22, 1e-3);
     EXPECT_NEAR(front().transform().local_position().y, 26, 1e-3);
-    // Only the corner takes presses; elsewhere they reach the board under the page.
+    // Only the corner takes presses; elsewhere they reach what lies under the page: while the
+    // loading sequence runs, its settings panel and chooser; after it, the board.
     EXPECT_EQ(handler_at({ 20, 20 }), "Corner grab");
-    EXPECT_EQ(handler_at({ 320, 300 }), "LeftSideArea");
+    EXPECT_NE(handler_at({ 320, 300 }), "");
+    EXPECT_FALSE(page_takes({ 320, 300 }));
 
     tr.run_until(1.9 + 0.4);
     EXPECT_EQ(peel().phase(), content::PagePeel::Phase::Peeling);
+    EXPECT_EQ(handler_at({ 320, 300 }), "LeftSideArea");
     float mid = front_angle();
     EXPECT_TRUE(std::isfinite(mid));
     tr.run_until(1.9 + 1.0);
