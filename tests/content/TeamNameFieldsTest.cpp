@@ -2,6 +2,8 @@
 // (and hits the field, not the half under it), typing shows in the field with the caret, Enter or
 // a press elsewhere ends the edit, and the end of the edit runs the field's own name handler once.
 
+#include "support/Settled.h"
+
 #include "chooser/all_teams_names.h"
 #include "content/BoardShowcase.h"
 #include "content/Scenes.h"
@@ -51,7 +53,7 @@ protected:
         tr.prefs().set_int("HasPlayed", 1);
         tr.runtime().load_scene_now("myscene");
         ASSERT_TRUE(content::show_board(*tr.runtime().scene(), n));
-        tr.run_for(1.2);
+        tr.run_for(support::kMainSceneSettled);
     }
 
     rt::Vec2 screen_point_of(rt::SceneObject const& o)
