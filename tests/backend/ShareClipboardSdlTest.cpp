@@ -2,7 +2,10 @@
 // system clipboard and reads back through SDL (the X clipboard under a virtual display, SDL's own
 // under the headless drivers).
 
+#include "support/Settled.h"
+
 #include "backend/sdl/SystemServicesSdl.h"
+#include "core/GameController.h"
 #include "content/Scenes.h"
 #include "runtime/Runtime.h"
 #include "runtime/services/TextCaseIcu.h"
@@ -10,6 +13,7 @@
 #include "runtime/store/PrefStoreMemory.h"
 #include "runtime/testing/RecordingAudioSource.h"
 #include "runtime/ui/Button.h"
+#include "runtime/ui/PanelSnapper.h"
 #include "settings/settingManager.h"
 
 #include <SDL.h>
@@ -64,16 +68,24 @@ TEST(ShareClipboardSdl, ShareFromThePanelFillsTheSystemClipboard)
     content::register_scenes(runtime.scenes());
     runtime.load_scene_now("myscene");
     double t = 0;
-    for (; t < 2.5; t += 1.0 / 60)
-        runtime.tick(t);
+    auto run_until = [&](double end) {
+        for (; t < end; t += 1.0 / 60)
+            runtime.tick(t);
+    };
+    run_until(support::kMainSceneSettled);
 
     store.set_int("B3BlueScoreText", 7);
     store.set_int("B3RedScoreText", 11);
     store.set_string("B3RedTeamName", "Café 🏀");
+    // The panel opened as the gear opens it, board 3's card brought to the centre of the carousel,
+    // where the panel's tracking step makes it the live button's board.
     auto& settings = *settingManager::instance;
-    settings.SettingsOBJ->set_active(true);
-    settings.LiveButton->object().set_name("3");
-    auto* share = runtime.scene()->find("Canvas/SettingsOBJ/ShareButtons/OnSharingClick");
+    GameController::instance->settingButtonClick();
+    settings.OpenSettings();
+    rt::PanelSnapper::instance->GoToPanel(2);
+    run_until(t + 1.0);
+    ASSERT_EQ(settings.LiveButton->object().name(), "3");
+    auto* share = runtime.scene()->find_active_named("ShareButton");
     ASSERT_NE(share, nullptr);
     share->get_component<rt::Button>()->click();
     runtime.tick(t);
