@@ -19,6 +19,8 @@ struct Options {
     bool fullscreen { false };
     bool headless { false };
     bool report_first_frame { false };
+    // Frame counts on SIGUSR1, for the whole-process benchmark (see FrameReport).
+    bool report_frames { false };
     std::optional<std::string> store_path;
     std::optional<std::string> font_path;
     std::optional<std::string> script_path;

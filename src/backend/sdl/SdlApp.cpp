@@ -491,6 +491,8 @@ int SdlApp::run()
         return 1;
     }
 
+    if (m_options.report_frames)
+        FrameReport::install();
     double virtual_time = 0;
     double clock_origin = seconds_now();
     double deadline = clock_origin;
@@ -560,6 +562,8 @@ int SdlApp::run()
             std::fflush(stdout);
         }
         m_audio->release_if_idle();
+        if (m_options.report_frames)
+            m_frame_report.count(m_drew, (seconds_now() - frame_start) * 1000.0);
         if (m_runtime->quit_requested())
             break;
 
