@@ -1,7 +1,7 @@
 // Whole-process measurements of scoreboard beside the bare SDL2 loop (bare_loop), like with like,
 // on one display (measure.sh starts a virtual one). Every figure is read from the kernel while the
-// process runs: CPU time of the main thread and of the other threads (the software renderer's
-// workers, mostly) over a window that opens after start-up, the frames ticked and drawn in that
+// process runs: the time the main thread and the other threads (the software renderer's workers,
+// mostly) ran over a window that opens after start-up, the frames ticked and drawn in that
 // window (both programs print their counts on SIGUSR1, see backend/sdl/FrameReport.h), peak resident
 // memory (VmHWM) and the time from process start to the first presented frame.
 //
@@ -56,23 +56,14 @@ void sleep_for(double seconds) { std::this_thread::sleep_for(std::chrono::durati
     std::exit(1);
 }
 
-// utime + stime of /proc/PID/stat or /proc/PID/task/TID/stat, in seconds. The fields are counted
-// after the command name, which is in parentheses and may hold spaces.
-double cpu_seconds(fs::path const& stat_file)
+// The time a thread has run, in seconds, from /proc/PID/task/TID/schedstat (nanoseconds; the
+// clock-tick counts of /proc/PID/stat are too coarse for a few seconds at rest).
+double run_seconds(fs::path const& schedstat)
 {
-    std::ifstream in(stat_file);
-    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto close = all.rfind(')');
-    if (close == std::string::npos)
-        return 0;
-    std::istringstream fields(all.substr(close + 2));
-    std::string field;
-    double ticks = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i) {
-        if (i == 14 || i == 15)
-            ticks += std::stod(field);
-    }
-    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+    std::ifstream in(schedstat);
+    double ns = 0;
+    in >> ns;
+    return ns / 1e9;
 }
 
 long status_kb(pid_t pid, char const* field)
@@ -87,16 +78,24 @@ long status_kb(pid_t pid, char const* field)
     return 0;
 }
 
-// The CPU time of the whole process (which keeps the time of threads that have ended) and of its
-// main thread.
+// The CPU time of the main thread and of all the process's threads. A thread that ends inside
+// a window takes its time with it; the software renderer's workers live as long as the renderer.
 struct Cpu {
     double total { 0 };
     double main { 0 };
 };
 Cpu cpu_of(pid_t pid)
 {
-    fs::path proc = "/proc/" + std::to_string(pid);
-    return { cpu_seconds(proc / "stat"), cpu_seconds(proc / "task" / std::to_string(pid) / "stat") };
+    fs::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    Cpu cpu;
+    std::error_code ec;
+    for (auto const& task : fs::directory_iterator(tasks, ec)) {
+        double t = run_seconds(task.path() / "schedstat");
+        cpu.total += t;
+        if (task.path().filename() == std::to_string(pid))
+            cpu.main = t;
+    }
+    return cpu;
 }
 
 struct Frames {

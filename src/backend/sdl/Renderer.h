@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/sdl/FrameComposer.h"
 #include "backend/sdl/PictureCache.h"
 #include "backend/sdl/Projection.h"
 #include "backend/sdl/RoundedMaskCache.h"
@@ -20,7 +21,8 @@ namespace backend {
 // Draws a scene's active hierarchy in tree order (an object, then its children; later siblings on
 // top), leaving out objects that wait to be destroyed. On each object the image is drawn before
 // the text. Everything goes through the object's full world transform and the perspective
-// projection; the area outside the letterboxed canvas stays black.
+// projection; the area outside the letterboxed canvas stays black. The FrameComposer decides what
+// of it must really be drawn this frame.
 class Renderer {
 public:
     // `triangles` is SoftwareSafe for SDL's software renderer (see Projection).
@@ -34,8 +36,8 @@ private:
     void visit(rt::SceneObject const&, rt::Affine const& world);
     void draw_image(rt::Image const&, rt::SceneObject const&, rt::Affine const& world);
     void draw_text(rt::Text const&, rt::SceneObject const&, rt::Affine const& world);
-    void add(rt::Affine const& world, Quad const&, SDL_Texture*);
-    void flush();
+    // `key` is the component that draws the quad; its quads are numbered in the order added.
+    void add(void const* key, rt::Affine const& world, Quad const&, SDL_Texture*, FrameComposer::Texels = FrameComposer::Texels::Translucent);
 
     SDL_Renderer* m_renderer;
     TextCache& m_text;
@@ -44,9 +46,10 @@ private:
     Projection::Triangles m_triangles;
     std::optional<Projection> m_projection;
     float m_canvas_scale { 1 };
-    // Quads that share a texture are sent to SDL together.
-    Mesh m_mesh;
-    SDL_Texture* m_mesh_texture { nullptr };
+    FrameComposer m_composer;
+    Mesh m_piece;
+    void const* m_piece_key { nullptr };
+    int m_piece_number { 0 };
     unsigned m_frames { 0 };
 };
 
