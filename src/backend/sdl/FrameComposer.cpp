@@ -65,7 +65,7 @@ void FrameComposer::reset_textures()
     m_cache.reset();
     m_cached.clear();
     m_previous.clear();
-    m_previous_cacheable.clear();
+    m_cache_whole = false;
     m_cache_failed = false;
 }
 
@@ -156,61 +156,141 @@ void FrameComposer::submit(std::vector<std::size_t> const& items)
     flush();
 }
 
-bool FrameComposer::cache_matches(std::vector<std::size_t> const& cacheable) const
+bool FrameComposer::make_cache_texture()
 {
-    if (!m_cache || m_cache_width != m_width || m_cache_height != m_height || m_cached.items.size() != cacheable.size())
+    if (m_cache && m_cache_width == m_width && m_cache_height == m_height)
+        return true;
+    m_cached.clear();
+    m_cache.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, m_width, m_height));
+    if (!m_cache) {
+        // No render targets here: every frame is drawn whole, as before.
+        m_cache_failed = true;
         return false;
-    for (std::size_t k = 0; k < cacheable.size(); ++k) {
-        if (!same(m_frame, m_frame.items[cacheable[k]], m_cached, m_cached.items[k]))
-            return false;
     }
+    SDL_SetTextureBlendMode(m_cache.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(m_cache.get(), SDL_ScaleModeNearest);
+    m_cache_width = m_width;
+    m_cache_height = m_height;
+    m_cache_whole = false;
     return true;
 }
 
-bool FrameComposer::rebuild_cache(std::vector<std::size_t> const& cacheable)
+std::optional<std::vector<SDL_Rect>> FrameComposer::cache_damage(std::vector<std::size_t> const& cacheable) const
 {
-    if (m_cache_failed)
-        return false;
-    if (!m_cache || m_cache_width != m_width || m_cache_height != m_height) {
-        m_cache.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, m_width, m_height));
-        if (!m_cache) {
-            // No render targets here: every frame is drawn whole, as before.
-            m_cache_failed = true;
-            return false;
+    if (!m_cache_whole)
+        return std::nullopt;
+    std::map<std::pair<void const*, int>, std::size_t> cached;
+    for (std::size_t k = 0; k < m_cached.items.size(); ++k)
+        cached.emplace(std::pair { m_cached.items[k].key, m_cached.items[k].piece }, k);
+    std::vector<SDL_Rect> damage;
+    std::vector<bool> kept(m_cached.items.size(), false);
+    std::size_t last = 0;
+    bool first = true;
+    for (std::size_t i : cacheable) {
+        Item const& item = m_frame.items[i];
+        auto found = cached.find({ item.key, item.piece });
+        if (found == cached.end()) {
+            damage.push_back(item.bounds);
+            continue;
         }
-        SDL_SetTextureBlendMode(m_cache.get(), SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(m_cache.get(), SDL_ScaleModeNearest);
-        m_cache_width = m_width;
-        m_cache_height = m_height;
+        // Items that changed places: the layers are drawn anew.
+        if (!first && found->second < last)
+            return std::nullopt;
+        first = false;
+        last = found->second;
+        kept[found->second] = true;
+        Item const& old = m_cached.items[found->second];
+        if (!same(m_frame, item, m_cached, old)) {
+            damage.push_back(item.bounds);
+            damage.push_back(old.bounds);
+        }
     }
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        if (!kept[k])
+            damage.push_back(m_cached.items[k].bounds);
+    }
+    // Overlapping damage becomes one rectangle, so nothing is drawn twice into the layers.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t a = 0; a < damage.size() && !merged; ++a) {
+            for (std::size_t b = a + 1; b < damage.size() && !merged; ++b) {
+                if (overlaps(damage[a], damage[b])) {
+                    SDL_Rect u;
+                    SDL_UnionRect(&damage[a], &damage[b], &u);
+                    damage[a] = u;
+                    damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(b));
+                    merged = true;
+                }
+            }
+        }
+    }
+    std::erase_if(damage, [](SDL_Rect const& r) { return empty(r); });
+    return damage;
+}
+
+bool FrameComposer::update_cache(std::vector<std::size_t> const& cacheable)
+{
+    if (m_cache_failed || !make_cache_texture())
+        return false;
+    auto damage = cache_damage(cacheable);
+    if (damage && damage->empty())
+        return true;
+    double damaged = 0;
+    if (damage) {
+        for (auto const& r : *damage)
+            damaged += static_cast<double>(r.w) * r.h;
+    }
+    // A layer damaged over much of its area is drawn anew whole.
+    std::vector<SDL_Rect> areas;
+    if (!damage || damaged > 0.5 * m_width * m_height)
+        areas.push_back({ 0, 0, m_width, m_height });
+    else
+        areas = *damage;
+
     SDL_Texture* screen = SDL_GetRenderTarget(m_renderer);
     if (SDL_SetRenderTarget(m_renderer, m_cache.get()) != 0) {
         m_cache.reset();
         m_cache_failed = true;
         return false;
     }
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer);
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-    SDL_RenderSetClipRect(m_renderer, &m_clip);
-    submit(cacheable);
+    // Each area is cleared and everything cached that reaches into it is drawn again, clipped to
+    // it: inside the area the layers are then as if drawn whole.
+    std::vector<std::size_t> reaching;
+    for (auto const& area : areas) {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderFillRect(m_renderer, &area);
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        SDL_Rect inside = intersection(area, m_clip);
+        if (empty(inside))
+            continue;
+        SDL_RenderSetClipRect(m_renderer, &inside);
+        reaching.clear();
+        for (std::size_t i : cacheable) {
+            if (overlaps(m_frame.items[i].bounds, inside))
+                reaching.push_back(i);
+        }
+        submit(reaching);
+    }
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderTarget(m_renderer, screen);
 
     m_cached.clear();
     for (std::size_t i : cacheable) {
-        Item item = m_frame.items[i];
+        auto const& from = m_frame.items[i];
+        Item item = from;
         item.first_vertex = static_cast<std::uint32_t>(m_cached.vertices.size());
         item.first_index = static_cast<std::uint32_t>(m_cached.indices.size());
-        auto const& from = m_frame.items[i];
         m_cached.vertices.insert(m_cached.vertices.end(), m_frame.vertices.begin() + from.first_vertex,
             m_frame.vertices.begin() + from.first_vertex + from.vertex_count);
         m_cached.indices.insert(m_cached.indices.end(), m_frame.indices.begin() + from.first_index,
             m_frame.indices.begin() + from.first_index + from.index_count);
         m_cached.items.push_back(item);
     }
+    m_cache_whole = true;
     m_stats.built_static_layers = true;
+    m_stats.redrawn_areas = static_cast<int>(areas.size());
     return true;
 }
 
@@ -229,7 +309,6 @@ void FrameComposer::finish()
     // Which visible items are unchanged since the last frame, and which of those may be drawn
     // before everything else.
     std::vector<std::size_t> cacheable, rest;
-    std::vector<std::pair<void const*, int>> cacheable_keys;
     {
         std::map<std::pair<void const*, int>, std::size_t> last;
         for (std::size_t i = 0; i < m_previous.items.size(); ++i)
@@ -242,7 +321,6 @@ void FrameComposer::finish()
             bool under_nothing_moved = std::none_of(moved.begin(), moved.end(), [&](SDL_Rect const& r) { return overlaps(r, item.bounds); });
             if (unchanged && under_nothing_moved) {
                 cacheable.push_back(i);
-                cacheable_keys.emplace_back(item.key, item.piece);
             } else {
                 rest.push_back(i);
                 moved.push_back(item.bounds);
@@ -250,35 +328,26 @@ void FrameComposer::finish()
         }
     }
 
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer);
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-
     // Copying the static layers costs a screenful of pixels; they are worth it only when drawing
-    // them would cost more.
+    // them would cost more. They are made only while something moves over them.
     double cacheable_pixels = 0;
     for (std::size_t i : cacheable)
         cacheable_pixels += static_cast<double>(m_frame.items[i].bounds.w) * m_frame.items[i].bounds.h;
-    bool from_cache = false;
-    if (cacheable_pixels > static_cast<double>(m_width) * m_height) {
-        if (cache_matches(cacheable))
-            from_cache = true;
-        else if (!rest.empty() && cacheable_keys == m_previous_cacheable)
-            from_cache = rebuild_cache(cacheable);
-    }
+    bool from_cache = cacheable_pixels > static_cast<double>(m_width) * m_height && (m_cache || !rest.empty()) && update_cache(cacheable);
+
+    SDL_RenderSetClipRect(m_renderer, nullptr);
     if (from_cache) {
+        // The layers cover the whole output, letterbox included: no clear needed.
         SDL_RenderCopy(m_renderer, m_cache.get(), nullptr, nullptr);
         m_stats.from_static_layers = static_cast<int>(cacheable.size());
-        SDL_RenderSetClipRect(m_renderer, &m_clip);
-        submit(rest);
     } else {
-        SDL_RenderSetClipRect(m_renderer, &m_clip);
-        submit(visible);
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer);
     }
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(m_renderer, &m_clip);
+    submit(from_cache ? rest : visible);
     SDL_RenderSetClipRect(m_renderer, nullptr);
-
-    m_previous_cacheable = std::move(cacheable_keys);
     std::swap(m_previous, m_frame);
 }
 

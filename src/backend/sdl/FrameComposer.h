@@ -17,9 +17,10 @@ namespace backend {
 //   backdrops) is left out;
 // - the items that did not change since the last frame and that no changed item lies under are
 //   drawn once into a texture of the output's size (the static layers) and copied from it in the
-//   frames that follow, while they stay the same; only the rest is drawn each frame. The texture
-//   is built only when the same items stayed put for two frames in a row and they cover more
-//   pixels than copying it costs, so a frame that changes everything never pays for it.
+//   frames that follow; only the rest is drawn each frame. When an item joins, leaves or changes
+//   in the layers, only the area it covers is drawn into the texture again. The texture is made
+//   only while something moves over the layers and they cover more pixels than copying it
+//   costs, so a frame that changes everything never pays for it.
 // Each item has a key (what draws it and which of its pieces it is) that ties it to itself in the
 // last frame. Reordering is safe because items that share no pixel commute, and an item is cached
 // only when everything drawn before it that is not cached lies elsewhere.
@@ -47,6 +48,7 @@ public:
         int culled { 0 };
         int from_static_layers { 0 };
         bool built_static_layers { false };
+        int redrawn_areas { 0 };
     };
     Stats const& last_stats() const { return m_stats; }
 
@@ -79,8 +81,12 @@ private:
     void cull();
     // Draws `items` of m_frame (indices into m_frame.items) in order, batching equal textures.
     void submit(std::vector<std::size_t> const& items);
-    bool cache_matches(std::vector<std::size_t> const& cacheable) const;
-    bool rebuild_cache(std::vector<std::size_t> const& cacheable);
+    bool make_cache_texture();
+    // Where the static layers differ from what `cacheable` draws; nullopt when they must be drawn
+    // anew whole.
+    std::optional<std::vector<SDL_Rect>> cache_damage(std::vector<std::size_t> const& cacheable) const;
+    // Brings the static layers to what `cacheable` draws, redrawing only where they differ.
+    bool update_cache(std::vector<std::size_t> const& cacheable);
 
     SDL_Renderer* m_renderer;
     SDL_Rect m_clip {};
@@ -88,13 +94,13 @@ private:
     int m_height { 0 };
     Frame m_frame;
     Frame m_previous;
-    // The keys of the items that could have been cached last frame, to tell a stable set.
-    std::vector<std::pair<void const*, int>> m_previous_cacheable;
     // The static layers: what is in the texture, and its size.
     TexturePtr m_cache;
     Frame m_cached;
     int m_cache_width { 0 };
     int m_cache_height { 0 };
+    // The texture holds exactly what m_cached draws.
+    bool m_cache_whole { false };
     bool m_cache_failed { false };
     Mesh m_batch;
     Stats m_stats;
