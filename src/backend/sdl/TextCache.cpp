@@ -13,6 +13,10 @@ namespace {
 
 constexpr std::size_t kMaxTextures = 512;
 constexpr std::size_t kMaxBytes = 48u << 20;
+// Score faces: the few on screen at once (a card turning, the one under it, both sides of two
+// boards' worth), at most about 0.6 MB each.
+constexpr std::size_t kMaxFaces = 12;
+constexpr std::size_t kMaxFaceBytes = 6u << 20;
 // The widest and tallest texture asked for when the renderer states no limit of its own.
 constexpr int kLargestTexture = 16384;
 // A text that does not fit is made smaller down to this share of its size, then cut.
@@ -124,6 +128,7 @@ TextCache::TextCache(SDL_Renderer* renderer, FontPtr regular, FontPtr bold)
     , m_regular(std::move(regular))
     , m_bold(std::move(bold))
     , m_cache(kMaxTextures, kMaxBytes)
+    , m_faces(kMaxFaces, kMaxFaceBytes)
     , m_largest_width(kLargestTexture)
     , m_largest_height(kLargestTexture)
 {
@@ -202,6 +207,8 @@ TextCache::Rendered const* TextCache::get(std::string const& text, rt::FontWeigh
         return hit->texture ? hit : nullptr;
 
     TTF_Font* font = font_of(weight);
+    if (auto const* face = get_face(text, font, key, pixel_size, max_width))
+        return face;
     // The stored text stays whole; what is drawn is made to fit the width and the renderer.
     std::string const shown = fit(font, text, pixel_size, max_width);
 
@@ -231,6 +238,33 @@ TextCache::Rendered const* TextCache::get(std::string const& text, rt::FontWeigh
     std::size_t cost = static_cast<std::size_t>(rendered.width) * static_cast<std::size_t>(rendered.height) * 4 + 64;
     auto& stored = m_cache.insert(std::move(key), std::move(rendered), cost);
     return stored.texture ? &stored : nullptr;
+}
+
+TextCache::Rendered const* TextCache::get_face(std::string const& text, TTF_Font* font, Key const& key, int pixel_size, int max_width)
+{
+    if (!DigitGlyphs::is_face(text))
+        return nullptr;
+    if (auto* hit = m_faces.find(key))
+        return hit;
+    // Only a face that needs no shrinking: the others go the general way, which fits them.
+    int width = max_width > 0 ? std::min(max_width, m_largest_width) : m_largest_width;
+    int w = 0, h = 0;
+    TTF_SetFontSize(font, pixel_size);
+    if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0 || w > width || h > m_largest_height)
+        return nullptr;
+    SurfacePtr surface = m_glyphs.compose(font, pixel_size, text);
+    if (!surface)
+        return nullptr;
+    Rendered rendered;
+    rendered.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface.get()));
+    if (!rendered.texture)
+        return nullptr;
+    rendered.width = surface->w;
+    rendered.height = surface->h;
+    SDL_SetTextureBlendMode(rendered.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(rendered.texture.get(), SDL_ScaleModeLinear);
+    std::size_t cost = static_cast<std::size_t>(rendered.width) * static_cast<std::size_t>(rendered.height) * 4 + 64;
+    return &m_faces.insert(key, std::move(rendered), cost);
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/sdl/DigitGlyphs.h"
 #include "backend/sdl/LruCache.h"
 #include "backend/sdl/SdlHandles.h"
 #include "runtime/ui/Text.h"
@@ -14,7 +15,10 @@ namespace backend {
 
 // Text rendered to textures by SDL_ttf, white on transparent so the vertex colours tint it (a
 // colour animation then reuses one texture). Textures are kept in a bounded LRU keyed by the text,
-// weight, alignment, pixel size and the width it must fit in.
+// weight, alignment, pixel size and the width it must fit in. Score faces that fit as they are
+// are composed from DigitGlyphs and kept apart in a short LRU of their own: only the few on
+// screen stay, so counting up through the scores does not fill the cache with one large texture
+// per value.
 class TextCache {
 public:
     struct Rendered {
@@ -43,7 +47,11 @@ public:
     int largest_height() const { return m_largest_height; }
 
     // Drops every texture (the renderer lost them, or the output size changed a lot).
-    void clear() { m_cache.clear(); }
+    void clear()
+    {
+        m_cache.clear();
+        m_faces.clear();
+    }
 
 private:
     using Key = std::tuple<std::string, int, int, int, int>;
@@ -52,11 +60,15 @@ private:
     TTF_Font* font_of(rt::FontWeight) const;
     // The text as drawn: shrunk and cut to fit; the font is left at the size chosen.
     std::string fit(TTF_Font*, std::string const& text, int pixel_size, int max_width) const;
+    // A score face that fits at its size, composed from the glyph atlas; nullptr otherwise.
+    Rendered const* get_face(std::string const& text, TTF_Font*, Key const&, int pixel_size, int max_width);
 
     SDL_Renderer* m_renderer;
     FontPtr m_regular;
     FontPtr m_bold;
     LruCache<Key, Rendered> m_cache;
+    DigitGlyphs m_glyphs;
+    LruCache<Key, Rendered> m_faces;
     int m_largest_width;
     int m_largest_height;
 };
