@@ -19,6 +19,7 @@
 #include "runtime/ui/Canvas.h"
 #include "settings/settingManager.h"
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ constexpr rt::Vec2 kCanvasCentre { rt::Canvas::kWidth / 2, rt::Canvas::kHeight /
 
 void build_main_scene(rt::Scene& scene)
 {
+    // The largest picture is painted beside the building of the boards, which paint the others.
+    auto backdrop = std::async(std::launch::async, artwork::side_backdrop);
     auto& canvas = scene.add_root("Canvas");
     make_gradient(canvas, "Background", kCanvasCentre, kCanvasSize, palette::kNightLight, palette::kNight).set_raycast_target(false);
 
@@ -83,6 +86,7 @@ void build_main_scene(rt::Scene& scene)
     for (long i = 0; i < controller.ScoreBoards.length(); ++i)
         views.push_back(&controller.ScoreBoards.at(i));
     keep_setting_button(setting_button, views, { &settings_panel, &scroll_upper });
+    backdrop.wait();
 }
 
 }

@@ -7,6 +7,7 @@
 #include "runtime/scene/Scene.h"
 #include "runtime/ui/Canvas.h"
 
+#include <future>
 #include <utility>
 
 namespace content {
@@ -55,9 +56,12 @@ rt::SceneObject& build_picture(rt::SceneObject& canvas, char const* name, rt::Pi
 
 void build_splash_scene(rt::Scene& scene)
 {
+    // The two pictures are painted side by side: together they are most of the splash's start.
+    auto narrow_picture = std::async(std::launch::async, artwork::splash_narrow);
+    rt::PictureRef wide_picture = artwork::splash_wide();
     auto& canvas = scene.add_root("Canvas");
-    auto& wide = build_picture(canvas, "Image1", artwork::splash_wide(), artwork::splash_wide_emblem(), 236);
-    auto& narrow = build_picture(canvas, "image2", artwork::splash_narrow(), artwork::splash_narrow_emblem(), 214);
+    auto& wide = build_picture(canvas, "Image1", std::move(wide_picture), artwork::splash_wide_emblem(), 236);
+    auto& narrow = build_picture(canvas, "image2", narrow_picture.get(), artwork::splash_narrow_emblem(), 214);
 
     // The start-up component shows the picture that suits the screen's shape, then loads the main
     // scene.

@@ -1,5 +1,6 @@
 #include "backend/sdl/SdlApp.h"
 
+#include "backend/sdl/PngWriter.h"
 #include "backend/sdl/ProcessClock.h"
 #include "backend/sdl/ScriptParser.h"
 #include "content/BoardShowcase.h"
@@ -13,7 +14,6 @@
 #include "runtime/store/PrefStoreSqlite.h"
 #include "runtime/ui/InputField.h"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -55,7 +55,6 @@ SdlApp::~SdlApp()
     m_system.reset();
     m_store.reset();
     if (m_sdl_started) {
-        IMG_Quit();
         TTF_Quit();
         SDL_Quit();
     }
@@ -92,7 +91,6 @@ bool SdlApp::start_video(std::string& error)
         error = std::string("cannot start SDL_ttf (") + TTF_GetError() + ")";
         return false;
     }
-    IMG_Init(IMG_INIT_PNG);
 
     if (m_options.headless) {
         m_target.reset(SDL_CreateRGBSurfaceWithFormat(0, m_options.width, m_options.height, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -466,8 +464,9 @@ bool SdlApp::write_png(std::filesystem::path const& path, std::string& error)
     std::error_code ec;
     if (path.has_parent_path())
         std::filesystem::create_directories(path.parent_path(), ec);
-    if (IMG_SavePNG(shot.get(), path.c_str()) != 0) {
-        error = "cannot write " + path.string() + " (" + IMG_GetError() + ")";
+    std::string why;
+    if (!write_png_file(*shot, path, why)) {
+        error = "cannot write " + path.string() + " (" + why + ")";
         return false;
     }
     return true;
