@@ -96,12 +96,14 @@ void BM_UpStepOnBoard(benchmark::State& state)
         // Back where it was, with the step's animations run out, so every step is alike.
         state.PauseTiming();
         (controller->*steps.down)();
-        t.run_frames(30);
+        t.run_frames(20);
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_UpStepOnBoard)->DenseRange(1, 5)->Unit(benchmark::kMicrosecond);
+// A fixed count: the untimed part of each step (twenty frames of the whole scene) is far longer
+// than the step.
+BENCHMARK(BM_UpStepOnBoard)->DenseRange(1, 5)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 }
 
