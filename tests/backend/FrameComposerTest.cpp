@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int kWidth = 160;
+// What draws each box, the same in every frame (as a component is).
+int const kKeys[8] {};
 constexpr int kHeight = 90;
 
 // A flat quad as Projection makes it: two triangles over four corners, one colour.
@@ -51,7 +53,7 @@ protected:
         composer.begin({ 0, 0, kWidth, kHeight }, kWidth, kHeight);
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             auto const& b = boxes[i];
-            composer.add(&boxes[0] + i, 0, nullptr, backend::FrameComposer::Texels::Opaque, mesh_of(b), SDL_FRect { b.x, b.y, b.w, b.h });
+            composer.add(&kKeys[i], 0, nullptr, backend::FrameComposer::Texels::Opaque, mesh_of(b), SDL_FRect { b.x, b.y, b.w, b.h });
         }
         composer.finish();
         std::vector<Uint32> pixels(static_cast<std::size_t>(kWidth * kHeight));
