@@ -81,7 +81,7 @@ void FrameComposer::add(void const* key, int piece, SDL_Texture* texture, Texels
 {
     if (mesh.indices.empty())
         return;
-    Item item { key, piece, texture, static_cast<std::uint32_t>(m_frame.vertices.size()), static_cast<std::uint32_t>(mesh.vertices.size()),
+    Item item { key, piece, texture, serial_of(texture), static_cast<std::uint32_t>(m_frame.vertices.size()), static_cast<std::uint32_t>(mesh.vertices.size()),
         static_cast<std::uint32_t>(m_frame.indices.size()), static_cast<std::uint32_t>(mesh.indices.size()), {}, {}, true };
     float min_x = 1e30f, min_y = 1e30f, max_x = -1e30f, max_y = -1e30f;
     bool solid = texture == nullptr || texels == Texels::Opaque;
@@ -110,9 +110,22 @@ void FrameComposer::add(void const* key, int piece, SDL_Texture* texture, Texels
     m_frame.items.push_back(item);
 }
 
+std::uintptr_t FrameComposer::serial_of(SDL_Texture* texture)
+{
+    if (!texture)
+        return 0;
+    // Numbered on first sight; a texture made later at a freed one's address starts unnumbered.
+    auto serial = reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture));
+    if (serial == 0) {
+        serial = m_next_serial++;
+        SDL_SetTextureUserData(texture, reinterpret_cast<void*>(serial));
+    }
+    return serial;
+}
+
 bool FrameComposer::same(Frame const& a, Item const& x, Frame const& b, Item const& y)
 {
-    return x.key == y.key && x.piece == y.piece && x.texture == y.texture && x.vertex_count == y.vertex_count && x.index_count == y.index_count
+    return x.key == y.key && x.piece == y.piece && x.texture_serial == y.texture_serial && x.vertex_count == y.vertex_count && x.index_count == y.index_count
         && std::memcmp(&a.vertices[x.first_vertex], &b.vertices[y.first_vertex], x.vertex_count * sizeof(SDL_Vertex)) == 0
         && std::memcmp(&a.indices[x.first_index], &b.indices[y.first_index], x.index_count * sizeof(int)) == 0;
 }

@@ -57,6 +57,8 @@ private:
         void const* key;
         int piece;
         SDL_Texture* texture;
+        // Tells a texture from a later one that SDL happens to place at the same address.
+        std::uintptr_t texture_serial;
         std::uint32_t first_vertex;
         std::uint32_t vertex_count;
         std::uint32_t first_index;
@@ -88,7 +90,10 @@ private:
     // Brings the static layers to what `cacheable` draws, redrawing only where they differ.
     bool update_cache(std::vector<std::size_t> const& cacheable);
 
+    std::uintptr_t serial_of(SDL_Texture*);
+
     SDL_Renderer* m_renderer;
+    std::uintptr_t m_next_serial { 1 };
     SDL_Rect m_clip {};
     int m_width { 0 };
     int m_height { 0 };
