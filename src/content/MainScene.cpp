@@ -25,6 +25,7 @@
 #include "settings/ShareAndRate.h"
 #include "settings/settingManager.h"
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ constexpr rt::Vec2 kCanvasCentre { rt::Canvas::kWidth / 2, rt::Canvas::kHeight /
 
 void build_main_scene(rt::Scene& scene)
 {
+    // The largest picture is painted beside the building of the boards, which paint the others.
+    auto backdrop = std::async(std::launch::async, artwork::side_backdrop);
     auto& canvas = scene.add_root("Canvas");
     make_gradient(canvas, "Background", kCanvasCentre, kCanvasSize, palette::kNightLight, palette::kNight).set_raycast_target(false);
 
@@ -110,6 +113,7 @@ void build_main_scene(rt::Scene& scene)
 
     // Last, so it lies over everything while it is there.
     build_cover_page(canvas, scene.runtime().screen_width(), scene.runtime().screen_height(), false_touch);
+    backdrop.wait();
 }
 
 }

@@ -7,6 +7,7 @@
 #include "runtime/scene/Scene.h"
 #include "runtime/ui/Canvas.h"
 
+#include <future>
 #include <utility>
 
 namespace content {
@@ -55,18 +56,21 @@ rt::SceneObject& build_picture(rt::SceneObject& canvas, char const* name, rt::Pi
 
 rt::PictureRef splash_picture(SplashShape shape) { return shape == SplashShape::Wide ? artwork::splash_wide() : artwork::splash_narrow(); }
 
-rt::SceneObject& build_splash_picture(rt::SceneObject& canvas, char const* name, SplashShape shape)
+rt::SceneObject& build_splash_picture(rt::SceneObject& canvas, char const* name, SplashShape shape, rt::PictureRef picture)
 {
     if (shape == SplashShape::Wide)
-        return build_picture(canvas, name, artwork::splash_wide(), artwork::splash_wide_emblem(), 236);
-    return build_picture(canvas, name, artwork::splash_narrow(), artwork::splash_narrow_emblem(), 214);
+        return build_picture(canvas, name, std::move(picture), artwork::splash_wide_emblem(), 236);
+    return build_picture(canvas, name, std::move(picture), artwork::splash_narrow_emblem(), 214);
 }
 
 void build_splash_scene(rt::Scene& scene)
 {
+    // The two pictures are painted side by side: together they are most of the splash's start.
+    auto narrow_picture = std::async(std::launch::async, artwork::splash_narrow);
+    rt::PictureRef wide_picture = artwork::splash_wide();
     auto& canvas = scene.add_root("Canvas");
-    auto& wide = build_splash_picture(canvas, "Image1", SplashShape::Wide);
-    auto& narrow = build_splash_picture(canvas, "image2", SplashShape::Narrow);
+    auto& wide = build_splash_picture(canvas, "Image1", SplashShape::Wide, std::move(wide_picture));
+    auto& narrow = build_splash_picture(canvas, "image2", SplashShape::Narrow, narrow_picture.get());
 
     // The start-up component shows the picture that suits the screen's shape, then loads the main
     // scene.
