@@ -1,7 +1,12 @@
-// The cost of one flip-card step: a walk over the side's 215 cards that sets each card's active
-// state (two of them change), one animator request and five writes to an in-memory store.
+// The cost of one up step. BM_Board1UpStep: one flip-card step on a bare side, a walk over the
+// side's 215 cards that sets each card's active state (two of them change), one animator request
+// and five writes to an in-memory store. BM_UpStepOnBoard/N: the blue side's up step on board N
+// of the real main scene, as a tap on that side runs it.
 
+#include "content/BoardShowcase.h"
+#include "content/Scenes.h"
 #include "core/GameController.h"
+#include "core/Names.h"
 #include "core/Keys.h"
 #include "runtime/anim/Animator.h"
 #include "runtime/scene/Scene.h"
@@ -55,6 +60,50 @@ void BM_Board1UpStep(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Board1UpStep);
+
+void BM_UpStepOnBoard(benchmark::State& state)
+{
+    struct Steps {
+        void (GameController::*up)();
+        void (GameController::*down)();
+    };
+    static constexpr Steps kSteps[] = {
+        { &GameController::B1BlueScoreTextClick, &GameController::B1BlueScoreTextClickDown },
+        { &GameController::BlueScoreTextClick, &GameController::BlueScoreTextClickDown },
+        { &GameController::B3BlueScoreTextClick, &GameController::B3BlueScoreTextClickDown },
+        { &GameController::B4BlueScoreTextClick, &GameController::B4BlueScoreTextClickDown },
+        { &GameController::SB5LeftSideClick, &GameController::SB5LeftSideClickDown },
+    };
+    auto const board = static_cast<int>(state.range(0));
+    Steps const steps = kSteps[board - 1];
+    rt::TestRuntime t;
+    t.prefs().set_int(keys::HasPlayed, 1);
+    content::register_scenes(t.runtime().scenes());
+    t.runtime().load_scene_now(scenes::myscene);
+    content::show_board(*t.runtime().scene(), board);
+    t.run_for(2.0);
+    auto* controller = t.runtime().scene()->find_first<GameController>();
+    if (!controller) {
+        state.SkipWithError("the main scene has no GameController");
+        return;
+    }
+    // Score 10, so that a step back never meets the bottom.
+    for (int i = 0; i < 10; ++i)
+        (controller->*steps.up)();
+    t.run_for(1.0);
+    for (auto _ : state) {
+        (controller->*steps.up)();
+        // Back where it was, with the step's animations run out, so every step is alike.
+        state.PauseTiming();
+        (controller->*steps.down)();
+        t.run_frames(20);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+// A fixed count: the untimed part of each step (twenty frames of the whole scene) is far longer
+// than the step.
+BENCHMARK(BM_UpStepOnBoard)->DenseRange(1, 5)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 }
 

@@ -5,11 +5,11 @@
 // writes OUT_DIR/<SIZE>x<SIZE>/apps/NAME.png for each SIZE. It runs at build time, so the icon is
 // painted by the very code that paints the splash's emblem, digits in the same bold face the
 // program draws them with.
+#include "backend/sdl/PngWriter.h"
 #include "backend/sdl/SdlHandles.h"
 #include "backend/sdl/TextCache.h"
 #include "content/Artwork.h"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <charconv>
@@ -49,8 +49,9 @@ void write_png(rt::Picture const& picture, std::filesystem::path const& path)
     backend::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.rgba.data()), picture.width,
         picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32));
     std::filesystem::create_directories(path.parent_path());
-    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0)
-        throw std::runtime_error("cannot write " + path.string() + " (" + IMG_GetError() + ")");
+    std::string why = surface ? "" : SDL_GetError();
+    if (!surface || !backend::write_png_file(*surface, path, why))
+        throw std::runtime_error("cannot write " + path.string() + " (" + why + ")");
 }
 
 }
@@ -88,7 +89,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "scoreboard_icon: %s\n", e.what());
         status = 1;
     }
-    IMG_Quit();
     TTF_Quit();
     return status;
 }

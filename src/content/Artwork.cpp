@@ -8,6 +8,8 @@
 #include <cmath>
 #include <array>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <tuple>
 #include <utility>
 
@@ -88,20 +90,39 @@ void paint_night(Painter& p)
 Emblem splash_wide_emblem() { return emblem_at({ 640, 450 }, 1.1f); }
 Emblem splash_narrow_emblem() { return emblem_at({ 640, 462 }, 1.3f); }
 
+namespace {
+
+// The splash's pictures are shown once per run: they are shared while a scene holds them and
+// painted again if a later splash needs them, instead of staying in memory for the whole run.
+rt::PictureRef held_while_shown(std::weak_ptr<rt::Picture const>& held, std::mutex& lock, rt::PictureRef (*paint)())
+{
+    std::lock_guard guard(lock);
+    if (auto picture = held.lock())
+        return picture;
+    auto picture = paint();
+    held = picture;
+    return picture;
+}
+
+}
+
 rt::PictureRef splash_wide()
 {
-    static rt::PictureRef const s_picture = [] {
+    static std::weak_ptr<rt::Picture const> s_held;
+    static std::mutex s_lock;
+    return held_while_shown(s_held, s_lock, [] {
         Painter p(static_cast<int>(kCanvasW), static_cast<int>(kCanvasH));
         paint_night(p);
         paint_emblem(p, splash_wide_emblem());
         return p.finish();
-    }();
-    return s_picture;
+    });
 }
 
 rt::PictureRef splash_narrow()
 {
-    static rt::PictureRef const s_picture = [] {
+    static std::weak_ptr<rt::Picture const> s_held;
+    static std::mutex s_lock;
+    return held_while_shown(s_held, s_lock, [] {
         Painter p(static_cast<int>(kCanvasW), static_cast<int>(kCanvasH));
         paint_night(p);
         // Fade into the letterbox bars above and below.
@@ -110,8 +131,7 @@ rt::PictureRef splash_narrow()
         p.fill_rounded_rect({ 0, kCanvasH - 150, kCanvasW, 150 }, 0, bar.with_alpha(0), bar);
         paint_emblem(p, splash_narrow_emblem());
         return p.finish();
-    }();
-    return s_picture;
+    });
 }
 
 rt::PictureRef app_icon(int size, DigitRasteriser const& digits)

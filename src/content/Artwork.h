@@ -13,7 +13,8 @@
 namespace content::artwork {
 
 // The full-canvas splash pictures (1280x720): a night background with a blue and a red light and
-// the emblem of two score cards. The narrow one fades to black at the top and bottom, where a
+// the emblem of two score cards. These two are kept only while something holds them, and either
+// may be painted on any thread. The narrow one fades to black at the top and bottom, where a
 // letterboxed screen adds its bars, and carries a larger emblem to make up for the smaller scale.
 rt::PictureRef splash_wide();
 rt::PictureRef splash_narrow();

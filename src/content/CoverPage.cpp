@@ -7,6 +7,8 @@
 #include "content/TouchAreas.h"
 #include "runtime/ui/Canvas.h"
 
+#include <utility>
+
 namespace content {
 
 namespace {
@@ -25,9 +27,10 @@ rt::SceneObject& build_cover_page(rt::SceneObject& canvas, int screen_width, int
     float ratio = static_cast<float>(screen_width) / static_cast<float>(screen_height);
     SplashShape shape = static_cast<double>(ratio) >= 1.6 ? SplashShape::Wide : SplashShape::Narrow;
 
-    auto parts = build_page_curl(canvas, "CoverPage", {}, kCanvasSize, page_back(splash_picture(shape), kPaper, kBackMargin),
-        CurlDrive::Handle);
-    auto& picture = build_splash_picture(*parts.page, "Picture", shape);
+    // Fetched once for both uses: nothing else may hold it, and it would be painted twice.
+    rt::PictureRef front = splash_picture(shape);
+    auto parts = build_page_curl(canvas, "CoverPage", {}, kCanvasSize, page_back(front, kPaper, kBackMargin), CurlDrive::Handle);
+    auto& picture = build_splash_picture(*parts.page, "Picture", shape, std::move(front));
     picture.transform().set_local_position({});
     picture.get_component<rt::Image>()->set_raycast_target(false);
 

@@ -30,6 +30,7 @@
 #include "settings/ShareAndRate.h"
 #include "settings/settingManager.h"
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ constexpr rt::Vec2 kCanvasCentre { rt::Canvas::kWidth / 2, rt::Canvas::kHeight /
 
 void build_main_scene(rt::Scene& scene)
 {
+    // The largest picture is painted beside the building of the boards, which paint the others.
+    auto backdrop = std::async(std::launch::async, artwork::side_backdrop);
     auto& canvas = scene.add_root("Canvas");
     make_gradient(canvas, "Background", kCanvasCentre, kCanvasSize, palette::kNightLight, palette::kNight).set_raycast_target(false);
 
@@ -117,6 +120,7 @@ void build_main_scene(rt::Scene& scene)
     // move onto the loading overlay's pictures and start at the loading sequence's last row, so that
     // one overlay goes instead of two.
     build_cover_page(canvas, scene.runtime().screen_width(), scene.runtime().screen_height(), false_touch);
+    backdrop.wait();
 }
 
 }

@@ -5,6 +5,8 @@
 #include "content/Palette.h"
 #include "runtime/ui/Canvas.h"
 
+#include <utility>
+
 namespace content {
 
 namespace {
@@ -33,11 +35,18 @@ void put_emblem_digits(rt::SceneObject& picture, artwork::Emblem const& emblem)
 
 rt::SceneObject& build_splash_picture(rt::SceneObject& canvas, char const* name, SplashShape shape, char const* tagline)
 {
+    return build_splash_picture(canvas, name, shape, tagline,
+        shape == SplashShape::Wide ? artwork::splash_wide() : artwork::splash_narrow());
+}
+
+rt::SceneObject& build_splash_picture(rt::SceneObject& canvas, char const* name, SplashShape shape, char const* tagline,
+    rt::PictureRef picture)
+{
     bool wide = shape == SplashShape::Wide;
     auto emblem = wide ? artwork::splash_wide_emblem() : artwork::splash_narrow_emblem();
     float title_y = wide ? 236 : 214;
     float scale = emblem.scale;
-    auto& image = make_picture(canvas, name, kCanvasCentre, kCanvasSize, wide ? artwork::splash_wide() : artwork::splash_narrow());
+    auto& image = make_picture(canvas, name, kCanvasCentre, kCanvasSize, std::move(picture));
     image.set_raycast_target(false);
     auto& object = image.object();
     put_emblem_digits(object, emblem);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/ui/Picture.h"
+
 namespace rt {
 class SceneObject;
 }
@@ -15,5 +17,7 @@ inline constexpr char kSplashTagline[] = "Tap a side to score, swipe down to tak
 // narrow one, whose type grows with its larger emblem, for the others. The splash scene and the
 // main scene's loading overlay show the same pictures, so the one follows the other seamlessly.
 rt::SceneObject& build_splash_picture(rt::SceneObject& canvas, char const* name, SplashShape, char const* tagline);
+// The same on a picture the caller already holds (the one the shape names).
+rt::SceneObject& build_splash_picture(rt::SceneObject& canvas, char const* name, SplashShape, char const* tagline, rt::PictureRef picture);
 
 }

@@ -79,3 +79,44 @@ TEST(ClipPolygon, CutsTrianglesAndInterpolatesAlongTheCut)
     backend::clip_mesh(square(), { { 20, 20 }, { 30, 20 }, { 30, 30 } }, none);
     EXPECT_TRUE(none.indices.empty());
 }
+
+// What the frame composer relies on to let a clipped quad hide what lies under it: a rectangle
+// counts as inside only when clip_mesh would leave its triangles as they are.
+TEST(ClipPolygon, ContainsARectangleOnlyWhenNothingOfItIsCut)
+{
+    ClipPolygon square { { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } };
+    ClipPolygon reversed(square.rbegin(), square.rend());
+    ClipPolygon diamond { { 5, -1 }, { 11, 5 }, { 5, 11 }, { -1, 5 } };
+    struct Case {
+        ClipPolygon const* clip;
+        SDL_FRect rect;
+        bool inside;
+    } const cases[] = {
+        { &square, { 2, 2, 6, 6 }, true },
+        { &reversed, { 2, 2, 6, 6 }, true },
+        { &square, { 0, 0, 10, 10 }, true }, // edges touching
+        { &square, { 2, 2, 9, 6 }, false },  // out past one side
+        { &square, { -3, -3, 20, 20 }, false },
+        { &diamond, { 3, 3, 4, 4 }, true },
+        { &diamond, { 0, 0, 10, 10 }, false }, // corners cut off
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rect.x << "," << c.rect.y << " " << c.rect.w << "x" << c.rect.h);
+        EXPECT_EQ(backend::contains(*c.clip, c.rect), c.inside);
+        if (c.inside) {
+            Mesh quad;
+            quad.vertices = { { { c.rect.x, c.rect.y }, {}, {} }, { { c.rect.x + c.rect.w, c.rect.y }, {}, {} },
+                { { c.rect.x + c.rect.w, c.rect.y + c.rect.h }, {}, {} }, { { c.rect.x, c.rect.y + c.rect.h }, {}, {} } };
+            quad.indices = { 0, 1, 2, 0, 2, 3 };
+            Mesh out;
+            backend::clip_mesh(quad, *c.clip, out);
+            EXPECT_NEAR(mesh_area(out), c.rect.w * c.rect.h, 1e-3);
+            // Nothing cut: every vertex is one of the rectangle's corners.
+            for (auto const& v : out.vertices) {
+                EXPECT_TRUE(v.position.x == c.rect.x || v.position.x == c.rect.x + c.rect.w);
+                EXPECT_TRUE(v.position.y == c.rect.y || v.position.y == c.rect.y + c.rect.h);
+            }
+        }
+    }
+    EXPECT_FALSE(backend::contains({}, { 0, 0, 1, 1 }));
+}

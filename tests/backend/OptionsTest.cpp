@@ -46,7 +46,7 @@ TEST(Options, ColoursNamesABoardWithColours)
 TEST(Options, ReadsEveryOption)
 {
     auto r = parse({ "--size", "1600x900", "--fullscreen", "--store", "/tmp/s.sqlite", "--font", "f.ttf", "--scene", "testcard", "--fps",
-        "5", "--report-first-frame", "--trace-commits", "--script", "s.txt" });
+        "5", "--report-first-frame", "--trace-commits", "--report-frames", "--script", "s.txt" });
     ASSERT_TRUE(r.options) << r.error;
     auto const& o = *r.options;
     EXPECT_EQ(o.width, 1600);
@@ -58,6 +58,7 @@ TEST(Options, ReadsEveryOption)
     EXPECT_EQ(o.fps, 5);
     EXPECT_TRUE(o.report_first_frame);
     EXPECT_TRUE(o.trace_commits);
+    EXPECT_TRUE(o.report_frames);
     EXPECT_EQ(o.script_path, "s.txt");
 
     auto shot = parse({ "--headless", "--screenshot", "a.png", "--at", "2.5" });

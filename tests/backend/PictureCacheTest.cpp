@@ -18,12 +18,12 @@ TEST(PictureCache, APictureReplacedEveryFrameLeavesNoTexturesBehind)
     {
         backend::PictureCache cache(renderer);
         auto kept = std::make_shared<rt::Picture const>(8, 8);
-        ASSERT_NE(cache.get(kept), nullptr);
+        ASSERT_NE(cache.get(kept).texture, nullptr);
         rt::PictureRef current;
         for (int frame = 0; frame < 1000; ++frame) {
             current = std::make_shared<rt::Picture const>(256, 256);
-            ASSERT_NE(cache.get(current), nullptr);
-            ASSERT_NE(cache.get(kept), nullptr);
+            ASSERT_NE(cache.get(current).texture, nullptr);
+            ASSERT_NE(cache.get(kept).texture, nullptr);
             EXPECT_LE(cache.size(), 2u) << "frame " << frame;
         }
     }

@@ -103,8 +103,13 @@ package)
   echo "Depends: $depends"
   # The fonts the program opens, and what dpkg-shlibdeps finds the program linked to.
   names=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
-  for package in fonts-dejavu-core libc6 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libsqlite3-0 libstdc++6; do
+  for package in fonts-dejavu-core libc6 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libpng16-16 libsqlite3-0 libstdc++6; do
     grep -qxF "$package" <<<"$names" || fail "the package does not depend on $package"
+  done
+  # Sounds go through SDL's own audio and screenshots through libpng: neither SDL2_mixer nor
+  # SDL_image (with the image libraries it loads) is linked into the program.
+  for package in libsdl2-mixer-2.0-0 libsdl2-image-2.0-0; do
+    if grep -qxF "$package" <<<"$names"; then fail "the package depends on $package, which the program does not use"; fi
   done
 
   dpkg-deb -x "$deb" unpacked

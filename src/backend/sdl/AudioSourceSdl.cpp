@@ -4,7 +4,6 @@
 #include "runtime/log/Log.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -86,7 +85,7 @@ void AudioSourceSdl::open_device()
         return;
     }
     if (!open_mixer()) {
-        rt::Log::info(std::string("no audio device (") + Mix_GetError() + "); sounds are off for this run");
+        rt::Log::info(std::string("no audio device (") + SDL_GetError() + "); sounds are off for this run");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
@@ -97,32 +96,59 @@ void AudioSourceSdl::open_device()
 bool AudioSourceSdl::open_mixer()
 {
     // No format changes allowed: SDL converts, so the synthesised samples always match.
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0)
+    SDL_AudioSpec want {};
+    want.freq = kSampleRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 1024;
+    want.callback = &AudioSourceSdl::mix;
+    want.userdata = this;
+    SDL_AudioSpec have {};
+    m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (m_device == 0)
         return false;
     m_open = true;
-    for (auto& [name, samples] : m_samples) {
-        Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()), static_cast<Uint32>(samples.size() * sizeof(std::int16_t)));
-        if (chunk)
-            m_chunks[name] = chunk;
-    }
+    SDL_PauseAudioDevice(m_device, 0);
     return true;
+}
+
+void AudioSourceSdl::mix(void* self, Uint8* out, int bytes)
+{
+    auto& audio = *static_cast<AudioSourceSdl*>(self);
+    auto* samples = reinterpret_cast<std::int16_t*>(out);
+    std::size_t const count = static_cast<std::size_t>(bytes) / sizeof(std::int16_t);
+    for (std::size_t i = 0; i < count; ++i) {
+        int sum = 0;
+        for (auto& voice : audio.m_voices) {
+            if (voice.position < voice.samples->size())
+                sum += (*voice.samples)[voice.position++];
+        }
+        samples[i] = static_cast<std::int16_t>(std::clamp(sum, -32768, 32767));
+    }
+    std::erase_if(audio.m_voices, [](Voice const& v) { return v.position >= v.samples->size(); });
+}
+
+bool AudioSourceSdl::playing()
+{
+    SDL_LockAudioDevice(m_device);
+    bool any = !m_voices.empty();
+    SDL_UnlockAudioDevice(m_device);
+    return any;
 }
 
 void AudioSourceSdl::close_mixer()
 {
     if (!m_open)
         return;
-    Mix_HaltChannel(-1);
-    for (auto& [_, chunk] : m_chunks)
-        Mix_FreeChunk(chunk);
-    m_chunks.clear();
-    Mix_CloseAudio();
+    SDL_CloseAudioDevice(m_device);
+    m_device = 0;
+    m_voices.clear();
     m_open = false;
 }
 
 void AudioSourceSdl::release_if_idle()
 {
-    if (m_open && Mix_Playing(-1) == 0 && SDL_GetTicks64() - m_last_play_ms > kIdleCloseMs)
+    if (m_open && !playing() && SDL_GetTicks64() - m_last_play_ms > kIdleCloseMs)
         close_mixer();
 }
 
@@ -144,12 +170,15 @@ void AudioSourceSdl::play(std::string_view clip)
     if (!m_available)
         return;
     if (!m_open && !open_mixer()) {
-        rt::Log::warning(std::string("cannot open the audio device (") + Mix_GetError() + "); playing nothing");
+        rt::Log::warning(std::string("cannot open the audio device (") + SDL_GetError() + "); playing nothing");
         return;
     }
     m_last_play_ms = SDL_GetTicks64();
-    if (auto it = m_chunks.find(clip); it != m_chunks.end())
-        Mix_PlayChannel(-1, it->second, 0);
+    if (auto it = m_samples.find(clip); it != m_samples.end()) {
+        SDL_LockAudioDevice(m_device);
+        m_voices.push_back({ &it->second, 0 });
+        SDL_UnlockAudioDevice(m_device);
+    }
 }
 
 }

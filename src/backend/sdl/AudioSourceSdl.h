@@ -2,6 +2,8 @@
 
 #include "runtime/services/AudioSource.h"
 
+#include <SDL_audio.h>
+
 #include <cstdint>
 #include <map>
 #include <set>
@@ -9,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-struct Mix_Chunk;
-
 namespace backend {
 
-// Sound through SDL_mixer. The app's clips are synthesised at start, so no sound file ships:
+// Sound through SDL's own audio: a device whose callback mixes the clips that are playing (each
+// play() adds a voice, so sounds overlap). The app's clips are synthesised at start, so no sound
+// file ships and no sound library is needed:
 // "beep" (a short 1 kHz tone), "tick" (a shorter, higher click) and "buzzer" (the end of board
 // 4's match time).
 // The sound system is probed in open_device(), which the program calls once its first frame is on
@@ -47,13 +49,25 @@ public:
 private:
     bool open_mixer();
     void close_mixer();
+    bool playing();
+    // The device's callback: sums the playing voices into `out` and drops the finished ones.
+    static void mix(void* self, Uint8* out, int bytes);
+
+    // A clip being played: its samples (owned by m_samples, which never changes after start) and
+    // how far it has got.
+    struct Voice {
+        std::vector<std::int16_t> const* samples;
+        std::size_t position;
+    };
 
     Output m_output;
     bool m_available { false };
     bool m_open { false };
     std::uint64_t m_last_play_ms { 0 };
     std::map<std::string, std::vector<std::int16_t>, std::less<>> m_samples;
-    std::map<std::string, Mix_Chunk*, std::less<>> m_chunks;
+    SDL_AudioDeviceID m_device { 0 };
+    // Touched by the callback's thread: only with the device locked.
+    std::vector<Voice> m_voices;
     std::set<std::string, std::less<>> m_reported_unknown;
 };
 

@@ -70,6 +70,21 @@ ClipPolygon intersect(ClipPolygon const& subject, ClipPolygon const& clip)
         [](SDL_FPoint p, SDL_FPoint q, float t) { return SDL_FPoint { p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t }; });
 }
 
+bool contains(ClipPolygon const& clip, SDL_FRect const& rect)
+{
+    if (clip.size() < 3)
+        return false;
+    float winding = signed_area(clip) < 0 ? -1.0f : 1.0f;
+    SDL_FPoint const corners[4] = { { rect.x, rect.y }, { rect.x + rect.w, rect.y }, { rect.x + rect.w, rect.y + rect.h }, { rect.x, rect.y + rect.h } };
+    for (std::size_t e = 0; e < clip.size(); ++e) {
+        for (auto const& corner : corners) {
+            if (side(clip[e], clip[(e + 1) % clip.size()], corner, winding) < 0)
+                return false;
+        }
+    }
+    return true;
+}
+
 void clip_mesh(Mesh const& in, ClipPolygon const& clip, Mesh& out)
 {
     if (clip.size() < 3)

@@ -15,6 +15,10 @@ using ClipPolygon = std::vector<SDL_FPoint>;
 // meet.
 ClipPolygon intersect(ClipPolygon const& subject, ClipPolygon const& clip);
 
+// Whether `rect` lies wholly inside `clip` (its edges included), so that clip_mesh leaves a mesh
+// within it as it is.
+bool contains(ClipPolygon const& clip, SDL_FRect const& rect);
+
 // Appends to `out` the triangles of `in` cut to `clip`, with colours and texture coordinates
 // interpolated along the cut edges (linearly in pixels, exact for a quad lying in the screen
 // plane). Triangles wholly inside go over unchanged; those wholly outside are dropped.

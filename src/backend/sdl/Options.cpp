@@ -59,6 +59,7 @@ char const* usage_text()
            "  --at SECONDS          running time of the --screenshot frame, at most 86400 (a day)\n"
            "  --demo DIR            run the built-in demo, writing one PNG per board into DIR\n"
            "  --report-first-frame  print the milliseconds from process start to the first frame\n"
+           "  --report-frames       print the frame counts on SIGUSR1 (for bench/process/measure)\n"
            "  --version             print the program's version\n";
 }
 
@@ -88,6 +89,8 @@ OptionsResult parse_options(std::span<char const* const> args)
             o.report_first_frame = true;
         } else if (arg == "--trace-commits") {
             o.trace_commits = true;
+        } else if (arg == "--report-frames") {
+            o.report_frames = true;
         } else if (arg == "--size") {
             if (!value(v) || !parse_size(v, o.width, o.height))
                 return fail("--size needs WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(kLargestFrame)

@@ -21,6 +21,8 @@ struct Options {
     bool report_first_frame { false };
     // Print a line as each step of the store begins and commits (see CommitTrace).
     bool trace_commits { false };
+    // Frame counts on SIGUSR1, for the whole-process benchmark (see FrameReport).
+    bool report_frames { false };
     std::optional<std::string> store_path;
     std::optional<std::string> font_path;
     std::optional<std::string> script_path;

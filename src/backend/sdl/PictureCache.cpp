@@ -4,14 +4,14 @@
 
 namespace backend {
 
-SDL_Texture* PictureCache::get(rt::PictureRef const& picture)
+PictureCache::Texture PictureCache::get(rt::PictureRef const& picture)
 {
     if (!picture || picture->width <= 0 || picture->height <= 0)
-        return nullptr;
+        return {};
     auto it = m_entries.find(picture.get());
     // A dead entry at this address belonged to an earlier picture that was freed.
     if (it != m_entries.end() && it->second.picture.lock() == picture)
-        return it->second.texture.get();
+        return { it->second.texture.get(), it->second.opaque };
 
     // A picture that changes every frame (the colour picker's, while dragged) makes a new texture
     // every frame: the old ones go before a new one is made, so they never pile up.
@@ -24,9 +24,12 @@ SDL_Texture* PictureCache::get(rt::PictureRef const& picture)
     } else {
         rt::Log::warning(std::string("cannot make a texture for a picture (") + SDL_GetError() + "); leaving it out");
     }
+    bool opaque = true;
+    for (std::size_t i = 3; opaque && i < picture->rgba.size(); i += 4)
+        opaque = picture->rgba[i] == 255;
     SDL_Texture* raw = texture.get();
-    m_entries[picture.get()] = Entry { picture, std::move(texture) };
-    return raw;
+    m_entries[picture.get()] = Entry { picture, std::move(texture), opaque };
+    return { raw, opaque };
 }
 
 void PictureCache::sweep()

@@ -19,7 +19,12 @@ public:
     {
     }
 
-    SDL_Texture* get(rt::PictureRef const&);
+    struct Texture {
+        SDL_Texture* texture { nullptr };
+        // Every pixel has full alpha.
+        bool opaque { false };
+    };
+    Texture get(rt::PictureRef const&);
     // Frees the textures of pictures that no longer exist.
     void sweep();
     void clear() { m_entries.clear(); }
@@ -30,6 +35,7 @@ private:
     struct Entry {
         std::weak_ptr<rt::Picture const> picture;
         TexturePtr texture;
+        bool opaque { false };
     };
     SDL_Renderer* m_renderer;
     std::map<rt::Picture const*, Entry> m_entries;

@@ -47,8 +47,10 @@ std::optional<SDL_FPoint> Projection::to_pixels(rt::Vec3 p) const
     return SDL_FPoint { screen.x, m_output_height - screen.y };
 }
 
-bool Projection::append(rt::Affine const& world, Quad const& q, Mesh& out) const
+bool Projection::append(rt::Affine const& world, Quad const& q, Mesh& out, std::optional<SDL_FRect>* outline) const
 {
+    if (outline)
+        outline->reset();
     if (q.x1 <= q.x0 || q.y1 <= q.y0)
         return false;
     // A quad turned a quarter about an axis in the screen plane is edge-on to the screen; it draws
@@ -90,6 +92,12 @@ bool Projection::append(rt::Affine const& world, Quad const& q, Mesh& out) const
     bool flat = top_left.z == 0 && top_right.z == 0 && bottom_left.z == 0 && bottom_right.z == 0;
     if (q.snap && flat && std::abs(tl->y - tr->y) < 1e-3f && std::abs(tl->x - bl->x) < 1e-3f)
         shift = { std::round(tl->x) - tl->x, std::round(tl->y) - tl->y };
+
+    if (outline && flat && tl->y == tr->y && bl->y == br->y && tl->x == bl->x && tr->x == br->x) {
+        float x0 = std::min(tl->x, tr->x) + shift.x, x1 = std::max(tl->x, tr->x) + shift.x;
+        float y0 = std::min(tl->y, bl->y) + shift.y, y1 = std::max(tl->y, bl->y) + shift.y;
+        *outline = SDL_FRect { x0, y0, x1 - x0, y1 - y0 };
+    }
 
     int base = static_cast<int>(out.vertices.size());
     for (int r = 0; r <= rows; ++r) {

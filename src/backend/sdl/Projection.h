@@ -64,7 +64,9 @@ public:
     // there is nothing to see: a zero size or scale, a quad seen edge-on, or one reaching behind
     // the camera. A quad that is not parallel to the screen is cut into strips so that textures
     // and gradients follow the perspective instead of bending along the triangle diagonal.
-    bool append(rt::Affine const& world, Quad const& quad, Mesh& out) const;
+    // `outline`, when given, is set to the quad's rectangle in pixels when it lands flat and
+    // axis-aligned on the screen (however it was cut), and cleared otherwise.
+    bool append(rt::Affine const& world, Quad const& quad, Mesh& out, std::optional<SDL_FRect>* outline = nullptr) const;
 
 private:
     rt::Canvas m_canvas;

@@ -52,11 +52,13 @@ Renderer::Renderer(SDL_Renderer* renderer, TextCache& text, Projection::Triangle
     , m_masks(renderer)
     , m_pictures(renderer)
     , m_triangles(triangles)
+    , m_composer(renderer)
 {
 }
 
 void Renderer::reset_textures()
 {
+    m_composer.reset_textures();
     m_masks.clear();
     m_pictures.clear();
     m_text.clear();
@@ -67,22 +69,18 @@ void Renderer::draw(rt::Scene const& scene, rt::Canvas const& canvas, int output
     m_projection.emplace(canvas, output_height, m_triangles);
     m_canvas_scale = canvas.scale();
 
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer);
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-
     rt::Vec2 offset = canvas.offset();
     float w = rt::Canvas::kWidth * canvas.scale(), h = rt::Canvas::kHeight * canvas.scale();
     SDL_Rect clip { static_cast<int>(std::lround(offset.x)), static_cast<int>(std::lround(static_cast<float>(output_height) - offset.y - h)),
         static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)) };
-    SDL_RenderSetClipRect(m_renderer, &clip);
+    int output_width = 0, output_h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &output_width, &output_h);
+    m_composer.begin(clip, output_width, output_h);
 
     m_clips.clear();
     for (auto const& root : scene.roots())
         visit(*root, rt::Affine {});
-    flush();
-    SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_composer.finish();
 
     if (++m_frames % kSweepEveryFrames == 0)
         m_pictures.sweep();
@@ -152,18 +150,19 @@ void Renderer::draw_image(rt::Image const& image, rt::SceneObject const& o, rt::
     switch (image.shape()) {
     case rt::ImageShape::Solid:
         if (q.top.a > 0)
-            add(world, q, nullptr);
+            add(&image, world, q, nullptr);
         return;
     case rt::ImageShape::VerticalGradient:
         q.bottom = to_sdl(image.gradient_bottom());
         if (q.top.a > 0 || q.bottom.a > 0)
-            add(world, q, nullptr);
+            add(&image, world, q, nullptr);
         return;
     case rt::ImageShape::Picture: {
         if (q.top.a == 0)
             return;
         // Without a picture the image is its plain colour.
-        add(world, q, image.picture() ? m_pictures.get(image.picture()) : nullptr);
+        auto picture = image.picture() ? m_pictures.get(image.picture()) : PictureCache::Texture {};
+        add(&image, world, q, picture.texture, picture.opaque ? FrameComposer::Texels::Opaque : FrameComposer::Texels::Translucent);
         return;
     }
     case rt::ImageShape::RoundedRect: {
@@ -173,7 +172,7 @@ void Renderer::draw_image(rt::Image const& image, rt::SceneObject const& o, rt::
         int radius_px = static_cast<int>(std::lround(radius * pixels_per_unit(world, m_canvas_scale)));
         SDL_Texture* mask = radius > 0 ? m_masks.get(radius_px) : nullptr;
         if (!mask) {
-            add(world, q, nullptr);
+            add(&image, world, q, nullptr);
             return;
         }
         float xs[4] = { r.x0, r.x0 + radius, r.x1 - radius, r.x1 };
@@ -191,7 +190,7 @@ void Renderer::draw_image(rt::Image const& image, rt::SceneObject const& o, rt::
                 piece.v0 = uv[j];
                 piece.v1 = uv[j + 1];
                 if (piece.x1 > piece.x0 && piece.y1 > piece.y0)
-                    add(world, piece, mask);
+                    add(&image, world, piece, mask);
             }
         }
         return;
@@ -230,35 +229,36 @@ void Renderer::draw_text(rt::Text const& text, rt::SceneObject const& o, rt::Aff
     Quad q { left, middle - h / 2, left + w, middle + h / 2 };
     q.top = q.bottom = color;
     q.snap = true;
-    add(world, q, rendered->texture.get());
+    add(&text, world, q, rendered->texture.get());
 }
 
-void Renderer::add(rt::Affine const& world, Quad const& q, SDL_Texture* texture)
+void Renderer::add(void const* key, rt::Affine const& world, Quad const& q, SDL_Texture* texture, FrameComposer::Texels texels)
 {
-    if (texture != m_mesh_texture)
-        flush();
-    m_mesh_texture = texture;
+    if (key != m_piece_key) {
+        m_piece_key = key;
+        m_piece_number = 0;
+    }
     Quad sized = q;
     int w = 0, h = 0;
     if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0)
         sized.texture_extent = std::max(w, h);
+    m_piece.clear();
+    std::optional<SDL_FRect> outline;
+    bool drawn = false;
     if (m_clips.empty()) {
-        m_projection->append(world, sized, m_mesh);
-        return;
+        drawn = m_projection->append(world, sized, m_piece, &outline);
+    } else {
+        m_unclipped.clear();
+        drawn = m_projection->append(world, sized, m_unclipped, &outline);
+        clip_mesh(m_unclipped, m_clips.back(), m_piece);
+        // A cut quad covers less than its rectangle: it may hide what lies under it only where
+        // the clip leaves the whole rectangle.
+        if (outline && !contains(m_clips.back(), *outline))
+            outline.reset();
     }
-    m_unclipped.clear();
-    m_projection->append(world, sized, m_unclipped);
-    clip_mesh(m_unclipped, m_clips.back(), m_mesh);
-}
-
-void Renderer::flush()
-{
-    if (!m_mesh.indices.empty()) {
-        SDL_RenderGeometry(m_renderer, m_mesh_texture, m_mesh.vertices.data(), static_cast<int>(m_mesh.vertices.size()),
-            m_mesh.indices.data(), static_cast<int>(m_mesh.indices.size()));
-    }
-    m_mesh.clear();
-    m_mesh_texture = nullptr;
+    if (drawn)
+        m_composer.add(key, m_piece_number, texture, texels, m_piece, outline);
+    ++m_piece_number;
 }
 
 }

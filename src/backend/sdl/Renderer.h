@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/sdl/ClipPolygon.h"
+#include "backend/sdl/FrameComposer.h"
 #include "backend/sdl/PictureCache.h"
 #include "backend/sdl/Projection.h"
 #include "backend/sdl/RoundedMaskCache.h"
@@ -23,7 +24,8 @@ namespace backend {
 // later siblings on top, or farthest first where the object asks for it), leaving out objects that wait to be destroyed. On each object the image is drawn before
 // the text. Everything goes through the object's full world transform and the perspective
 // projection; the area outside the letterboxed canvas stays black. An object with a RectClip and
-// everything under it are cut to the clip's region.
+// everything under it are cut to the clip's region. The FrameComposer decides what of it must
+// really be drawn this frame.
 class Renderer {
 public:
     // `triangles` is SoftwareSafe for SDL's software renderer (see Projection).
@@ -37,9 +39,9 @@ private:
     void visit(rt::SceneObject const&, rt::Affine const& world);
     void draw_image(rt::Image const&, rt::SceneObject const&, rt::Affine const& world);
     void draw_text(rt::Text const&, rt::SceneObject const&, rt::Affine const& world);
-    void add(rt::Affine const& world, Quad const&, SDL_Texture*);
     ClipPolygon clip_region(rt::RectClip const&) const;
-    void flush();
+    // `key` is the component that draws the quad; its quads are numbered in the order added.
+    void add(void const* key, rt::Affine const& world, Quad const&, SDL_Texture*, FrameComposer::Texels = FrameComposer::Texels::Translucent);
 
     SDL_Renderer* m_renderer;
     TextCache& m_text;
@@ -52,9 +54,10 @@ private:
     // quads are cut to the top one as they are added.
     std::vector<ClipPolygon> m_clips;
     Mesh m_unclipped;
-    // Quads that share a texture are sent to SDL together.
-    Mesh m_mesh;
-    SDL_Texture* m_mesh_texture { nullptr };
+    FrameComposer m_composer;
+    Mesh m_piece;
+    void const* m_piece_key { nullptr };
+    int m_piece_number { 0 };
     unsigned m_frames { 0 };
 };
 

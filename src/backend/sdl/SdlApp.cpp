@@ -2,6 +2,7 @@
 
 #include "backend/sdl/AppIdentity.h"
 #include "backend/sdl/DesktopIdentity.h"
+#include "backend/sdl/PngWriter.h"
 #include "backend/sdl/ProcessClock.h"
 #include "backend/sdl/ScriptParser.h"
 #include "content/BoardShowcase.h"
@@ -17,7 +18,6 @@
 #include "runtime/store/PrefStoreSqlite.h"
 #include "runtime/ui/InputField.h"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -79,7 +79,6 @@ SdlApp::~SdlApp()
     m_system.reset();
     m_store.reset();
     if (m_sdl_started) {
-        IMG_Quit();
         TTF_Quit();
         SDL_Quit();
     }
@@ -117,7 +116,6 @@ bool SdlApp::start_video(std::string& error)
         error = std::string("cannot start SDL_ttf (") + TTF_GetError() + ")";
         return false;
     }
-    IMG_Init(IMG_INIT_PNG);
 
     if (m_options.headless) {
         m_target.reset(SDL_CreateRGBSurfaceWithFormat(0, m_options.width, m_options.height, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -569,8 +567,9 @@ bool SdlApp::write_png(std::filesystem::path const& path, std::string& error)
     std::error_code ec;
     if (path.has_parent_path())
         std::filesystem::create_directories(path.parent_path(), ec);
-    if (IMG_SavePNG(shot.get(), path.c_str()) != 0) {
-        error = "cannot write " + path.string() + " (" + IMG_GetError() + ")";
+    std::string why;
+    if (!write_png_file(*shot, path, why)) {
+        error = "cannot write " + path.string() + " (" + why + ")";
         return false;
     }
     return true;
@@ -598,6 +597,8 @@ int SdlApp::run()
         return 1;
     }
 
+    if (m_options.report_frames)
+        FrameReport::install();
     double virtual_time = 0;
     double clock_origin = seconds_now();
     double deadline = clock_origin;
@@ -667,6 +668,8 @@ int SdlApp::run()
             std::fflush(stdout);
         }
         m_audio->release_if_idle();
+        if (m_options.report_frames)
+            m_frame_report.count(m_drew, (seconds_now() - frame_start) * 1000.0);
         if (m_runtime->quit_requested())
             break;
 

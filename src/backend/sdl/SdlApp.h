@@ -2,6 +2,7 @@
 
 #include "backend/sdl/AudioSourceSdl.h"
 #include "backend/sdl/CommitTrace.h"
+#include "backend/sdl/FrameReport.h"
 #include "backend/sdl/Options.h"
 #include "backend/sdl/Renderer.h"
 #include "backend/sdl/ScriptHost.h"
@@ -105,6 +106,7 @@ private:
 
     std::chrono::steady_clock::time_point m_origin;
     unsigned long m_frames { 0 };
+    FrameReport m_frame_report;
     bool m_quit { false };
 
     // Redraws are skipped while the scene shows what was last drawn.

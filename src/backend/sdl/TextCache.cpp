@@ -13,6 +13,10 @@ namespace {
 
 constexpr std::size_t kMaxTextures = 512;
 constexpr std::size_t kMaxBytes = 48u << 20;
+// Score faces: the few on screen at once (a card turning, the one under it, both sides of two
+// boards' worth), at most about 0.6 MB each.
+constexpr std::size_t kMaxFaces = 12;
+constexpr std::size_t kMaxFaceBytes = 6u << 20;
 // The widest and tallest texture asked for when the renderer states no limit of its own.
 constexpr int kLargestTexture = 16384;
 // A text that does not fit is made smaller down to this share of its size, then cut.
@@ -99,6 +103,7 @@ TextCache::TextCache(SDL_Renderer* renderer, FontPtr regular, FontPtr bold)
     , m_fallback(m_regular.get(), m_bold.get())
     , m_shaper(m_fallback)
     , m_cache(kMaxTextures, kMaxBytes)
+    , m_faces(kMaxFaces, kMaxFaceBytes)
     , m_largest_width(kLargestTexture)
     , m_largest_height(kLargestTexture)
 {
@@ -198,6 +203,8 @@ TextCache::Rendered const* TextCache::get(std::string const& text, rt::FontWeigh
     if (auto* hit = m_cache.find(key))
         return hit->texture ? hit : nullptr;
 
+    if (auto const* face = get_face(text, weight, key, pixel_size, max_width))
+        return face;
     // The stored text stays whole; what is drawn is made to fit the width and the renderer.
     auto const [shown, size] = fit(weight, text, pixel_size, max_width);
     SurfacePtr surface = m_shaper.render(shown, weight, align, size);
@@ -217,6 +224,36 @@ TextCache::Rendered const* TextCache::get(std::string const& text, rt::FontWeigh
     std::size_t cost = static_cast<std::size_t>(rendered.width) * static_cast<std::size_t>(rendered.height) * 4 + 64;
     auto& stored = m_cache.insert(std::move(key), std::move(rendered), cost);
     return stored.texture ? &stored : nullptr;
+}
+
+TextCache::Rendered const* TextCache::get_face(std::string const& text, rt::FontWeight weight, Key const& key, int pixel_size, int max_width)
+{
+    if (!DigitGlyphs::is_face(text))
+        return nullptr;
+    if (auto* hit = m_faces.find(key))
+        return hit;
+    // Only a face the shaper would draw as one run of the main font (the font has its digits) and
+    // that needs no shrinking: the others go the general way, which falls back and fits them.
+    TTF_Font* font = font_of(weight);
+    auto runs = m_shaper.runs(text, weight);
+    if (runs.size() != 1 || runs.front().font != font)
+        return nullptr;
+    int width = max_width > 0 ? std::min(max_width, m_largest_width) : m_largest_width;
+    if (line_width(text, weight, pixel_size) > width || TTF_FontHeight(font) > m_largest_height)
+        return nullptr;
+    SurfacePtr surface = m_glyphs.compose(font, pixel_size, text);
+    if (!surface)
+        return nullptr;
+    Rendered rendered;
+    rendered.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface.get()));
+    if (!rendered.texture)
+        return nullptr;
+    rendered.width = surface->w;
+    rendered.height = surface->h;
+    SDL_SetTextureBlendMode(rendered.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(rendered.texture.get(), SDL_ScaleModeLinear);
+    std::size_t cost = static_cast<std::size_t>(rendered.width) * static_cast<std::size_t>(rendered.height) * 4 + 64;
+    return &m_faces.insert(key, std::move(rendered), cost);
 }
 
 }

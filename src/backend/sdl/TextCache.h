@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/sdl/DigitGlyphs.h"
 #include "backend/sdl/FontFallback.h"
 #include "backend/sdl/LruCache.h"
 #include "backend/sdl/SdlHandles.h"
@@ -20,7 +21,10 @@ namespace backend {
 // colour animation then reuses one texture). Textures are kept in a bounded LRU keyed by the text,
 // weight, alignment, pixel size and the width it must fit in. Characters the fonts below lack are
 // drawn from installed fallback fonts, and every line is shaped in runs of one direction, script
-// and font (TextShaper).
+// and font (TextShaper). Score faces that fit as they are and that the shaper draws as one run in
+// the main font are composed from DigitGlyphs instead, the same pixels, and kept apart in a short
+// LRU of their own: only the few on screen stay, so counting up through the scores does not fill
+// the cache with one large texture per value.
 class TextCache {
 public:
     struct Rendered {
@@ -49,7 +53,11 @@ public:
     int largest_height() const { return m_largest_height; }
 
     // Drops every texture (the renderer lost them, or the output size changed a lot).
-    void clear() { m_cache.clear(); }
+    void clear()
+    {
+        m_cache.clear();
+        m_faces.clear();
+    }
 
 private:
     using Key = std::tuple<std::string, int, int, int, int>;
@@ -63,6 +71,8 @@ private:
     // `line` as it fits in `width` pixels: whole, or its longest start that fits with "…" after it.
     // A line `cut` already (the rest of it dropped) always ends with "…".
     std::string cut_to_fit(std::string_view line, rt::FontWeight, int pixel_size, int width, bool cut);
+    // A score face that fits at its size, composed from the glyph atlas; nullptr otherwise.
+    Rendered const* get_face(std::string const& text, rt::FontWeight, Key const&, int pixel_size, int max_width);
 
     SDL_Renderer* m_renderer;
     FontPtr m_regular;
@@ -70,6 +80,8 @@ private:
     FontFallback m_fallback;
     TextShaper m_shaper;
     LruCache<Key, Rendered> m_cache;
+    DigitGlyphs m_glyphs;
+    LruCache<Key, Rendered> m_faces;
     int m_largest_width;
     int m_largest_height;
 };

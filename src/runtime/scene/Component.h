@@ -3,6 +3,7 @@
 #include "runtime/scene/Ref.h"
 #include "runtime/time/StepSequence.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -40,6 +41,10 @@ public:
 // - on_destroy() when the scene releases it.
 // Adding a component to an active object runs awake() and on_enable() at once. A disabled
 // component gets no update()/late_update(), but its methods can still be called.
+//
+// The scene's frame passes hold only the components that live (enabled on an active object), so
+// an inactive object costs nothing per frame; a class without update() or late_update() of its
+// own leaves that pass after the empty body here has run once.
 class Component : public Trackable {
 public:
     ~Component() override = default;
@@ -47,6 +52,10 @@ public:
     SceneObject& object() const { return *m_object; }
     Scene& scene() const;
     Runtime& runtime() const;
+
+    // Numbers components in the order they were attached, across the scene: the frame passes
+    // run in this order.
+    std::uint64_t creation_number() const { return m_creation_number; }
 
     bool enabled() const { return m_enabled; }
     void set_enabled(bool);
@@ -77,8 +86,8 @@ protected:
     virtual void awake() { }
     virtual void on_enable() { }
     virtual void start() { }
-    virtual void update() { }
-    virtual void late_update() { }
+    virtual void update() { m_has_update = false; }
+    virtual void late_update() { m_has_late_update = false; }
     virtual void on_disable() { }
     virtual void on_destroy() { }
 
@@ -98,7 +107,11 @@ private:
     friend class Scene;
 
     SceneObject* m_object { nullptr };
+    std::uint64_t m_creation_number { 0 };
     bool m_enabled { true };
+    // Cleared by the base update() and late_update(): the class has none of its own.
+    bool m_has_update { true };
+    bool m_has_late_update { true };
     bool m_awoken { false };
     bool m_started { false };
     bool m_enabled_seen { false }; // on_enable ran and on_disable has not yet

@@ -137,9 +137,8 @@ SceneObject* Scene::find_active_named(std::string_view name) const
 
 void Scene::attach_component(Badge<SceneObject>, Component& c)
 {
+    c.m_creation_number = m_next_creation_number++;
     m_components.push_back(&c);
-    if (auto* animator = dynamic_cast<Animator*>(&c))
-        m_animators.push_back(animator);
     if (m_live && c.object().active_in_hierarchy())
         activate_component(c);
 }
@@ -154,6 +153,7 @@ void Scene::activate_component(Component& c)
     }
     if (c.m_enabled && !c.m_enabled_seen && c.object().active_in_hierarchy()) {
         c.m_enabled_seen = true;
+        join_passes(c);
         guarded(c, "on_enable", [&c] { c.on_enable(); });
     }
 }
@@ -163,7 +163,29 @@ void Scene::deactivate_component(Component& c)
     if (!c.m_enabled_seen)
         return;
     c.m_enabled_seen = false;
+    leave_passes(c);
     guarded(c, "on_disable", [&c] { c.on_disable(); });
+}
+
+void Scene::join_passes(Component& c)
+{
+    if (!c.m_started)
+        m_starting.insert(&c);
+    if (c.m_has_update)
+        m_updating.insert(&c);
+    if (c.m_has_late_update)
+        m_late_updating.insert(&c);
+    if (auto* animator = dynamic_cast<Animator*>(&c))
+        m_advancing.insert(animator);
+}
+
+void Scene::leave_passes(Component& c)
+{
+    m_starting.erase(&c);
+    m_updating.erase(&c);
+    m_late_updating.erase(&c);
+    if (auto* animator = dynamic_cast<Animator*>(&c))
+        m_advancing.erase(animator);
 }
 
 void Scene::collect_components(SceneObject& root, std::vector<Component*>& out) const
@@ -218,36 +240,40 @@ void Scene::wake(Badge<Runtime>)
 
 void Scene::run_starts_and_updates(Badge<Runtime>)
 {
-    std::vector<Component*> snapshot = m_components;
-    for (auto* c : snapshot) {
-        if (!c->m_started && c->m_awoken && c->is_active_and_enabled()) {
-            c->m_started = true;
-            guarded(*c, "start", [c] { c->start(); });
+    // Each pass sees the components that exist when it begins, as a snapshot would.
+    m_starting.for_each_until(m_next_creation_number, [this](Component& c) {
+        if (!c.m_started && c.m_awoken && c.is_active_and_enabled()) {
+            c.m_started = true;
+            m_starting.erase(&c);
+            guarded(c, "start", [&c] { c.start(); });
         }
-    }
-    snapshot = m_components;
-    for (auto* c : snapshot) {
-        if (c->m_started && c->is_active_and_enabled())
-            guarded(*c, "update", [c] { c->update(); });
-    }
+    });
+    m_updating.for_each_until(m_next_creation_number, [this](Component& c) {
+        if (c.m_started && c.is_active_and_enabled()) {
+            guarded(c, "update", [&c] { c.update(); });
+            if (!c.m_has_update)
+                m_updating.erase(&c);
+        }
+    });
 }
 
 void Scene::run_late_updates(Badge<Runtime>)
 {
-    std::vector<Component*> snapshot = m_components;
-    for (auto* c : snapshot) {
-        if (c->m_started && c->is_active_and_enabled())
-            guarded(*c, "late_update", [c] { c->late_update(); });
-    }
+    m_late_updating.for_each_until(m_next_creation_number, [this](Component& c) {
+        if (c.m_started && c.is_active_and_enabled()) {
+            guarded(c, "late_update", [&c] { c.late_update(); });
+            if (!c.m_has_late_update)
+                m_late_updating.erase(&c);
+        }
+    });
 }
 
 void Scene::run_animators(Badge<Runtime>, float dt)
 {
-    std::vector<Animator*> snapshot = m_animators;
-    for (auto* a : snapshot) {
-        if (a->is_active_and_enabled())
-            guarded(*a, "advance", [a, dt] { a->advance({}, dt); });
-    }
+    m_advancing.for_each_until(m_next_creation_number, [dt](Animator& a) {
+        if (a.is_active_and_enabled())
+            guarded(a, "advance", [&a, dt] { a.advance({}, dt); });
+    });
 }
 
 // ---- deferred calls ---------------------------------------------------------------------------
@@ -465,10 +491,14 @@ void Scene::release_object(SceneObject& o)
     }
     // Every component released above is marked pending, and components destroyed on their own are
     // taken out of the lists as they are released, so the mark alone tells what goes.
-    auto released = [](Component const* c) { return c->m_pending_destroy; };
+    auto released = [this](Component* c) {
+        if (!c->m_pending_destroy)
+            return false;
+        leave_passes(*c);
+        return true;
+    };
     std::erase_if(m_components, released);
-    std::erase_if(m_destroy_components, released);
-    std::erase_if(m_animators, [&](Animator const* a) { return released(a); });
+    std::erase_if(m_destroy_components, [](Component const* c) { return c->m_pending_destroy; });
     auto& siblings = o.m_parent ? o.m_parent->m_children : m_roots;
     std::erase_if(siblings, [&](std::unique_ptr<SceneObject>& x) { return x.get() == &o; });
 }
@@ -487,7 +517,7 @@ void Scene::release_destroyed(Badge<Runtime>)
                 guarded(*c, "on_destroy", [c] { c->on_destroy(); });
             c->m_pending_destroy = true;
             std::erase(m_components, c);
-            std::erase_if(m_animators, [c](Animator* a) { return static_cast<Component*>(a) == c; });
+            leave_passes(*c);
             auto& owned = c->object().m_components;
             std::erase_if(owned, [c](std::unique_ptr<Component>& x) { return x.get() == c; });
         }

@@ -2,6 +2,7 @@
 
 #include "runtime/scene/Badge.h"
 #include "runtime/scene/Component.h"
+#include "runtime/scene/LiveList.h"
 #include "runtime/scene/SceneObject.h"
 #include "runtime/time/StepSequence.h"
 
@@ -21,8 +22,12 @@ class Runtime;
 // work (deferred calls and step sequences), which dies with it.
 //
 // Runtime::tick() states the frame order and runs the passes below in it. Due deferred calls run
-// in due order, ties in request order. Every pass iterates over a snapshot, so callbacks may add,
+// in due order, ties in request order. Every pass iterates as over a snapshot, so callbacks may add,
 // remove, activate or destroy objects; destroyed objects are released only by the last pass.
+//
+// The start, update, late-update and animator passes walk lists of the components that live: a
+// component joins them when its on_enable() is due and leaves them when its on_disable() is, so a
+// pass costs nothing for inactive objects and disabled components (see LiveList).
 class Scene {
 public:
     Scene(Runtime&, std::string name);
@@ -128,6 +133,8 @@ private:
         bool stopped { false };
     };
 
+    void join_passes(Component&);
+    void leave_passes(Component&);
     void activate_component(Component&);
     void deactivate_component(Component&);
     void on_hierarchy_activated(SceneObject&);
@@ -144,7 +151,11 @@ private:
     std::string m_name;
     std::vector<std::unique_ptr<SceneObject>> m_roots;
     std::vector<Component*> m_components;
-    std::vector<Animator*> m_animators;
+    LiveList<Component> m_starting;
+    LiveList<Component> m_updating;
+    LiveList<Component> m_late_updating;
+    LiveList<Animator> m_advancing;
+    std::uint64_t m_next_creation_number { 1 };
     std::vector<Invoke> m_invokes;
     std::vector<std::unique_ptr<Sequence>> m_sequences;
     std::vector<SceneObject*> m_destroy_objects;

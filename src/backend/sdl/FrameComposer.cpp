@@ -1,0 +1,367 @@
+#include "backend/sdl/FrameComposer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+
+namespace backend {
+
+namespace {
+
+// Only the largest opaque items above are tried when looking for cover; more would cost more than
+// the pixels they might save.
+constexpr std::size_t kMostCovers = 32;
+
+bool empty(SDL_Rect const& r) { return r.w <= 0 || r.h <= 0; }
+
+bool overlaps(SDL_Rect const& a, SDL_Rect const& b)
+{
+    return !empty(a) && !empty(b) && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+SDL_Rect intersection(SDL_Rect const& a, SDL_Rect const& b)
+{
+    int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return { x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0) };
+}
+
+// Whether the union of `covers[from..]` contains `r`: what a cover leaves of `r` (up to four
+// rectangles) must be covered by the covers after it.
+bool covered(SDL_Rect const& r, std::vector<SDL_Rect> const& covers, std::size_t from)
+{
+    if (empty(r))
+        return true;
+    for (std::size_t i = from; i < covers.size(); ++i) {
+        SDL_Rect const& c = covers[i];
+        if (!overlaps(r, c))
+            continue;
+        SDL_Rect in = intersection(r, c);
+        SDL_Rect rest[4] = {
+            { r.x, r.y, r.w, in.y - r.y },                                  // above
+            { r.x, in.y + in.h, r.w, r.y + r.h - (in.y + in.h) },           // below
+            { r.x, in.y, in.x - r.x, in.h },                                // left
+            { in.x + in.w, in.y, r.x + r.w - (in.x + in.w), in.h },         // right
+        };
+        for (auto const& piece : rest) {
+            if (!covered(piece, covers, i + 1))
+                return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+}
+
+FrameComposer::FrameComposer(SDL_Renderer* renderer)
+    : m_renderer(renderer)
+{
+}
+
+void FrameComposer::reset_textures()
+{
+    m_cache.reset();
+    m_cached.clear();
+    m_previous.clear();
+    m_cache_whole = false;
+    m_cache_failed = false;
+}
+
+void FrameComposer::begin(SDL_Rect clip, int output_width, int output_height)
+{
+    m_clip = clip;
+    m_width = output_width;
+    m_height = output_height;
+    m_frame.clear();
+}
+
+void FrameComposer::add(void const* key, int piece, SDL_Texture* texture, Texels texels, Mesh const& mesh, std::optional<SDL_FRect> const& outline)
+{
+    if (mesh.indices.empty())
+        return;
+    Item item { key, piece, texture, serial_of(texture), static_cast<std::uint32_t>(m_frame.vertices.size()), static_cast<std::uint32_t>(mesh.vertices.size()),
+        static_cast<std::uint32_t>(m_frame.indices.size()), static_cast<std::uint32_t>(mesh.indices.size()), {}, {}, true };
+    float min_x = 1e30f, min_y = 1e30f, max_x = -1e30f, max_y = -1e30f;
+    bool solid = texture == nullptr || texels == Texels::Opaque;
+    for (auto const& v : mesh.vertices) {
+        min_x = std::min(min_x, v.position.x);
+        min_y = std::min(min_y, v.position.y);
+        max_x = std::max(max_x, v.position.x);
+        max_y = std::max(max_y, v.position.y);
+        solid = solid && v.color.a == 255;
+    }
+    // A pixel of margin: a triangle's edge pixels and linear filtering stay inside the bounds.
+    SDL_Rect extent { static_cast<int>(std::floor(min_x)) - 1, static_cast<int>(std::floor(min_y)) - 1, 0, 0 };
+    extent.w = static_cast<int>(std::ceil(max_x)) + 1 - extent.x;
+    extent.h = static_cast<int>(std::ceil(max_y)) + 1 - extent.y;
+    item.bounds = intersection(extent, m_clip);
+    item.visible = !empty(item.bounds);
+    // An opaque axis-aligned rectangle covers every pixel wholly inside it with its own colour,
+    // whatever was there.
+    if (solid && outline) {
+        int x0 = static_cast<int>(std::ceil(outline->x)), y0 = static_cast<int>(std::ceil(outline->y));
+        SDL_Rect inside { x0, y0, static_cast<int>(std::floor(outline->x + outline->w)) - x0, static_cast<int>(std::floor(outline->y + outline->h)) - y0 };
+        item.opaque = intersection(inside, m_clip);
+    }
+    m_frame.vertices.insert(m_frame.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+    m_frame.indices.insert(m_frame.indices.end(), mesh.indices.begin(), mesh.indices.end());
+    m_frame.items.push_back(item);
+}
+
+std::uintptr_t FrameComposer::serial_of(SDL_Texture* texture)
+{
+    if (!texture)
+        return 0;
+    // Numbered on first sight; a texture made later at a freed one's address starts unnumbered.
+    auto serial = reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture));
+    if (serial == 0) {
+        serial = m_next_serial++;
+        SDL_SetTextureUserData(texture, reinterpret_cast<void*>(serial));
+    }
+    return serial;
+}
+
+bool FrameComposer::same(Frame const& a, Item const& x, Frame const& b, Item const& y)
+{
+    return x.key == y.key && x.piece == y.piece && x.texture_serial == y.texture_serial && x.vertex_count == y.vertex_count && x.index_count == y.index_count
+        && std::memcmp(&a.vertices[x.first_vertex], &b.vertices[y.first_vertex], x.vertex_count * sizeof(SDL_Vertex)) == 0
+        && std::memcmp(&a.indices[x.first_index], &b.indices[y.first_index], x.index_count * sizeof(int)) == 0;
+}
+
+void FrameComposer::cull()
+{
+    std::vector<SDL_Rect> covers;
+    for (auto it = m_frame.items.rbegin(); it != m_frame.items.rend(); ++it) {
+        if (!it->visible)
+            continue;
+        if (covered(it->bounds, covers, 0)) {
+            it->visible = false;
+            ++m_stats.culled;
+            continue;
+        }
+        if (!empty(it->opaque) && covers.size() < kMostCovers)
+            covers.push_back(it->opaque);
+    }
+}
+
+void FrameComposer::submit(std::vector<std::size_t> const& items)
+{
+    SDL_Texture* texture = nullptr;
+    auto flush = [&] {
+        if (!m_batch.indices.empty())
+            SDL_RenderGeometry(m_renderer, texture, m_batch.vertices.data(), static_cast<int>(m_batch.vertices.size()), m_batch.indices.data(),
+                static_cast<int>(m_batch.indices.size()));
+        m_batch.clear();
+    };
+    for (std::size_t i : items) {
+        Item const& item = m_frame.items[i];
+        if (item.texture != texture)
+            flush();
+        texture = item.texture;
+        int base = static_cast<int>(m_batch.vertices.size());
+        m_batch.vertices.insert(m_batch.vertices.end(), m_frame.vertices.begin() + item.first_vertex,
+            m_frame.vertices.begin() + item.first_vertex + item.vertex_count);
+        for (std::uint32_t k = 0; k < item.index_count; ++k)
+            m_batch.indices.push_back(base + m_frame.indices[item.first_index + k]);
+    }
+    flush();
+}
+
+bool FrameComposer::make_cache_texture()
+{
+    if (m_cache && m_cache_width == m_width && m_cache_height == m_height)
+        return true;
+    m_cached.clear();
+    m_cache.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, m_width, m_height));
+    if (!m_cache) {
+        // No render targets here: every frame is drawn whole, as before.
+        m_cache_failed = true;
+        return false;
+    }
+    SDL_SetTextureBlendMode(m_cache.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(m_cache.get(), SDL_ScaleModeNearest);
+    m_cache_width = m_width;
+    m_cache_height = m_height;
+    m_cache_whole = false;
+    return true;
+}
+
+std::optional<std::vector<SDL_Rect>> FrameComposer::cache_damage(std::vector<std::size_t> const& cacheable) const
+{
+    if (!m_cache_whole)
+        return std::nullopt;
+    std::map<std::pair<void const*, int>, std::size_t> cached;
+    for (std::size_t k = 0; k < m_cached.items.size(); ++k)
+        cached.emplace(std::pair { m_cached.items[k].key, m_cached.items[k].piece }, k);
+    std::vector<SDL_Rect> damage;
+    std::vector<bool> kept(m_cached.items.size(), false);
+    std::size_t last = 0;
+    bool first = true;
+    for (std::size_t i : cacheable) {
+        Item const& item = m_frame.items[i];
+        auto found = cached.find({ item.key, item.piece });
+        if (found == cached.end()) {
+            damage.push_back(item.bounds);
+            continue;
+        }
+        // Items that changed places: the layers are drawn anew.
+        if (!first && found->second < last)
+            return std::nullopt;
+        first = false;
+        last = found->second;
+        kept[found->second] = true;
+        Item const& old = m_cached.items[found->second];
+        if (!same(m_frame, item, m_cached, old)) {
+            damage.push_back(item.bounds);
+            damage.push_back(old.bounds);
+        }
+    }
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        if (!kept[k])
+            damage.push_back(m_cached.items[k].bounds);
+    }
+    // Overlapping damage becomes one rectangle, so nothing is drawn twice into the layers.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t a = 0; a < damage.size() && !merged; ++a) {
+            for (std::size_t b = a + 1; b < damage.size() && !merged; ++b) {
+                if (overlaps(damage[a], damage[b])) {
+                    SDL_Rect u;
+                    SDL_UnionRect(&damage[a], &damage[b], &u);
+                    damage[a] = u;
+                    damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(b));
+                    merged = true;
+                }
+            }
+        }
+    }
+    std::erase_if(damage, [](SDL_Rect const& r) { return empty(r); });
+    return damage;
+}
+
+bool FrameComposer::update_cache(std::vector<std::size_t> const& cacheable)
+{
+    if (m_cache_failed || !make_cache_texture())
+        return false;
+    auto damage = cache_damage(cacheable);
+    if (damage && damage->empty())
+        return true;
+    double damaged = 0;
+    if (damage) {
+        for (auto const& r : *damage)
+            damaged += static_cast<double>(r.w) * r.h;
+    }
+    // A layer damaged over much of its area is drawn anew whole.
+    std::vector<SDL_Rect> areas;
+    if (!damage || damaged > 0.5 * m_width * m_height)
+        areas.push_back({ 0, 0, m_width, m_height });
+    else
+        areas = *damage;
+
+    SDL_Texture* screen = SDL_GetRenderTarget(m_renderer);
+    if (SDL_SetRenderTarget(m_renderer, m_cache.get()) != 0) {
+        m_cache.reset();
+        m_cache_failed = true;
+        return false;
+    }
+    // Each area is cleared and everything cached that reaches into it is drawn again, clipped to
+    // it: inside the area the layers are then as if drawn whole.
+    std::vector<std::size_t> reaching;
+    for (auto const& area : areas) {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderFillRect(m_renderer, &area);
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        SDL_Rect inside = intersection(area, m_clip);
+        if (empty(inside))
+            continue;
+        SDL_RenderSetClipRect(m_renderer, &inside);
+        reaching.clear();
+        for (std::size_t i : cacheable) {
+            if (overlaps(m_frame.items[i].bounds, inside))
+                reaching.push_back(i);
+        }
+        submit(reaching);
+    }
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderTarget(m_renderer, screen);
+
+    m_cached.clear();
+    for (std::size_t i : cacheable) {
+        auto const& from = m_frame.items[i];
+        Item item = from;
+        item.first_vertex = static_cast<std::uint32_t>(m_cached.vertices.size());
+        item.first_index = static_cast<std::uint32_t>(m_cached.indices.size());
+        m_cached.vertices.insert(m_cached.vertices.end(), m_frame.vertices.begin() + from.first_vertex,
+            m_frame.vertices.begin() + from.first_vertex + from.vertex_count);
+        m_cached.indices.insert(m_cached.indices.end(), m_frame.indices.begin() + from.first_index,
+            m_frame.indices.begin() + from.first_index + from.index_count);
+        m_cached.items.push_back(item);
+    }
+    m_cache_whole = true;
+    m_stats.built_static_layers = true;
+    m_stats.redrawn_areas = static_cast<int>(areas.size());
+    return true;
+}
+
+void FrameComposer::finish()
+{
+    m_stats = {};
+    m_stats.items = static_cast<int>(m_frame.items.size());
+    cull();
+
+    std::vector<std::size_t> visible;
+    for (std::size_t i = 0; i < m_frame.items.size(); ++i) {
+        if (m_frame.items[i].visible)
+            visible.push_back(i);
+    }
+
+    // Which visible items are unchanged since the last frame, and which of those may be drawn
+    // before everything else.
+    std::vector<std::size_t> cacheable, rest;
+    {
+        std::map<std::pair<void const*, int>, std::size_t> last;
+        for (std::size_t i = 0; i < m_previous.items.size(); ++i)
+            last.emplace(std::pair { m_previous.items[i].key, m_previous.items[i].piece }, i);
+        std::vector<SDL_Rect> moved;
+        for (std::size_t i : visible) {
+            Item const& item = m_frame.items[i];
+            auto found = last.find({ item.key, item.piece });
+            bool unchanged = found != last.end() && same(m_frame, item, m_previous, m_previous.items[found->second]);
+            bool under_nothing_moved = std::none_of(moved.begin(), moved.end(), [&](SDL_Rect const& r) { return overlaps(r, item.bounds); });
+            if (unchanged && under_nothing_moved) {
+                cacheable.push_back(i);
+            } else {
+                rest.push_back(i);
+                moved.push_back(item.bounds);
+            }
+        }
+    }
+
+    // Copying the static layers costs a screenful of pixels; they are worth it only when drawing
+    // them would cost more. They are made only while something moves over them.
+    double cacheable_pixels = 0;
+    for (std::size_t i : cacheable)
+        cacheable_pixels += static_cast<double>(m_frame.items[i].bounds.w) * m_frame.items[i].bounds.h;
+    bool from_cache = cacheable_pixels > static_cast<double>(m_width) * m_height && (m_cache || !rest.empty()) && update_cache(cacheable);
+
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    if (from_cache) {
+        // The layers cover the whole output, letterbox included: no clear needed.
+        SDL_RenderCopy(m_renderer, m_cache.get(), nullptr, nullptr);
+        m_stats.from_static_layers = static_cast<int>(cacheable.size());
+    } else {
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer);
+    }
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(m_renderer, &m_clip);
+    submit(from_cache ? rest : visible);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    std::swap(m_previous, m_frame);
+}
+
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "backend/sdl/Projection.h"
+#include "backend/sdl/SdlHandles.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace backend {
+
+// Sends a frame's triangles to SDL in the order they were added, drawing as few pixels as that
+// order allows, with the same picture as drawing everything:
+// - an item wholly covered by opaque items above it (a full-screen background under the two side
+//   backdrops) is left out;
+// - the items that did not change since the last frame and that no changed item lies under are
+//   drawn once into a texture of the output's size (the static layers) and copied from it in the
+//   frames that follow; only the rest is drawn each frame. When an item joins, leaves or changes
+//   in the layers, only the area it covers is drawn into the texture again. The texture is made
+//   only while something moves over the layers and they cover more pixels than copying it
+//   costs, so a frame that changes everything never pays for it.
+// Each item has a key (what draws it and which of its pieces it is) that ties it to itself in the
+// last frame. Reordering is safe because items that share no pixel commute, and an item is cached
+// only when everything drawn before it that is not cached lies elsewhere.
+class FrameComposer {
+public:
+    explicit FrameComposer(SDL_Renderer*);
+
+    // Starts a frame drawn inside `clip` on an output of this size.
+    void begin(SDL_Rect clip, int output_width, int output_height);
+    // One item: the triangles of `mesh` (indices from its own first vertex) with `texture`, which
+    // is `Opaque` when every texel has full alpha.
+    enum class Texels { Opaque, Translucent };
+    // `outline` is the item's rectangle in pixels when it is one, flat and axis-aligned.
+    void add(void const* key, int piece, SDL_Texture*, Texels, Mesh const& mesh, std::optional<SDL_FRect> const& outline);
+
+    // Draws the frame onto the current target, cleared to black first.
+    void finish();
+
+    // Forgets the static layers (the renderer lost its textures, or the caller's textures changed).
+    void reset_textures();
+
+    // For tests and benchmarks: what the last finish() did.
+    struct Stats {
+        int items { 0 };
+        int culled { 0 };
+        int from_static_layers { 0 };
+        bool built_static_layers { false };
+        int redrawn_areas { 0 };
+    };
+    Stats const& last_stats() const { return m_stats; }
+
+private:
+    struct Item {
+        void const* key;
+        int piece;
+        SDL_Texture* texture;
+        // Tells a texture from a later one that SDL happens to place at the same address.
+        std::uintptr_t texture_serial;
+        std::uint32_t first_vertex;
+        std::uint32_t vertex_count;
+        std::uint32_t first_index;
+        std::uint32_t index_count;
+        SDL_Rect bounds;
+        SDL_Rect opaque; // empty when the item lets anything show through
+        bool visible;
+    };
+    struct Frame {
+        std::vector<Item> items;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        void clear()
+        {
+            items.clear();
+            vertices.clear();
+            indices.clear();
+        }
+    };
+
+    static bool same(Frame const& a, Item const& x, Frame const& b, Item const& y);
+    void cull();
+    // Draws `items` of m_frame (indices into m_frame.items) in order, batching equal textures.
+    void submit(std::vector<std::size_t> const& items);
+    bool make_cache_texture();
+    // Where the static layers differ from what `cacheable` draws; nullopt when they must be drawn
+    // anew whole.
+    std::optional<std::vector<SDL_Rect>> cache_damage(std::vector<std::size_t> const& cacheable) const;
+    // Brings the static layers to what `cacheable` draws, redrawing only where they differ.
+    bool update_cache(std::vector<std::size_t> const& cacheable);
+
+    std::uintptr_t serial_of(SDL_Texture*);
+
+    SDL_Renderer* m_renderer;
+    std::uintptr_t m_next_serial { 1 };
+    SDL_Rect m_clip {};
+    int m_width { 0 };
+    int m_height { 0 };
+    Frame m_frame;
+    Frame m_previous;
+    // The static layers: what is in the texture, and its size.
+    TexturePtr m_cache;
+    Frame m_cached;
+    int m_cache_width { 0 };
+    int m_cache_height { 0 };
+    // The texture holds exactly what m_cached draws.
+    bool m_cache_whole { false };
+    bool m_cache_failed { false };
+    Mesh m_batch;
+    Stats m_stats;
+};
+
+}

@@ -1,0 +1,148 @@
+#include "backend/sdl/FrameComposer.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 160;
+// What draws each box, the same in every frame (as a component is).
+int const kKeys[8] {};
+constexpr int kHeight = 90;
+
+// A flat quad as Projection makes it: two triangles over four corners, one colour.
+struct Box {
+    float x, y, w, h;
+    SDL_Color colour;
+};
+
+backend::Mesh mesh_of(Box const& b)
+{
+    backend::Mesh m;
+    for (auto [x, y] : { std::pair { b.x, b.y }, { b.x + b.w, b.y }, { b.x, b.y + b.h }, { b.x + b.w, b.y + b.h } })
+        m.vertices.push_back(SDL_Vertex { { x, y }, b.colour, { 0, 0 } });
+    m.indices = { 0, 1, 2, 1, 3, 2 };
+    return m;
+}
+
+// Draws frames through a composer that remembers earlier frames, and checks each against the same
+// frame drawn by a composer that has seen nothing before (so it draws every item in order).
+class FrameComposerFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(m_surface, nullptr) << SDL_GetError();
+        m_renderer = SDL_CreateSoftwareRenderer(m_surface);
+        ASSERT_NE(m_renderer, nullptr) << SDL_GetError();
+        m_composer.emplace(m_renderer);
+    }
+    void TearDown() override
+    {
+        m_composer.reset();
+        SDL_DestroyRenderer(m_renderer);
+        SDL_FreeSurface(m_surface);
+    }
+
+    std::vector<Uint32> draw(backend::FrameComposer& composer, std::vector<Box> const& boxes)
+    {
+        composer.begin({ 0, 0, kWidth, kHeight }, kWidth, kHeight);
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            auto const& b = boxes[i];
+            composer.add(&kKeys[i], 0, nullptr, backend::FrameComposer::Texels::Opaque, mesh_of(b), SDL_FRect { b.x, b.y, b.w, b.h });
+        }
+        composer.finish();
+        std::vector<Uint32> pixels(static_cast<std::size_t>(kWidth * kHeight));
+        SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWidth * 4);
+        return pixels;
+    }
+
+    // The frame through the remembering composer, which must look as if drawn whole.
+    backend::FrameComposer::Stats frame(std::vector<Box> const& boxes)
+    {
+        auto composed = draw(*m_composer, boxes);
+        auto stats = m_composer->last_stats();
+        backend::FrameComposer fresh(m_renderer);
+        auto whole = draw(fresh, boxes);
+        EXPECT_EQ(composed, whole);
+        return stats;
+    }
+
+    std::optional<backend::FrameComposer> m_composer;
+
+private:
+    SDL_Surface* m_surface { nullptr };
+    SDL_Renderer* m_renderer { nullptr };
+};
+
+constexpr SDL_Color kBackground { 20, 30, 60, 255 };
+constexpr SDL_Color kBlue { 30, 80, 200, 255 };
+constexpr SDL_Color kRed { 200, 40, 40, 255 };
+constexpr SDL_Color kCard { 40, 40, 48, 230 };
+constexpr SDL_Color kShade { 0, 0, 0, 120 };
+
+// The board's shape: a background under two halves that cover it, and on each half a card.
+std::vector<Box> board(float blue_card_y, float red_card_y, SDL_Color blue_half = kBlue, float halves_down = 0, float shade_y = 60)
+{
+    return { { 0, 0, 160, 90, kBackground }, { 0, halves_down, 80, 90, blue_half }, { 25, blue_card_y, 30, 40, kCard },
+        { 80, halves_down, 80, 90, kRed }, { 105, red_card_y, 30, 40, kCard }, { 20, shade_y, 120, 10, kShade } };
+}
+
+}
+
+TEST_F(FrameComposerFixture, LeavesOutWhatOpaqueItemsAboveCoverTogether)
+{
+    auto stats = frame(board(20, 20));
+    EXPECT_EQ(stats.items, 6);
+    EXPECT_EQ(stats.culled, 1) << "the background lies wholly under the two halves";
+    // A half that lets the background through keeps it.
+    stats = frame(board(20, 20, SDL_Color { 30, 80, 200, 200 }));
+    EXPECT_EQ(stats.culled, 0);
+}
+
+TEST_F(FrameComposerFixture, MovingItemsOverStillLayersLookAsIfDrawnWhole)
+{
+    // The blue card moves, then both, then the red one alone, then they stop; a half changes colour
+    // under them at the end. Every frame must equal the same frame drawn whole.
+    struct Step {
+        float blue_y, red_y;
+        SDL_Color blue_half;
+        float halves_down { 0 };
+        float shade_y { 60 };
+    };
+    std::vector<Step> steps;
+    steps.push_back({ 20, 20, kBlue });
+    for (int i = 1; i <= 6; ++i)
+        steps.push_back({ 20.0f + 3.5f * static_cast<float>(i), 20, kBlue });
+    for (int i = 1; i <= 6; ++i)
+        steps.push_back({ 41, 20.0f + 2.25f * static_cast<float>(i), kBlue });
+    for (int i = 0; i < 3; ++i)
+        steps.push_back({ 41, 33.5f, kBlue });
+    steps.push_back({ 41, 33.5f, SDL_Color { 40, 90, 210, 255 } });
+    steps.push_back({ 30, 33.5f, SDL_Color { 40, 90, 210, 255 } });
+    // The halves flash while the shade moves (too much changes for the layers to be used), then
+    // all is still: the layers, which last saw the shade where it was, must lose it there as well
+    // as show it where it is.
+    SDL_Color const flash { 90, 140, 250, 255 };
+    steps.push_back({ 30, 33.5f, flash, 0, 40 });
+    steps.push_back({ 30, 33.5f, SDL_Color { 40, 90, 210, 255 }, 0, 40 });
+    steps.push_back({ 30, 33.5f, SDL_Color { 40, 90, 210, 255 }, 0, 40 });
+    // Both halves move at once, then stay.
+    for (int i = 0; i < 3; ++i)
+        steps.push_back({ 30, 33.5f, SDL_Color { 40, 90, 210, 255 }, 12, 40 });
+    steps.push_back({ 33, 33.5f, SDL_Color { 40, 90, 210, 255 }, 12, 40 });
+    int from_layers = 0;
+    bool rebuilt = false;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        auto stats = frame(board(steps[i].blue_y, steps[i].red_y, steps[i].blue_half, steps[i].halves_down, steps[i].shade_y));
+        from_layers += stats.from_static_layers > 0 ? 1 : 0;
+        rebuilt = rebuilt || stats.built_static_layers;
+    }
+    EXPECT_GT(from_layers, 0) << "the still halves are copied from the static layers";
+    EXPECT_TRUE(rebuilt);
+}
