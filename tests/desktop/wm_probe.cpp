@@ -26,6 +26,17 @@ struct Seen {
     bool operator==(Seen const&) const = default;
 };
 
+// A window listed by XQueryTree can be gone by the time it is asked about (the program creates and
+// drops helper windows as it starts). Xlib's default handler ends the process on that BadWindow;
+// this one lets the call fail instead, and the window is skipped.
+int ignore_vanished_windows(Display*, XErrorEvent* error)
+{
+    if (error->error_code == BadWindow)
+        return 0;
+    std::fprintf(stderr, "wm_probe: X error %d\n", error->error_code);
+    std::exit(1);
+}
+
 bool find_window(Display* display, Seen& seen)
 {
     Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
@@ -64,6 +75,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "wm_probe: cannot open the X display\n");
         return 2;
     }
+    XSetErrorHandler(ignore_vanished_windows);
     auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     Seen last;
     int steady = 0;
