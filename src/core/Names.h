@@ -57,6 +57,11 @@ inline constexpr char SB5RightSubHolderClose[] = "SB5RightSubHolderClose";
 inline constexpr char scoreboard5swipe[] = "scoreboard5swipe";
 inline constexpr char scoreboard5swipe2[] = "scoreboard5swipe2";
 
+// Reset commands and timer settings: opening the timer-settings dialog closes board 4's
+// reset-options dialog.
+inline constexpr char TimerResetopen[] = "TimerResetopen";
+inline constexpr char ResetOptionsclose[] = "ResetOptionsclose";
+
 }
 
 // Methods requested by name as deferred calls (each class registers the ones it owns).
@@ -110,6 +115,14 @@ inline constexpr char changeminite[] = "changeminite";
 inline constexpr char startClickOnTimer[] = "startClickOnTimer";
 // fpsController, the idle check.
 inline constexpr char MyUpdate[] = "MyUpdate";
+
+// Reset commands and timer settings.
+// all_teams_names: the three reset commands (bound to the panel's buttons, and callable by name)
+// and the hiding of board 4's timer faces 0.1 s after a full reset.
+inline constexpr char ResetScores[] = "ResetScores";
+inline constexpr char ResetNames[] = "ResetNames";
+inline constexpr char ResetAll[] = "ResetAll";
+inline constexpr char SupportimerMiliReset[] = "SupportimerMiliReset";
 
 }
 

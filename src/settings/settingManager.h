@@ -6,11 +6,15 @@
 #include "runtime/scene/SceneObject.h"
 #include "runtime/ui/Text.h"
 
+#include <cstdint>
+
 // The settings panel's controller. Today it only registers itself and holds the panel's scene
 // fields; board 1's view closes SettingsOBJ when it first starts.
 //
-// FIXME: opening and closing the panel and its dialogs, the timer settings, the colour panel and
-// sharing are not built yet, so the gear button opens nothing.
+// The timer settings are defined in settings/TimerSettings.cpp.
+//
+// FIXME: opening and closing the panel and its dialogs, the colour panel and sharing are not built
+// yet, so the gear button opens nothing.
 class settingManager : public rt::ComponentOf<settingManager> {
 public:
     static rt::Ref<settingManager> instance;
@@ -36,6 +40,41 @@ public:
 
     // Puts the set time on board 4 and stops its timer.
     void timersupportFunction();
+
+    // BEGIN stand-ins for the settings panel, which is being built elsewhere: only the fields and
+    // operations that the reset commands and the timer settings use, defined in
+    // settings/PanelStandIns.cpp. Drop this block and that file when the panel is merged.
+    // The timer setting in minutes (0 upward) and seconds (0..60); memory only.
+    std::int32_t MinitePlus { 0 };
+    std::int32_t Secplus { 0 };
+    // The timer's minutes and seconds as the panel shows them.
+    rt::Ref<rt::Text> ScrollMinite { "ScrollMinite" };
+    rt::Ref<rt::Text> ScrollSecond { "ScrollSecond" };
+    // The timer section, the timer-settings dialog and board 4's reset-options dialog.
+    rt::Ref<rt::SceneObject> timerSettings { "timerSettings" };
+    rt::Ref<rt::Animator> TimerAnimator { "TimerAnimator" };
+    rt::Ref<rt::Animator> resetOptionWith_time { "resetOptionWith_time" };
+    void OpenSettings();
+    void CloseSettings();
+    void closeOpenSubSettings();
+    void DisableScroll();
+    void openOptionsTempFunction();
+    // END stand-ins.
+
+    // BEGIN timer settings (settings/TimerSettings.cpp), bound to the timer section's buttons. Every
+    // change stops board 4's timer, puts the new time on the board and marks it changed for the
+    // next start. Minutes go from 0 up to the largest 32-bit value, seconds from 0 to 60; a step
+    // past either end is refused.
+    void minitePlusFunction();
+    void miniteMinusFunction();
+    void secondPlusFunction();
+    void secondMinusFunction();
+    // Opens the timer section, re-renders the setting (a seconds setting of 60 comes out as 59),
+    // stops the timer and shows the set time on the board without leading zeros.
+    void OnTimerSettings();
+    // Toggled by each OnTimerSettings; the start face shows when it was set before the toggle.
+    bool isTimerSettingsOn { false };
+    // END timer settings.
 
 protected:
     void awake() override;
