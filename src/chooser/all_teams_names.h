@@ -28,16 +28,19 @@ public:
 
     static void register_methods(rt::MethodTable<all_teams_names>&);
 
-    // BEGIN stand-ins: the names resets come with the team names, ResetOptionClose with board
-    // navigation. Only what the reset commands call, defined in chooser/ResetStandIns.cpp; drop this
-    // block and that file when the real ones are merged.
+    // BEGIN stand-ins for the names resets, which come with the team names: defined in
+    // chooser/NamesResetStandIns.cpp; drop this block and that file when the team names are merged.
     void ResetB1Names();
     void ResetB2Names();
     void ResetB3Names();
     void ResetB4Names();
     void ResetB5Names();
+    // END stand-ins for the names resets.
+
+    // BEGIN stand-in for ResetOptionClose, which comes with board navigation: defined in
+    // chooser/ResetStandIns.cpp; drop this block and that file when navigation is merged.
     void ResetOptionClose();
-    // END stand-ins.
+    // END stand-in for ResetOptionClose.
 
     // BEGIN reset commands (chooser/ResetCommands.cpp), bound to the reset dialogs' buttons. Each
     // closes the open dialogs and the panel, then resets the current board only (none when
