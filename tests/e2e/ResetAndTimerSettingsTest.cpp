@@ -109,7 +109,14 @@ TEST_F(ResetAndTimerSettings, ScoresAndNamesOfTheCurrentBoardResetFromTheirButto
 
 TEST_F(ResetAndTimerSettings, FiveSecondsSetWithThePlusButtonSoundTheBuzzerOnceFiveSecondsAfterTheStart)
 {
+    // The panel shows its timer strip when it opens over board 4: board 4 is chosen in the
+    // carousel and shown, then the panel opened again over it.
     open_panel_on(4);
+    press_object(settings().LiveButton->object());
+    tr.run_for(1.0);
+    ASSERT_TRUE(gc().ScoreBoards.at(3).active_self());
+    press_object(*gc().SettingButton);
+    tr.run_for(1.0);
     press("OnTimerSettings");
     tr.run_for(kDialogSettled);
     // Every button of the section reaches its handler.
