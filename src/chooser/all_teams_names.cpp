@@ -12,6 +12,11 @@ void all_teams_names::register_methods(rt::MethodTable<all_teams_names>& table)
     table.add(calls::ResetB4Score, &all_teams_names::ResetB4Score);
     table.add(calls::ResetB5Score, &all_teams_names::ResetB5Score);
     table.add(calls::StartSwipeFun, &all_teams_names::StartSwipeFun);
+    // Reset commands.
+    table.add(calls::ResetScores, &all_teams_names::ResetScores);
+    table.add(calls::ResetNames, &all_teams_names::ResetNames);
+    table.add(calls::ResetAll, &all_teams_names::ResetAll);
+    table.add(calls::SupportimerMiliReset, &all_teams_names::SupportimerMiliReset);
 }
 
 void all_teams_names::awake() { instance = *this; }

@@ -23,7 +23,8 @@
 // The team names: the ten handlers that the end of editing of each board's name fields runs, and
 // the five names resets (chooser/TeamNames.cpp).
 //
-// FIXME: the reset commands that call the score and names resets are not built yet.
+// The reset commands of the settings panel's reset dialogs, which call the score and names
+// resets, are defined in chooser/ResetCommands.cpp.
 class all_teams_names : public rt::ComponentOf<all_teams_names> {
 public:
     static rt::Ref<all_teams_names> instance;
@@ -94,6 +95,16 @@ public:
 
     static void register_methods(rt::MethodTable<all_teams_names>&);
 
+    // BEGIN reset commands (chooser/ResetCommands.cpp), bound to the reset dialogs' buttons. Each
+    // closes the open dialogs and the panel, then resets the current board only (none when
+    // currentIndex lies outside 1..5) and refreshes that board's miniature; a miniature that was
+    // never shown is skipped and the command carries on. ResetAll on board 4 also sets the match
+    // timer back to 0:00 and stops it.
+    void ResetScores();
+    void ResetNames();
+    void ResetAll();
+    // END reset commands.
+
 protected:
     void awake() override;
     void update() override;
@@ -132,4 +143,12 @@ private:
     // The pointer's x when it last went down while the swipe check was on, and when it came up.
     float lefppos { 0 };
     float rightpos { 0 };
+
+    // BEGIN reset commands, private part. The three commands share one body; the deferred call
+    // hides board 4's pause and start faces 0.1 s after a full reset.
+    enum class ResetCommand { Scores, Names, All };
+    void run_reset(ResetCommand);
+    void reset_board4_timer();
+    void SupportimerMiliReset();
+    // END reset commands.
 };

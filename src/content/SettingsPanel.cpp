@@ -113,8 +113,8 @@ void build_slot(rt::SceneObject& sheet, settingManager& settings)
     settings.ScrollSecond = make_text(strip, "ScrollSecond", { -70, -8 }, { 62, 50 }, "00", digits);
     settings.ScrollMiniSeconds = make_text(strip, "ScrollMiniSeconds", { -20, -14 }, { 40, 30 }, "00",
         { 22, palette::kMuted, rt::TextAlign::Left, rt::FontWeight::Bold });
-    // FIXME: the timer settings' opening (OnTimerSettings) is not built yet.
-    wide_button(strip, "OnTimerSettings", { 118, 0 }, { 140, 56 }, palette::kGlassRaised, "\u25F7  Set time", {});
+    rt::Ref<settingManager> s = settings;
+    wide_button(strip, "OnTimerSettings", { 118, 0 }, { 140, 56 }, palette::kGlassRaised, "\u25F7  Set time", [s] { s->OnTimerSettings(); });
 }
 
 void build_sheet(rt::SceneObject& panel, settingManager& settings)
@@ -165,15 +165,18 @@ rt::Animator& build_darkout(rt::SceneObject& panel)
 // Three commands of the reset options, and the way back.
 void reset_commands(rt::SceneObject& card, char const* all_label, settingManager& settings, all_teams_names& chooser)
 {
-    // FIXME: the reset commands (ResetScores, ResetNames, ResetAll) are not built yet.
+    // The buttons are named after the commands they run.
+    using A = all_teams_names;
     struct Command {
         char const* name;
         char const* label;
         float x;
+        void (A::*run)();
     };
-    for (auto command : { Command { "ResetScores", "Scores", -184 }, Command { "ResetNames", "Names", 0 }, Command { "ResetAll", all_label, 184 } })
-        wide_button(card, command.name, { command.x, 2 }, { 168, 64 }, palette::kDanger, command.label, {});
     rt::Ref<all_teams_names> c = chooser;
+    for (auto command : { Command { calls::ResetScores, "Scores", -184, &A::ResetScores }, Command { calls::ResetNames, "Names", 0, &A::ResetNames },
+             Command { calls::ResetAll, all_label, 184, &A::ResetAll } })
+        wide_button(card, command.name, { command.x, 2 }, { 168, 64 }, palette::kDanger, command.label, [c, run = command.run] { (c.get().*run)(); });
     rt::Ref<settingManager> s = settings;
     wide_button(card, "Cancel", { 0, -104 }, { 200, 56 }, palette::kGlassRaised, "Cancel", [c, s] {
         c->ResetOptionClose();
@@ -213,15 +216,35 @@ rt::Animator& build_reset_with_time(rt::SceneObject& panel, settingManager& sett
     return animator;
 }
 
-// A value with a minus and a plus button either side.
-rt::Text& stepper(rt::SceneObject& card, char const* name, char const* caption, float x)
+using Step = void (settingManager::*)();
+
+// A value with a minus and a plus button either side; the buttons are named after the steps they
+// run ("miniteMinusFunction", "minitePlusFunction", ...).
+struct Stepper {
+    char const* name;
+    char const* caption;
+    float x;
+    char const* minus;
+    Step minus_step;
+    char const* plus;
+    Step plus_step;
+};
+
+rt::Text& stepper(rt::SceneObject& card, settingManager& settings, Stepper const& row)
 {
+    auto const [name, caption, x, minus, minus_step, plus, plus_step] = row;
     make_text(card, std::string(name) + " Caption", { x, 44 }, { 220, 26 }, caption, { 17, palette::kMuted, rt::TextAlign::Center, rt::FontWeight::Bold });
     auto& value = make_text(card, name, { x, -6 }, { 100, 64 }, "00", { 52, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold });
-    // FIXME: the timer-setting steps (minitePlusFunction and the others) are not built yet.
-    for (auto [label, dx] : { std::pair { "\u2212", -92.0f }, std::pair { "+", 92.0f } }) {
-        auto& b = wide_button(card, (std::string(name) + (dx < 0 ? " Minus" : " Plus")).c_str(), { x + dx, -6 }, { 56, 56 }, palette::kGlassRaised,
-            label, {});
+    rt::Ref<settingManager> s = settings;
+    struct Side {
+        char const* button;
+        char const* label;
+        float dx;
+        Step step;
+    };
+    for (auto side : { Side { minus, "\u2212", -92.0f, minus_step }, Side { plus, "+", 92.0f, plus_step } }) {
+        auto& b = wide_button(card, side.button, { x + side.dx, -6 }, { 56, 56 }, palette::kGlassRaised, side.label,
+            [s, step = side.step] { (s.get().*step)(); });
         b.object().get_component<rt::Image>()->set_corner_radius(28);
     }
     return value;
@@ -230,8 +253,12 @@ rt::Text& stepper(rt::SceneObject& card, char const* name, char const* caption, 
 rt::Animator& build_timer_settings(rt::SceneObject& panel, settingManager& settings)
 {
     auto& card = dialog(panel, "timerSettings", { 0, 40 }, { 640, 320 }, "Match time", nullptr);
-    settings.miniteText = stepper(card, "miniteText", "MINUTES", -150);
-    settings.SecondText = stepper(card, "SecondText", "SECONDS", 150);
+    using S = settingManager;
+    settings.miniteText = stepper(card, settings,
+        { "miniteText", "MINUTES", -150, "miniteMinusFunction", &S::miniteMinusFunction, "minitePlusFunction", &S::minitePlusFunction });
+    settings.SecondText = stepper(card, settings,
+        { "SecondText", "SECONDS", 150, "secondMinusFunction", &S::secondMinusFunction, "secondPlusFunction", &S::secondPlusFunction });
+    settings.timerSettings = card;
     rt::Ref<settingManager> s = settings;
     wide_button(card, "Done", { 0, -110 }, { 220, 56 }, palette::kWhite, "Done", [s] { s->closeOpenSubSettings(); }, palette::kNight);
     // A vertical scale of 0 while closed.

@@ -142,6 +142,14 @@ inline constexpr char MyUpdate[] = "MyUpdate";
 // all_teams_names: swipe checking comes on one second after the panel was seen open.
 inline constexpr char StartSwipeFun[] = "StartSwipeFun";
 
+// Reset commands and timer settings.
+// all_teams_names: the three reset commands (bound to the panel's buttons, and callable by name)
+// and the hiding of board 4's timer faces 0.1 s after a full reset.
+inline constexpr char ResetScores[] = "ResetScores";
+inline constexpr char ResetNames[] = "ResetNames";
+inline constexpr char ResetAll[] = "ResetAll";
+inline constexpr char SupportimerMiliReset[] = "SupportimerMiliReset";
+
 }
 
 // ---- Team colours: the colour panel, its scene names and the boards' colour tags ----

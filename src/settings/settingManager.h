@@ -11,8 +11,6 @@
 #include <cstdint>
 #include <string>
 
-#include <cstdint>
-
 // The settings panel's controller: opening and closing the panel over a board, its dialogs (reset
 // options, timer settings, the social dialog) and the per-frame tracking step that makes the
 // board centred in the carousel the current one (settings/settingManager.cpp).
@@ -23,8 +21,8 @@
 // sequences and sees the carousel's depths as the carousel laid them out in its own update (the
 // carousel's object comes before this one in the scene, or after: a frame late at most).
 //
-// FIXME: the timer-setting buttons, the colour panel, sharing and the reset commands bound to the
-// panel's buttons are not built yet; their fields are not here.
+// The timer section's handlers are defined in settings/TimerSettings.cpp; the reset commands bound
+// to the reset dialogs' buttons are all_teams_names's (chooser/ResetCommands.cpp).
 class settingManager : public rt::ComponentOf<settingManager> {
 public:
     static rt::Ref<settingManager> instance;
@@ -55,7 +53,9 @@ public:
     // (unrotated while open, turned about x while closed).
     rt::Ref<rt::Animator> resetOptionWith_time { "resetOptionWith_time" };
     rt::Ref<rt::Animator> resetOptWithout_Time { "resetOptWithout_Time" };
-    // The timer-settings dialog: a vertical scale of 0 while closed.
+    // The timer section (the timer-settings dialog) and its animator: a vertical scale of 0 while
+    // closed.
+    rt::Ref<rt::SceneObject> timerSettings { "timerSettings" };
     rt::Ref<rt::Animator> TimerAnimator { "TimerAnimator" };
     rt::Ref<rt::Animator> facebookDialog_in_Timer { "facebookDialog_in_Timer" };
     rt::RefArray<rt::Animator> Darkout_image { "Darkout_image" };
@@ -134,6 +134,21 @@ public:
     // Bound to the colour panel's close button: the current board wears its miniature's colours,
     // then the colour panel and the settings panel close.
     void CloseColorPickerPanel();
+
+    // ---- Timer settings (settings/TimerSettings.cpp), bound to the timer section's buttons. Every
+    // change stops board 4's timer, puts the new time on the board and marks it changed for the
+    // next start. Minutes go from 0 up to the largest 32-bit value, seconds from 0 to 60; a step
+    // past either end is refused.
+    void minitePlusFunction();
+    void miniteMinusFunction();
+    void secondPlusFunction();
+    void secondMinusFunction();
+    // Opens the timer section, re-renders the setting (a seconds setting of 60 comes out as 59),
+    // stops the timer and shows the set time on the board without leading zeros.
+    void OnTimerSettings();
+    // Toggled by each OnTimerSettings; the start face shows when it was set before the toggle.
+    bool isTimerSettingsOn { false };
+    // ---- End of timer settings ----
 
 private:
     // Each applies the miniature's colours to its board; called only by CloseColorPickerPanel.
