@@ -3,7 +3,6 @@
 #include "content/BoardSide.h"
 #include "content/Builders.h"
 #include "content/ColourPanelShowcase.h"
-#include "content/MiniatureStandIn.h"
 #include "content/Palette.h"
 #include "content/PickerArea.h"
 #include "content/PickerView.h"
@@ -348,44 +347,6 @@ rt::Button& build_colour_panel_button(rt::SceneObject& parent, settingManager& s
     rt::Ref<settingManager> s = settings;
     return make_button(parent, "ColorPickerBTN", position, { 220, 64 }, kControl, "Colours",
         { 28, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold }, [s] { s->OpenColorPickerPanel(); });
-}
-
-void build_miniature_stand_ins(rt::SceneObject& parent, GameController& controller)
-{
-    auto& holder = make_object(parent, "MiniatureStandIns", {}, {});
-    holder.add_component<MiniatureStandIn>();
-    auto side_image = [&holder](std::string name, Side side) -> rt::SceneObject& {
-        return make_image(holder, std::move(name), {}, { 10, 10 }, side_colour(side)).object();
-    };
-    auto label = [&holder](std::string name, rt::Color colour) -> rt::Text& {
-        return make_text(holder, std::move(name), {}, { 10, 10 }, "0", { 10, colour });
-    };
-    auto blue_half = [&controller](int view) -> rt::SceneObject& { return *controller.ScoreBoards.at(view).find("Blue"); };
-
-    auto& mini1 = ChooserMiniatures::miniscoreboard1;
-    mini1.ScoreBoard_BlueSide = blue_half(0);
-    mini1.blueSide = side_image("miniscoreboard1 blueSide", Side::Blue);
-    mini1.RedSide = side_image("miniscoreboard1 RedSide", Side::Red);
-    mini1.B1BlueScoreText = label("miniscoreboard1 B1BlueScoreText", palette::kWhite);
-    mini1.B1RedSCoreText = label("miniscoreboard1 B1RedSCoreText", palette::kWhite);
-    auto& mini2 = ChooserMiniatures::miniscoreboard2;
-    mini2.ScoreBoard2_BlueSide = blue_half(1);
-    mini2.blueSide = side_image("miniscoreboard2 blueSide", Side::Blue);
-    mini2.RedSide = side_image("miniscoreboard2 RedSide", Side::Red);
-    mini2.Blue = label("miniscoreboard2 Blue", palette::kWhite);
-    mini2.Red = label("miniscoreboard2 Red", palette::kWhite);
-    // The digit colours the full-size boards start with.
-    auto& mini3 = ChooserMiniatures::miniscoreboard3;
-    mini3.ScoreBoard3_BlueSide = blue_half(2);
-    mini3.B3BlueScoreText = label("miniscoreboard3 B3BlueScoreText", controller.B3BlueScoreText->color());
-    mini3.B3RedSCoreText = label("miniscoreboard3 B3RedSCoreText", controller.B3RedSCoreText->color());
-    auto& mini4 = ChooserMiniatures::miniscoreboard4;
-    mini4.ScoreBoard4_BlueSide = blue_half(3);
-    mini4.B4BlueScoreText = label("miniscoreboard4 B4BlueScoreText", controller.B4BlueScoreText->color());
-    mini4.B4RedSCoreText = label("miniscoreboard4 B4RedSCoreText", controller.B4RedSCoreText->color());
-    // Never drawn: the parts only hold what the miniatures will show.
-    for (auto& child : holder.children())
-        child->set_active(false);
 }
 
 bool show_colour_panel(rt::Scene& scene, int board)

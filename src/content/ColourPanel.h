@@ -24,17 +24,13 @@ namespace content {
 
 // Builds the panel under `parent` (the settings panel: the colour panel opens over it) and wires
 // settingManager's colour fields, the controller, the bridges and the picker. The miniature parts
-// the panel reads and writes are taken from ChooserMiniatures, which must be linked first.
+// the panel reads and writes are taken from ChooserMiniatures, which the chooser's miniatures
+// must have linked first.
 rt::SceneObject& build_colour_panel(rt::SceneObject& parent, settingManager&, GameController&);
 
 // The settings panel's colour-panel button, bound to OpenColorPickerPanel; the settings panel
 // enables it and greys it out (it is its ColorPickerBTN).
 rt::Button& build_colour_panel_button(rt::SceneObject& parent, settingManager&, rt::Vec2 position);
-
-// FIXME: until the chooser's miniatures exist, builds inactive objects under `parent` that stand
-// for their side images and score labels, links ChooserMiniatures to them and to the full-size
-// boards' blue halves. Goes when the miniatures land: link their parts instead.
-void build_miniature_stand_ins(rt::SceneObject& parent, GameController&);
 
 // Opens the colour panel over `board` (1..4) once the main scene has started; false when the
 // scene is not the main scene or the number names no board with colours.

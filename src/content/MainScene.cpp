@@ -96,11 +96,8 @@ void build_main_scene(rt::Scene& scene)
     auto& chooser_layer = build_chooser_layer(canvas, controller, settings, chooser, toggles);
     auto& settings_panel = build_settings_panel(canvas, controller, settings, chooser);
 
-    // The colour panel opens over the settings panel. FIXME: the settings panel's builder calls
-    // build_colour_panel with the real panel and places build_colour_panel_button (its
-    // ColorPickerBTN); the stand-ins go when the chooser's miniatures exist, which then link
-    // ChooserMiniatures before the colour panel is built.
-    build_miniature_stand_ins(settings_panel, controller);
+    // The colour panel opens over the settings panel. It keeps its colours in the chooser's
+    // miniatures, which the chooser layer has built and linked to it above.
     build_colour_panel(settings_panel, settings, controller);
 
     settings.SettingButton = setting_button;

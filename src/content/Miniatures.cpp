@@ -7,6 +7,7 @@
 #include "chooser/miniscoreboard4.h"
 #include "content/Artwork.h"
 #include "content/BoardArtwork.h"
+#include "content/BoardSide.h"
 #include "content/Builders.h"
 #include "content/Palette.h"
 #include "content/SegmentDisplay.h"
@@ -15,6 +16,7 @@
 #include "core/GameController.h"
 #include "core/Names.h"
 #include "runtime/ui/Canvas.h"
+#include "settings/ChooserMiniatures.h"
 
 #include <string>
 
@@ -60,8 +62,11 @@ Halves build_halves(rt::SceneObject& mini, mini_board::Places places, char const
         backdrop.set_raycast_target(false);
         return backdrop.object();
     };
-    auto& blue = half(blue_anchor, "blueSide", places.blue_normal, palette::kBlue);
-    auto& red = half(red_anchor, "RedSide", places.red_normal, palette::kRed);
+    // The colour panel keeps a side's chosen colour in its half's image and puts it on the board's
+    // cards when it closes: the halves start in the cards' colours, so that closing it unedited
+    // changes nothing.
+    auto& blue = half(blue_anchor, "blueSide", places.blue_normal, side_colour(Side::Blue));
+    auto& red = half(red_anchor, "RedSide", places.red_normal, side_colour(Side::Red));
     return { &blue, &red, &name_field(blue, blue_name, w), &name_field(red, red_name, w) };
 }
 
@@ -98,6 +103,12 @@ rt::SceneObject& build_mini1(rt::SceneObject& mini, GameController& controller)
     c.B1RedSCoreText = flip_card(*h.red, "B1RedSCoreText", { 0, -32 }, { 380, 460 }, 250);
     c.B1InputBlue = *h.blue_name;
     c.B1InputRed = *h.red_name;
+    auto& link = ChooserMiniatures::miniscoreboard1;
+    link.ScoreBoard_BlueSide = c.ScoreBoard_BlueSide;
+    link.blueSide = c.blueSide;
+    link.RedSide = c.RedSide;
+    link.B1BlueScoreText = c.B1BlueScoreText;
+    link.B1RedSCoreText = c.B1RedSCoreText;
     return mini;
 }
 
@@ -112,6 +123,12 @@ rt::SceneObject& build_mini2(rt::SceneObject& mini, GameController& controller)
     c.Red = flip_card(*h.red, "Red", { 20, -32 }, { 340, 420 }, 230);
     c.B2InputBlue = *h.blue_name;
     c.B2InputRed = *h.red_name;
+    auto& link = ChooserMiniatures::miniscoreboard2;
+    link.ScoreBoard2_BlueSide = c.ScoreBoard2_BlueSide;
+    link.blueSide = c.blueSide;
+    link.RedSide = c.RedSide;
+    link.Blue = c.Blue;
+    link.Red = c.Red;
     // The centre counter stands on the seam, over both halves.
     auto& centre = make_rounded(mini, "Center", { 0, -32 }, { 210, 250 }, { 0, 0, 0, 0.38f }, 30);
     centre.set_raycast_target(false);
@@ -119,6 +136,8 @@ rt::SceneObject& build_mini2(rt::SceneObject& mini, GameController& controller)
     return mini;
 }
 
+// The score labels hold the colour panel's digit colours of boards 3 and 4: they start in the colour
+// of the full-size board's digits.
 rt::Text& plate_score(rt::SceneObject& half, char const* label)
 {
     make_picture(half, "Plate", { 0, -24 }, { 530, 400 }, artwork::score_plate(530, 400)).set_raycast_target(false);
@@ -136,6 +155,10 @@ rt::SceneObject& build_mini3(rt::SceneObject& mini, GameController& controller)
     c.B3RedSCoreText = plate_score(*h.red, "B3RedSCoreText");
     c.B3InputBlue = *h.blue_name;
     c.B3InputRed = *h.red_name;
+    auto& link = ChooserMiniatures::miniscoreboard3;
+    link.ScoreBoard3_BlueSide = c.ScoreBoard3_BlueSide;
+    link.B3BlueScoreText = c.B3BlueScoreText;
+    link.B3RedSCoreText = c.B3RedSCoreText;
     return mini;
 }
 
@@ -181,6 +204,10 @@ rt::SceneObject& build_mini4(rt::SceneObject& mini, GameController& controller)
     c.B4RedSCoreText = display_score(*h.red, "B4RedSCoreText");
     c.B4InputBlue = *h.blue_name;
     c.B4InputRed = *h.red_name;
+    auto& link = ChooserMiniatures::miniscoreboard4;
+    link.ScoreBoard4_BlueSide = c.ScoreBoard4_BlueSide;
+    link.B4BlueScoreText = c.B4BlueScoreText;
+    link.B4RedSCoreText = c.B4RedSCoreText;
     mini_timer(mini, controller);
     return mini;
 }

@@ -10,10 +10,9 @@
 // labels whose texts the preview shows and whose colours hold the digit colours of boards 3 and 4.
 // Each member keeps the miniature's field name.
 //
-// FIXME: the miniature components are not built yet. Until they are, content links these to the
-// objects that stand for the miniatures; once they exist, the colour code reads
-// miniscoreboardN::instance->field instead, and this class goes. An unlinked field is a missing
-// reference, as a miniature whose instance is not registered yet would be.
+// Content links these as it builds each miniature, before the colour panel is wired to them: a
+// miniature registers its instance only when it first starts, which is too late for that wiring.
+// An unlinked field is a missing reference, as an unregistered instance would be.
 namespace chooser_miniatures {
 
 struct Board1 {
