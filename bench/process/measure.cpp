@@ -274,6 +274,26 @@ Window measure_window(Child& child, double settle, double length)
     return w;
 }
 
+// Waits, from `settle` seconds after the start, until the program has drawn no frame for a
+// second (or `longest` seconds after the start at most); returns when, from the start, it drew its
+// last frame. The app's start-up plays animations of its own (the loading sequence, the cover
+// page's peel) whose length does not depend on the machine; the rest case measures what comes after.
+double wait_until_quiet(Child& child, double settle, double longest)
+{
+    sleep_for(std::max(0.0, settle - seconds_since(child.started())));
+    double drawn = child.frames().drawn;
+    double last_change = seconds_since(child.started());
+    while (seconds_since(child.started()) - last_change < 1.0 && seconds_since(child.started()) < longest) {
+        sleep_for(0.1);
+        double now = child.frames().drawn;
+        if (now != drawn) {
+            drawn = now;
+            last_change = seconds_since(child.started());
+        }
+    }
+    return last_change;
+}
+
 double median(std::vector<double> v)
 {
     std::erase_if(v, [](double x) { return std::isnan(x); });
@@ -340,7 +360,8 @@ Figures run_round(Setup const& s)
         return argv;
     };
 
-    // At rest: nothing on screen changes; both wake 60 times a second and draw nothing.
+    // At rest: nothing on screen changes; both wake 60 times a second and draw nothing. The app's
+    // window opens once its start-up has stopped drawing.
     {
         Child bare({ s.bare.string(), "--fps", "60", "--rest", "--report-frames" }, err);
         Window w = measure_window(bare, s.settle, s.window);
@@ -350,7 +371,8 @@ Figures run_round(Setup const& s)
     }
     {
         Child sb(app({ "--scene", "myscene", "--fps", "60", "--report-frames" }), err);
-        Window w = measure_window(sb, s.settle, s.window);
+        f["app rest quiet"] = wait_until_quiet(sb, s.settle, s.settle + 10);
+        Window w = measure_window(sb, 0, s.window);
         f["app rest cpu"] = w.cpu_per_s();
         f["app rest main"] = w.main_cpu_per_s;
         f["app rest drawn"] = w.drawn_per_s;
@@ -453,6 +475,7 @@ std::vector<Row> rows()
         { "  of it the main thread", "ms/s", [](Figures const& f) { return 1000 * f.at("app rest main"); },
             [](Figures const& f) { return 1000 * f.at("bare rest main"); }, "", "" },
         { "  frames drawn per second at rest", "/s", get("app rest drawn"), none, "", "" },
+        { "  start-up drawing over, from the start", "s", get("app rest quiet"), none, "", "" },
         { "peak RSS at rest", "MB", get("app rest hwm"), get("bare rest hwm"), "bare", "<= 1.1x" },
         { "peak RSS through the splash", "MB", get("app splash hwm"), get("bare rest hwm"), "bare", "" },
         { "peak RSS after 398 flips", "MB", get("app flips hwm"), get("app rest hwm"), "app at rest", "+ <= 3 MB" },
