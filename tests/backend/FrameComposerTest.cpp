@@ -146,3 +146,113 @@ TEST_F(FrameComposerFixture, MovingItemsOverStillLayersLookAsIfDrawnWhole)
     EXPECT_GT(from_layers, 0) << "the still halves are copied from the static layers";
     EXPECT_TRUE(rebuilt);
 }
+
+// What a frame costs in pixels: with one card moving over still layers, the layers are copied once
+// over the whole output and only the card, and what lies over it, are drawn.
+TEST_F(FrameComposerFixture, CountsThePixelsAFrameTouches)
+{
+    frame(board(20, 20));
+    auto stats = frame(board(24, 20));
+    // The layers are first built when something moves: cleared whole, then what stays still drawn
+    // (the two halves, 0..81 and 79..160 by 0..90, and the red card; the shade lies over the
+    // moving card and the background under the halves).
+    EXPECT_EQ(stats.layer_pixels, kWidth * kHeight + 2 * 81 * 90 + 32 * 42);
+    stats = frame(board(28, 20));
+    EXPECT_EQ(stats.copied_pixels, kWidth * kHeight);
+    // The card's bounds (a pixel of margin round 25..55 x 28..68) and the shade's (20..140 x
+    // 60..70), which the card reaches, cut to the output.
+    EXPECT_EQ(stats.drawn_pixels, 32 * 42 + 122 * 12);
+    EXPECT_EQ(stats.layer_pixels, 0) << "the layers lost the card in the last frame";
+    EXPECT_EQ(frame(board(28, 20)).drawn_pixels, 0) << "a still frame draws nothing over the layers";
+}
+
+namespace {
+
+// A composer whose output keeps its pixels (a window surface), beside one that draws each frame
+// whole on an output of its own.
+class KeptOutputFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (auto* target : { &m_kept, &m_whole }) {
+            target->surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+            ASSERT_NE(target->surface, nullptr) << SDL_GetError();
+            target->renderer = SDL_CreateSoftwareRenderer(target->surface);
+            ASSERT_NE(target->renderer, nullptr) << SDL_GetError();
+        }
+        m_composer.emplace(m_kept.renderer, backend::FrameComposer::Output::Kept);
+    }
+    void TearDown() override
+    {
+        m_composer.reset();
+        for (auto* target : { &m_kept, &m_whole }) {
+            SDL_DestroyRenderer(target->renderer);
+            SDL_FreeSurface(target->surface);
+        }
+    }
+
+    static std::vector<Uint32> draw(SDL_Renderer* renderer, backend::FrameComposer& composer, std::vector<Box> const& boxes)
+    {
+        composer.begin({ 0, 0, kWidth, kHeight }, kWidth, kHeight);
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            auto const& b = boxes[i];
+            composer.add(&kKeys[i], 0, nullptr, backend::FrameComposer::Texels::Opaque, mesh_of(b), SDL_FRect { b.x, b.y, b.w, b.h });
+        }
+        composer.finish();
+        std::vector<Uint32> pixels(static_cast<std::size_t>(kWidth * kHeight));
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWidth * 4);
+        return pixels;
+    }
+
+    // The frame on the kept output, which must look as if drawn whole; returns the area presented.
+    double frame(std::vector<Box> const& boxes)
+    {
+        auto kept = draw(m_kept.renderer, *m_composer, boxes);
+        backend::FrameComposer fresh(m_whole.renderer);
+        EXPECT_EQ(kept, draw(m_whole.renderer, fresh, boxes));
+        double presented = 0;
+        for (auto const& r : m_composer->damage())
+            presented += static_cast<double>(r.w) * r.h;
+        return presented;
+    }
+
+    struct Target {
+        SDL_Surface* surface { nullptr };
+        SDL_Renderer* renderer { nullptr };
+    };
+    Target m_kept;
+    Target m_whole;
+    std::optional<backend::FrameComposer> m_composer;
+};
+
+}
+
+TEST_F(KeptOutputFixture, RedrawsAndPresentsOnlyWhereTheFrameChanged)
+{
+    constexpr double kWhole = kWidth * kHeight;
+    EXPECT_EQ(frame(board(20, 20)), kWhole) << "the first frame is drawn whole";
+    // The blue card moves 4 pixels down: the union of its old and new bounds (a pixel of margin
+    // round 25..55 x 20..64), and the shade's, which it reaches now, joined into one rectangle.
+    EXPECT_EQ(frame(board(24, 20)), kWhole) << "the layers are built in this frame: drawn whole";
+    struct Step {
+        float blue_y, red_y;
+        double presented;
+    };
+    Step const steps[] = {
+        // From 24 to 28: old and new bounds 23..65 and 27..69 with the shade's 59..71 across 19..141.
+        { 28, 20, 122 * 48 },
+        // It stops: it and the shade join the layers, which are redrawn (and presented) where they
+        // lie, 27..71; then nothing changes, and nothing is drawn or presented.
+        { 28, 20, 122 * 44 },
+        { 28, 20, 0 },
+        // The red card alone, from 19..61 to 23..65: it and the shade above it leave the layers.
+        { 28, 24, 122 * 52 },
+    };
+    for (auto const& s : steps) {
+        SCOPED_TRACE(testing::Message() << s.blue_y << " " << s.red_y);
+        EXPECT_EQ(frame(board(s.blue_y, s.red_y)), s.presented);
+    }
+    // Output lost (a resize or an exposed window): drawn and presented whole again.
+    m_composer->forget_output();
+    EXPECT_EQ(frame(board(28, 24)), kWhole);
+}

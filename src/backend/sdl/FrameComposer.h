@@ -24,9 +24,15 @@ namespace backend {
 // Each item has a key (what draws it and which of its pieces it is) that ties it to itself in the
 // last frame. Reordering is safe because items that share no pixel commute, and an item is cached
 // only when everything drawn before it that is not cached lies elsewhere.
+//
+// When the output keeps its pixels from one frame to the next (a software renderer's window
+// surface, Output::Kept), a frame drawn over the static layers is drawn only where it differs from
+// the last one, and damage() tells the caller which rectangles to present. A renderer whose output
+// is undefined after presenting (a GPU back buffer) draws every frame whole (Output::Redrawn).
 class FrameComposer {
 public:
-    explicit FrameComposer(SDL_Renderer*);
+    enum class Output { Redrawn, Kept };
+    explicit FrameComposer(SDL_Renderer*, Output = Output::Redrawn);
 
     // Starts a frame drawn inside `clip` on an output of this size.
     void begin(SDL_Rect clip, int output_width, int output_height);
@@ -41,6 +47,11 @@ public:
 
     // Forgets the static layers (the renderer lost its textures, or the caller's textures changed).
     void reset_textures();
+    // Something else drew onto the output (or it lost its pixels): the next frame is drawn whole.
+    void forget_output();
+    // The rectangles of the output that the last finish() changed, in output pixels: the whole
+    // output unless it kept its pixels and only part of the frame changed; none when nothing did.
+    std::vector<SDL_Rect> const& damage() const { return m_damage; }
 
     // For tests and benchmarks: what the last finish() did.
     struct Stats {
@@ -49,6 +60,11 @@ public:
         int from_static_layers { 0 };
         bool built_static_layers { false };
         int redrawn_areas { 0 };
+        // Pixels touched, by the items' bounding boxes: drawn onto the output, copied onto it from
+        // the static layers, and drawn into the static layers (cleared areas included).
+        double drawn_pixels { 0 };
+        double copied_pixels { 0 };
+        double layer_pixels { 0 };
     };
     Stats const& last_stats() const { return m_stats; }
 
@@ -81,8 +97,10 @@ private:
 
     static bool same(Frame const& a, Item const& x, Frame const& b, Item const& y);
     void cull();
-    // Draws `items` of m_frame (indices into m_frame.items) in order, batching equal textures.
-    void submit(std::vector<std::size_t> const& items);
+    // Draws `items` of m_frame (indices into m_frame.items) in order, batching equal textures;
+    // returns the pixels their bounds cover inside `within`, where the renderer clips them.
+    double submit(std::vector<std::size_t> const& items, SDL_Rect const& within);
+    static double area(SDL_Rect const&);
     bool make_cache_texture();
     // Where the static layers differ from what `cacheable` draws; nullopt when they must be drawn
     // anew whole.
@@ -93,6 +111,7 @@ private:
     std::uintptr_t serial_of(SDL_Texture*);
 
     SDL_Renderer* m_renderer;
+    Output m_output;
     std::uintptr_t m_next_serial { 1 };
     SDL_Rect m_clip {};
     int m_width { 0 };
@@ -107,6 +126,17 @@ private:
     // The texture holds exactly what m_cached draws.
     bool m_cache_whole { false };
     bool m_cache_failed { false };
+    // The areas of the static layers redrawn in this frame.
+    std::vector<SDL_Rect> m_layer_areas;
+    // What the output shows (Output::Kept): whether it is known at all, whether it was drawn over
+    // the static layers, its size, and the bounds of the items drawn over them.
+    bool m_output_known { false };
+    bool m_output_from_layers { false };
+    int m_output_width { 0 };
+    int m_output_height { 0 };
+    SDL_Rect m_output_clip {};
+    std::vector<SDL_Rect> m_output_drawn;
+    std::vector<SDL_Rect> m_damage;
     Mesh m_batch;
     Stats m_stats;
 };

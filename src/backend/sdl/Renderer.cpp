@@ -46,13 +46,13 @@ constexpr float kSmallestTextScale = 1.0f / 16;
 
 }
 
-Renderer::Renderer(SDL_Renderer* renderer, TextCache& text, Projection::Triangles triangles)
+Renderer::Renderer(SDL_Renderer* renderer, TextCache& text, Projection::Triangles triangles, FrameComposer::Output output)
     : m_renderer(renderer)
     , m_text(text)
     , m_masks(renderer)
     , m_pictures(renderer)
     , m_triangles(triangles)
-    , m_composer(renderer)
+    , m_composer(renderer, output)
 {
 }
 
