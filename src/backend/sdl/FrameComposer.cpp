@@ -53,35 +53,12 @@ bool covered(SDL_Rect const& r, std::vector<SDL_Rect> const& covers, std::size_t
     return false;
 }
 
-// Replaces rectangles that overlap by their union until none overlap, and drops empty ones.
-void merge_overlapping(std::vector<SDL_Rect>& rects)
-{
-    std::erase_if(rects, [](SDL_Rect const& r) { return empty(r); });
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (std::size_t a = 0; a < rects.size() && !merged; ++a) {
-            for (std::size_t b = a + 1; b < rects.size() && !merged; ++b) {
-                if (overlaps(rects[a], rects[b])) {
-                    SDL_Rect u;
-                    SDL_UnionRect(&rects[a], &rects[b], &u);
-                    rects[a] = u;
-                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
-                    merged = true;
-                }
-            }
-        }
-    }
 }
 
-}
-
-FrameComposer::FrameComposer(SDL_Renderer* renderer, Output output)
+FrameComposer::FrameComposer(SDL_Renderer* renderer)
     : m_renderer(renderer)
-    , m_output(output)
 {
 }
-
-void FrameComposer::forget_output() { m_output_known = false; }
 
 void FrameComposer::reset_textures()
 {
@@ -90,7 +67,6 @@ void FrameComposer::reset_textures()
     m_previous.clear();
     m_cache_whole = false;
     m_cache_failed = false;
-    m_output_known = false;
 }
 
 void FrameComposer::begin(SDL_Rect clip, int output_width, int output_height)
@@ -252,7 +228,21 @@ std::optional<std::vector<SDL_Rect>> FrameComposer::cache_damage(std::vector<std
             damage.push_back(m_cached.items[k].bounds);
     }
     // Overlapping damage becomes one rectangle, so nothing is drawn twice into the layers.
-    merge_overlapping(damage);
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t a = 0; a < damage.size() && !merged; ++a) {
+            for (std::size_t b = a + 1; b < damage.size() && !merged; ++b) {
+                if (overlaps(damage[a], damage[b])) {
+                    SDL_Rect u;
+                    SDL_UnionRect(&damage[a], &damage[b], &u);
+                    damage[a] = u;
+                    damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(b));
+                    merged = true;
+                }
+            }
+        }
+    }
+    std::erase_if(damage, [](SDL_Rect const& r) { return empty(r); });
     return damage;
 }
 
@@ -320,14 +310,12 @@ bool FrameComposer::update_cache(std::vector<std::size_t> const& cacheable)
     m_cache_whole = true;
     m_stats.built_static_layers = true;
     m_stats.redrawn_areas = static_cast<int>(areas.size());
-    m_layer_areas = std::move(areas);
     return true;
 }
 
 void FrameComposer::finish()
 {
     m_stats = {};
-    m_layer_areas.clear();
     m_stats.items = static_cast<int>(m_frame.items.size());
     cull();
 
@@ -367,62 +355,19 @@ void FrameComposer::finish()
     bool from_cache = cacheable_pixels > static_cast<double>(m_width) * m_height && (m_cache || !rest.empty()) && update_cache(cacheable);
 
     SDL_RenderSetClipRect(m_renderer, nullptr);
-    std::vector<std::size_t> const& drawn = from_cache ? rest : visible;
-    m_damage.clear();
-    bool partial = m_output == Output::Kept && from_cache && m_output_known && m_output_from_layers && m_width == m_output_width
-        && m_height == m_output_height && SDL_RectEquals(&m_clip, &m_output_clip) && !(m_layer_areas.size() == 1 && area(m_layer_areas.front()) >= area({ 0, 0, m_width, m_height }));
-    if (partial) {
-        // The output still shows the layers as they were and the last frame's own items over them:
-        // it differs from this frame only where the layers were redrawn and where the items drawn
-        // over them lie, now or in the last frame. There the layers are copied back and the items
-        // drawn again, clipped.
-        m_damage = m_layer_areas;
-        m_damage.insert(m_damage.end(), m_output_drawn.begin(), m_output_drawn.end());
-        for (std::size_t i : drawn)
-            m_damage.push_back(m_frame.items[i].bounds);
-        merge_overlapping(m_damage);
-        std::vector<std::size_t> reaching;
-        for (auto const& r : m_damage) {
-            SDL_RenderSetClipRect(m_renderer, nullptr);
-            SDL_RenderCopy(m_renderer, m_cache.get(), &r, &r);
-            m_stats.copied_pixels += area(r);
-            SDL_Rect inside = intersection(r, m_clip);
-            if (empty(inside))
-                continue;
-            reaching.clear();
-            for (std::size_t i : drawn) {
-                if (overlaps(m_frame.items[i].bounds, inside))
-                    reaching.push_back(i);
-            }
-            SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-            SDL_RenderSetClipRect(m_renderer, &inside);
-            m_stats.drawn_pixels += submit(reaching, inside);
-        }
+    if (from_cache) {
+        // The layers cover the whole output, letterbox included: no clear needed.
+        SDL_RenderCopy(m_renderer, m_cache.get(), nullptr, nullptr);
         m_stats.from_static_layers = static_cast<int>(cacheable.size());
+        m_stats.copied_pixels = area({ 0, 0, m_width, m_height });
     } else {
-        if (from_cache) {
-            // The layers cover the whole output, letterbox included: no clear needed.
-            SDL_RenderCopy(m_renderer, m_cache.get(), nullptr, nullptr);
-            m_stats.from_static_layers = static_cast<int>(cacheable.size());
-            m_stats.copied_pixels = area({ 0, 0, m_width, m_height });
-        } else {
-            SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-            SDL_RenderClear(m_renderer);
-        }
-        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-        SDL_RenderSetClipRect(m_renderer, &m_clip);
-        m_stats.drawn_pixels = submit(drawn, m_clip);
-        m_damage.push_back({ 0, 0, m_width, m_height });
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer);
     }
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(m_renderer, &m_clip);
+    m_stats.drawn_pixels = submit(from_cache ? rest : visible, m_clip);
     SDL_RenderSetClipRect(m_renderer, nullptr);
-    m_output_known = true;
-    m_output_from_layers = from_cache;
-    m_output_width = m_width;
-    m_output_height = m_height;
-    m_output_clip = m_clip;
-    m_output_drawn.clear();
-    for (std::size_t i : drawn)
-        m_output_drawn.push_back(m_frame.items[i].bounds);
     std::swap(m_previous, m_frame);
 }
 

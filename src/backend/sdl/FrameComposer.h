@@ -24,15 +24,9 @@ namespace backend {
 // Each item has a key (what draws it and which of its pieces it is) that ties it to itself in the
 // last frame. Reordering is safe because items that share no pixel commute, and an item is cached
 // only when everything drawn before it that is not cached lies elsewhere.
-//
-// When the output keeps its pixels from one frame to the next (a software renderer's window
-// surface, Output::Kept), a frame drawn over the static layers is drawn only where it differs from
-// the last one, and damage() tells the caller which rectangles to present. A renderer whose output
-// is undefined after presenting (a GPU back buffer) draws every frame whole (Output::Redrawn).
 class FrameComposer {
 public:
-    enum class Output { Redrawn, Kept };
-    explicit FrameComposer(SDL_Renderer*, Output = Output::Redrawn);
+    explicit FrameComposer(SDL_Renderer*);
 
     // Starts a frame drawn inside `clip` on an output of this size.
     void begin(SDL_Rect clip, int output_width, int output_height);
@@ -47,11 +41,6 @@ public:
 
     // Forgets the static layers (the renderer lost its textures, or the caller's textures changed).
     void reset_textures();
-    // Something else drew onto the output (or it lost its pixels): the next frame is drawn whole.
-    void forget_output();
-    // The rectangles of the output that the last finish() changed, in output pixels: the whole
-    // output unless it kept its pixels and only part of the frame changed; none when nothing did.
-    std::vector<SDL_Rect> const& damage() const { return m_damage; }
 
     // For tests and benchmarks: what the last finish() did.
     struct Stats {
@@ -111,7 +100,6 @@ private:
     std::uintptr_t serial_of(SDL_Texture*);
 
     SDL_Renderer* m_renderer;
-    Output m_output;
     std::uintptr_t m_next_serial { 1 };
     SDL_Rect m_clip {};
     int m_width { 0 };
@@ -126,17 +114,6 @@ private:
     // The texture holds exactly what m_cached draws.
     bool m_cache_whole { false };
     bool m_cache_failed { false };
-    // The areas of the static layers redrawn in this frame.
-    std::vector<SDL_Rect> m_layer_areas;
-    // What the output shows (Output::Kept): whether it is known at all, whether it was drawn over
-    // the static layers, its size, and the bounds of the items drawn over them.
-    bool m_output_known { false };
-    bool m_output_from_layers { false };
-    int m_output_width { 0 };
-    int m_output_height { 0 };
-    SDL_Rect m_output_clip {};
-    std::vector<SDL_Rect> m_output_drawn;
-    std::vector<SDL_Rect> m_damage;
     Mesh m_batch;
     Stats m_stats;
 };

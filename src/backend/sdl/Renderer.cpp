@@ -46,13 +46,13 @@ constexpr float kSmallestTextScale = 1.0f / 16;
 
 }
 
-Renderer::Renderer(SDL_Renderer* renderer, TextCache& text, Projection::Triangles triangles, FrameComposer::Output output)
+Renderer::Renderer(SDL_Renderer* renderer, TextCache& text, Projection::Triangles triangles)
     : m_renderer(renderer)
     , m_text(text)
     , m_masks(renderer)
     , m_pictures(renderer)
     , m_triangles(triangles)
-    , m_composer(renderer, output)
+    , m_composer(renderer)
 {
 }
 

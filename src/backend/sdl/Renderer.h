@@ -28,17 +28,12 @@ namespace backend {
 // really be drawn this frame.
 class Renderer {
 public:
-    // `triangles` is SoftwareSafe for SDL's software renderer (see Projection); `output` says
-    // whether the renderer's output keeps its pixels between frames (see FrameComposer).
-    Renderer(SDL_Renderer*, TextCache&, Projection::Triangles triangles, FrameComposer::Output output = FrameComposer::Output::Redrawn);
+    // `triangles` is SoftwareSafe for SDL's software renderer (see Projection).
+    Renderer(SDL_Renderer*, TextCache&, Projection::Triangles triangles);
 
     void draw(rt::Scene const&, rt::Canvas const&, int output_height);
     // Forgets every texture (after the renderer lost them).
     void reset_textures();
-    // The output lost what was drawn, or something else drew on it: the next frame is drawn whole.
-    void forget_output() { m_composer.forget_output(); }
-    // What the last draw() changed on the output (FrameComposer::damage()).
-    std::vector<SDL_Rect> const& damage() const { return m_composer.damage(); }
 
 private:
     void visit(rt::SceneObject const&, rt::Affine const& world);

@@ -25,7 +25,6 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
-#include <string_view>
 
 namespace backend {
 
@@ -41,27 +40,6 @@ constexpr int kMinWindowWidth = 320;
 constexpr int kMinWindowHeight = 180;
 
 bool is_escape(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
-
-// Whether an OpenGL renderer runs on the CPU (Mesa's llvmpipe or softpipe, or another software
-// rasteriser): the context is current once SDL has made the renderer.
-bool rasterises_on_cpu(SDL_Renderer* renderer)
-{
-    SDL_RendererInfo info {};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string_view(info.name).rfind("opengl", 0) != 0)
-        return false;
-    constexpr unsigned kGlRenderer = 0x1F01; // GL_RENDERER
-    using GetString = unsigned char const* (*)(unsigned);
-    auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    auto const* name = get_string ? get_string(kGlRenderer) : nullptr;
-    if (!name)
-        return false;
-    std::string_view gl(reinterpret_cast<char const*>(name));
-    for (std::string_view software : { "llvmpipe", "softpipe", "Software Rasterizer", "SWR" }) {
-        if (gl.find(software) != std::string_view::npos)
-            return true;
-    }
-    return false;
-}
 
 // The user's first preferred language as the platform reports it ("tr_TR"), or "" for ICU's
 // default locale, which follows the process locale.
@@ -154,19 +132,6 @@ bool SdlApp::start_video(std::string& error)
         SDL_SetWindowMinimumSize(m_window.get(), kMinWindowWidth, kMinWindowHeight);
         m_windowed = placement;
         m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, 0));
-        // A GPU driver that rasterises on the CPU pays for every pixel it draws and presents the
-        // whole back buffer, whose pixels are gone after each present. SDL's software renderer
-        // draws into the window's own surface instead, which keeps them, so a frame draws and
-        // presents only what changed (and the window shows the very pixels a headless run draws).
-        // The surface must be SDL's plain one, not one it emulates through a GPU texture.
-        if (m_renderer && rasterises_on_cpu(m_renderer.get())) {
-            m_renderer.reset();
-            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-            m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_SOFTWARE));
-            m_surface_output = m_renderer != nullptr;
-            if (!m_renderer)
-                m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, 0));
-        }
     }
     if (!m_renderer) {
         error = std::string("cannot create a renderer (") + SDL_GetError() + ")";
@@ -185,8 +150,7 @@ bool SdlApp::start_video(std::string& error)
         error = *problem;
         return false;
     }
-    m_draw = std::make_unique<Renderer>(m_renderer.get(), *m_text, software ? Projection::Triangles::SoftwareSafe : Projection::Triangles::Any,
-        m_surface_output ? FrameComposer::Output::Kept : FrameComposer::Output::Redrawn);
+    m_draw = std::make_unique<Renderer>(m_renderer.get(), *m_text, software ? Projection::Triangles::SoftwareSafe : Projection::Triangles::Any);
     return true;
 }
 
@@ -586,28 +550,11 @@ void SdlApp::on_draw(rt::Scene& scene)
     std::uint64_t load = m_runtime->scene_loads();
     if (!m_force_draw && load == m_drawn_scene_load && scene.revision() == m_drawn_revision)
         return;
-    // A forced draw (a new size, an exposed window, a lost device) starts from nothing.
-    if (m_force_draw)
-        m_draw->forget_output();
     m_draw->draw(scene, m_runtime->canvas(), m_output_height);
     m_drawn_scene_load = load;
     m_drawn_revision = scene.revision();
     m_force_draw = false;
     m_drew = true;
-}
-
-void SdlApp::present()
-{
-    if (!m_surface_output || m_present_whole) {
-        m_present_whole = false;
-        SDL_RenderPresent(m_renderer.get());
-        return;
-    }
-    // SDL_RenderPresent would copy the whole surface to the window; only the damage changed.
-    SDL_RenderFlush(m_renderer.get());
-    auto const& damage = m_draw->damage();
-    if (!damage.empty())
-        SDL_UpdateWindowSurfaceRects(m_window.get(), damage.data(), static_cast<int>(damage.size()));
 }
 
 bool SdlApp::write_png(std::filesystem::path const& path, std::string& error)
@@ -698,8 +645,6 @@ int SdlApp::run()
                 // No scene drew this frame; the picture is the empty letterbox.
                 SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, 255);
                 SDL_RenderClear(m_renderer.get());
-                m_draw->forget_output();
-                m_present_whole = true;
             }
             auto const& path = *m_runner->capture();
             if (!write_png(path, error)) {
@@ -713,7 +658,7 @@ int SdlApp::run()
             m_drew = true;
         }
         if (m_drew) {
-            present();
+            SDL_RenderPresent(m_renderer.get());
             if (!m_presented_once) {
                 m_presented_once = true;
                 if (m_options.report_first_frame)

@@ -71,7 +71,6 @@ private:
     void sync_text_input();
     void sync_screen_saver();
     void on_draw(rt::Scene&);
-    void present();
     bool write_png(std::filesystem::path const&, std::string& error);
     double seconds_now() const;
 
@@ -113,11 +112,6 @@ private:
     // Redraws are skipped while the scene shows what was last drawn.
     bool m_force_draw { true };
     bool m_drew { false };
-    // The window is drawn by SDL's software renderer into its surface, which keeps its pixels, and
-    // only what changed is presented (see start_video).
-    bool m_surface_output { false };
-    // Something other than the scene's draw changed the output this frame: present it whole.
-    bool m_present_whole { false };
     bool m_presented_once { false };
     std::uint64_t m_drawn_scene_load { 0 };
     std::uint64_t m_drawn_revision { 0 };
