@@ -50,10 +50,10 @@ int main(int argc, char** argv)
         return 2;
     }
     // Painted pictures are kept in the user's cache folder between runs, so that a start reads the
-    // splash's picture instead of painting it. Headless, script, screenshot and demo runs paint
-    // every picture themselves: their pictures never depend on what an earlier run left there.
+    // splash's picture instead of painting it. Headless, screenshot and demo runs paint every
+    // picture themselves: the pictures they write never depend on what an earlier run left there.
     auto const& options = *parsed.options;
-    if (!options.headless && !options.script_path && !options.demo_dir && !options.screenshot_path)
+    if (!options.headless && !options.demo_dir && !options.screenshot_path)
         rt::Picture::use_disk_cache(cache_folder().string());
     backend::SdlApp app(std::move(*parsed.options));
     return app.run();

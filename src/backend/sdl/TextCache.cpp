@@ -14,9 +14,12 @@ namespace {
 constexpr std::size_t kMaxTextures = 512;
 constexpr std::size_t kMaxBytes = 48u << 20;
 // Score faces: the few on screen at once (a card turning, the one under it, both sides of two
-// boards' worth), at most about 0.6 MB each.
+// boards' worth). A main board's face is about 0.33 MB, and flipping both sides as fast as taps
+// come shows up to six of them at once: 2.5 MB holds those without composing any again, where
+// more would only keep faces long gone from the screen (at 6 MB they took the process's memory
+// up by 3 MB over a few hundred flips).
 constexpr std::size_t kMaxFaces = 12;
-constexpr std::size_t kMaxFaceBytes = 6u << 20;
+constexpr std::size_t kMaxFaceBytes = 5u << 19;
 // The widest and tallest texture asked for when the renderer states no limit of its own.
 constexpr int kLargestTexture = 16384;
 // A text that does not fit is made smaller down to this share of its size, then cut.
