@@ -98,8 +98,8 @@ TEST_F(SoftwareTarget, APaintedPicturesPixelsGoOnceItsTextureHoldsThem)
     EXPECT_TRUE(plain->holds_pixels());
 }
 
-// A picture that is gone takes its texture with it within a few frames of fetches of the pictures
-// still shown, with no new picture needed to trigger the sweep.
+// A picture that is gone takes its texture with it within a frame's worth of fetches of the
+// pictures still shown, with no new picture needed to trigger the sweep.
 TEST_F(SoftwareTarget, TexturesOfPicturesThatAreGoneAreSweptWhileOthersAreDrawn)
 {
     backend::PictureCache cache(m_renderer);
@@ -113,7 +113,7 @@ TEST_F(SoftwareTarget, TexturesOfPicturesThatAreGoneAreSweptWhileOthersAreDrawn)
     ASSERT_NE(cache.get(shown).texture, nullptr);
     EXPECT_EQ(cache.size(), 6u);
     peeled.clear();
-    for (int fetch = 0; fetch < 300; ++fetch)
+    for (int fetch = 0; fetch < 20; ++fetch)
         ASSERT_NE(cache.get(shown).texture, nullptr);
     EXPECT_EQ(cache.size(), 1u);
 }

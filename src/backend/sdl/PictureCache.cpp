@@ -8,9 +8,9 @@ PictureCache::Texture PictureCache::get(rt::PictureRef const& picture)
 {
     if (!picture || picture->width <= 0 || picture->height <= 0)
         return {};
-    // Pictures that are gone leave their textures behind until a sweep: one every few hundred
-    // fetches (a few frames' worth), so a page that was peeled off or a scene that was left frees
-    // its textures within frames, not at the next new picture.
+    // Pictures that are gone leave their textures behind until a sweep: one every few fetches
+    // (a sweep looks at a few dozen entries), so a page that was peeled off or a scene that was
+    // left frees its textures in the next frame drawn, not at the next new picture.
     if (++m_fetches % kSweepEveryFetches == 0)
         sweep();
     auto it = m_entries.find(picture.get());

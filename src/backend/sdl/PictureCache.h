@@ -38,7 +38,7 @@ private:
         TexturePtr texture;
         bool opaque { false };
     };
-    static constexpr unsigned kSweepEveryFetches = 256;
+    static constexpr unsigned kSweepEveryFetches = 16;
 
     SDL_Renderer* m_renderer;
     unsigned m_fetches { 0 };
