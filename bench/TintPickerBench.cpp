@@ -14,11 +14,11 @@ void BM_TintPickerPicturesPerFrame(benchmark::State& state)
         x = x >= 1 ? 0 : x + 0.01f;
         picker.set_square_point({ x, 0.5f });
         auto square = picker.square_picture(256, 256);
-        benchmark::DoNotOptimize(square->rgba.data());
+        benchmark::DoNotOptimize(square->pixels()->data());
         for (auto c : { rt::PickerComponent::Red, rt::PickerComponent::Green, rt::PickerComponent::Blue, rt::PickerComponent::Hue,
                  rt::PickerComponent::Saturation, rt::PickerComponent::Value, rt::PickerComponent::Alpha }) {
             auto slider = picker.slider_picture(c, 256, 24);
-            benchmark::DoNotOptimize(slider->rgba.data());
+            benchmark::DoNotOptimize(slider->pixels()->data());
         }
     }
 }

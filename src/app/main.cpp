@@ -1,12 +1,46 @@
+#include "backend/sdl/AppIdentity.h"
 #include "backend/sdl/Options.h"
 #include "backend/sdl/SdlApp.h"
+#include "runtime/ui/Picture.h"
+
+#include <malloc.h>
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <span>
+
+namespace {
+
+// Blocks of at least this size are mapped on their own and go back to the system when freed.
+// glibc otherwise raises the threshold to the largest block freed so far, so once a picture's
+// pixels (megabytes) have been freed, later ones come from the heap and stay there after they
+// are freed too, and the process keeps its largest start-up as resident memory for good.
+constexpr int kOwnMappingFrom = 256 * 1024;
+
+// The user's cache folder for this program: $XDG_CACHE_HOME/<app id>, or ~/.cache/<app id>
+// (a relative XDG_CACHE_HOME is ignored, as the base directory rules say); empty without a home.
+std::filesystem::path cache_folder()
+{
+    std::filesystem::path base;
+    char const* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache && *cache && std::filesystem::path(cache).is_absolute()) {
+        base = cache;
+    } else {
+        char const* home = std::getenv("HOME");
+        if (!home || !*home)
+            return {};
+        base = std::filesystem::path(home) / ".cache";
+    }
+    return base / backend::identity::kAppId;
+}
+
+}
 
 int main(int argc, char** argv)
 {
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
     // A write past a file-size limit (ulimit -f) then fails with EFBIG like any other failed write,
     // which the store logs and survives, instead of killing the program.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -15,6 +49,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "scoreboard: %s\n", parsed.error.c_str());
         return 2;
     }
+    // Painted pictures are kept in the user's cache folder between runs, so that a start reads the
+    // splash's picture instead of painting it. Headless, screenshot and demo runs paint every
+    // picture themselves: the pictures they write never depend on what an earlier run left there.
+    auto const& options = *parsed.options;
+    if (!options.headless && !options.demo_dir && !options.screenshot_path)
+        rt::Picture::use_disk_cache(cache_folder().string());
     backend::SdlApp app(std::move(*parsed.options));
     return app.run();
 }

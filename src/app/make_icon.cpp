@@ -46,7 +46,8 @@ content::CoverageMask rasterise(std::string const& text, int pixel_size)
 
 void write_png(rt::Picture const& picture, std::filesystem::path const& path)
 {
-    backend::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.rgba.data()), picture.width,
+    rt::PicturePixels pixels = picture.pixels();
+    backend::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels->data()), picture.width,
         picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32));
     std::filesystem::create_directories(path.parent_path());
     std::string why = surface ? "" : SDL_GetError();

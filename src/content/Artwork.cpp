@@ -2,6 +2,7 @@
 
 #include "content/Painter.h"
 #include "content/Palette.h"
+#include "content/WeakPictures.h"
 #include "runtime/ui/Canvas.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@
 #include <array>
 #include <map>
 #include <memory>
-#include <mutex>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -90,47 +91,29 @@ void paint_night(Painter& p)
 Emblem splash_wide_emblem() { return emblem_at({ 640, 450 }, 1.1f); }
 Emblem splash_narrow_emblem() { return emblem_at({ 640, 462 }, 1.3f); }
 
-namespace {
-
-// The splash's pictures are shown once per run: they are shared while a scene holds them and
-// painted again if a later splash needs them, instead of staying in memory for the whole run.
-rt::PictureRef held_while_shown(std::weak_ptr<rt::Picture const>& held, std::mutex& lock, rt::PictureRef (*paint)())
-{
-    std::lock_guard guard(lock);
-    if (auto picture = held.lock())
-        return picture;
-    auto picture = paint();
-    held = picture;
-    return picture;
-}
-
-}
-
 rt::PictureRef splash_wide()
 {
-    static std::weak_ptr<rt::Picture const> s_held;
-    static std::mutex s_lock;
-    return held_while_shown(s_held, s_lock, [] {
-        Painter p(static_cast<int>(kCanvasW), static_cast<int>(kCanvasH));
-        paint_night(p);
-        paint_emblem(p, splash_wide_emblem());
-        return p.finish();
+    static WeakPictures<int> s_held;
+    return s_held.get(0, [] {
+        return painted({ "splash-wide", kPaintingVersion }, static_cast<int>(kCanvasW), static_cast<int>(kCanvasH), [](Painter& p) {
+            paint_night(p);
+            paint_emblem(p, splash_wide_emblem());
+        });
     });
 }
 
 rt::PictureRef splash_narrow()
 {
-    static std::weak_ptr<rt::Picture const> s_held;
-    static std::mutex s_lock;
-    return held_while_shown(s_held, s_lock, [] {
-        Painter p(static_cast<int>(kCanvasW), static_cast<int>(kCanvasH));
-        paint_night(p);
-        // Fade into the letterbox bars above and below.
-        rt::Color bar { 0, 0, 0, 1 };
-        p.fill_rounded_rect({ 0, 0, kCanvasW, 150 }, 0, bar, bar.with_alpha(0));
-        p.fill_rounded_rect({ 0, kCanvasH - 150, kCanvasW, 150 }, 0, bar.with_alpha(0), bar);
-        paint_emblem(p, splash_narrow_emblem());
-        return p.finish();
+    static WeakPictures<int> s_held;
+    return s_held.get(0, [] {
+        return painted({ "splash-narrow", kPaintingVersion }, static_cast<int>(kCanvasW), static_cast<int>(kCanvasH), [](Painter& p) {
+            paint_night(p);
+            // Fade into the letterbox bars above and below.
+            rt::Color bar { 0, 0, 0, 1 };
+            p.fill_rounded_rect({ 0, 0, kCanvasW, 150 }, 0, bar, bar.with_alpha(0));
+            p.fill_rounded_rect({ 0, kCanvasH - 150, kCanvasW, 150 }, 0, bar.with_alpha(0), bar);
+            paint_emblem(p, splash_narrow_emblem());
+        });
     });
 }
 
@@ -186,16 +169,16 @@ rt::PictureRef app_icon(int size, DigitRasteriser const& digits)
 
 rt::PictureRef side_backdrop()
 {
-    static rt::PictureRef const s_picture = [] {
-        Painter p(640, 720);
-        // White where the side colour shows at full strength, grey where it darkens.
-        p.vertical_gradient(rt::Color::rgba8(236, 236, 236), rt::Color::rgba8(150, 150, 150));
-        p.glow({ 320, 170 }, 560, { 1, 1, 1, 0.55f });
-        p.diagonal_stripes(22, 2.0f, { 1, 1, 1, 0.05f });
-        p.vignette(0.35f);
-        return p.finish();
-    }();
-    return s_picture;
+    static WeakPictures<int> s_held;
+    return s_held.get(0, [] {
+        return painted({ "side-backdrop", kPaintingVersion }, 640, 720, [](Painter& p) {
+            // White where the side colour shows at full strength, grey where it darkens.
+            p.vertical_gradient(rt::Color::rgba8(236, 236, 236), rt::Color::rgba8(150, 150, 150));
+            p.glow({ 320, 170 }, 560, { 1, 1, 1, 0.55f });
+            p.diagonal_stripes(22, 2.0f, { 1, 1, 1, 0.05f });
+            p.vignette(0.35f);
+        });
+    });
 }
 
 namespace {
@@ -206,10 +189,9 @@ struct CardShades {
     rt::Color bottom;
 };
 
-rt::PictureRef paint_card_face(int width, int height, CardShades const& shades)
+void paint_card_face(Painter& p, CardShades const& shades)
 {
-    Painter p(width, height);
-    float w = static_cast<float>(width), h = static_cast<float>(height);
+    float w = static_cast<float>(p.width()), h = static_cast<float>(p.height());
     float radius = w * 0.07f;
     Box card { 0, 0, w, h };
     Box upper { 0, 0, w, h / 2 }, lower { 0, h / 2, w, h / 2 };
@@ -222,54 +204,52 @@ rt::PictureRef paint_card_face(int width, int height, CardShades const& shades)
     float notch_w = w * 0.022f, notch_h = h * 0.075f;
     p.fill_rounded_rect({ -notch_w / 2, h / 2 - notch_h / 2, notch_w, notch_h }, notch_w / 2, { 0, 0, 0, 0.8f });
     p.fill_rounded_rect({ w - notch_w / 2, h / 2 - notch_h / 2, notch_w, notch_h }, notch_w / 2, { 0, 0, 0, 0.8f });
-    return p.finish();
 }
 
 }
 
 rt::PictureRef flip_card_face(int width, int height)
 {
-    static std::map<std::pair<int, int>, rt::PictureRef> s_faces;
-    auto& face = s_faces[{ width, height }];
-    if (!face)
-        face = paint_card_face(width, height, { palette::kCardTop, palette::kCardMiddle, palette::kCardBottom });
-    return face;
+    static WeakPictures<std::pair<int, int>> s_faces;
+    return s_faces.get({ width, height }, [&] {
+        return painted({ "flip-card-face", kPaintingVersion }, width, height,
+            [](Painter& p) { paint_card_face(p, { palette::kCardTop, palette::kCardMiddle, palette::kCardBottom }); });
+    });
 }
 
 rt::PictureRef tinted_card_face(int width, int height)
 {
-    static std::map<std::pair<int, int>, rt::PictureRef> s_faces;
-    auto& face = s_faces[{ width, height }];
-    if (!face)
-        face = paint_card_face(width, height,
-            { rt::Color::rgba8(150, 150, 156), rt::Color::rgba8(118, 118, 124), rt::Color::rgba8(86, 86, 92) });
-    return face;
+    static WeakPictures<std::pair<int, int>> s_faces;
+    return s_faces.get({ width, height }, [&] {
+        return painted({ "tinted-card-face", kPaintingVersion }, width, height, [](Painter& p) {
+            paint_card_face(p, { rt::Color::rgba8(150, 150, 156), rt::Color::rgba8(118, 118, 124), rt::Color::rgba8(86, 86, 92) });
+        });
+    });
 }
 
 rt::PictureRef card_shadow(int width, int height, int blur)
 {
-    static std::map<std::tuple<int, int, int>, rt::PictureRef> s_shadows;
-    auto& shadow = s_shadows[{ width, height, blur }];
-    if (shadow)
-        return shadow;
-    float b = static_cast<float>(blur);
-    Painter p(width + 2 * blur, height + 2 * blur);
-    p.soft_rounded_rect({ b, b, static_cast<float>(width), static_cast<float>(height) }, static_cast<float>(width) * 0.07f, b,
-        { 0, 0, 0, 1 });
-    shadow = p.finish();
-    return shadow;
+    static WeakPictures<std::tuple<int, int, int>> s_shadows;
+    return s_shadows.get({ width, height, blur }, [&] {
+        return painted({ "card-shadow-" + std::to_string(width) + "x" + std::to_string(height), kPaintingVersion }, width + 2 * blur,
+            height + 2 * blur, [width, height, blur](Painter& p) {
+                float b = static_cast<float>(blur);
+                p.soft_rounded_rect({ b, b, static_cast<float>(width), static_cast<float>(height) }, static_cast<float>(width) * 0.07f, b,
+                    { 0, 0, 0, 1 });
+            });
+    });
 }
 
 rt::PictureRef gear_button()
 {
-    static rt::PictureRef const s_picture = [] {
-        Painter p(128, 128);
-        p.fill_circle({ 64, 64 }, 62, { 0, 0, 0, 0.42f });
-        p.stroke_rounded_rect({ 2, 2, 124, 124 }, 62, 2.5f, { 1, 1, 1, 0.22f });
-        p.fill_gear({ 64, 64 }, 27, 38, 8, 11, { 1, 1, 1, 0.94f });
-        return p.finish();
-    }();
-    return s_picture;
+    static WeakPictures<int> s_held;
+    return s_held.get(0, [] {
+        return painted({ "gear-button", kPaintingVersion }, 128, 128, [](Painter& p) {
+            p.fill_circle({ 64, 64 }, 62, { 0, 0, 0, 0.42f });
+            p.stroke_rounded_rect({ 2, 2, 124, 124 }, 62, 2.5f, { 1, 1, 1, 0.22f });
+            p.fill_gear({ 64, 64 }, 27, 38, 8, 11, { 1, 1, 1, 0.94f });
+        });
+    });
 }
 
 }

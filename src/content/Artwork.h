@@ -7,14 +7,14 @@
 #include <functional>
 #include <string>
 
-// The pictures the scenes draw in code. Each is painted once per process and then shared, so
-// loading a scene again costs nothing; sizes are in picture pixels, which the scenes show at one
+// The pictures the scenes draw in code. Each is a painted picture (see rt::Picture), shared by
+// everything that shows it while anything does, painted only when first drawn and given up by the
+// back end once its texture holds it; sizes are in picture pixels, which the scenes show at one
 // canvas pixel each unless said otherwise.
 namespace content::artwork {
 
 // The full-canvas splash pictures (1280x720): a night background with a blue and a red light and
-// the emblem of two score cards. These two are kept only while something holds them, and either
-// may be painted on any thread. The narrow one fades to black at the top and bottom, where a
+// the emblem of two score cards. The narrow one fades to black at the top and bottom, where a
 // letterboxed screen adds its bars, and carries a larger emblem to make up for the smaller scale.
 rt::PictureRef splash_wide();
 rt::PictureRef splash_narrow();
@@ -47,7 +47,8 @@ using DigitRasteriser = std::function<CoverageMask(std::string const& text, int 
 inline constexpr int kIconDetailFrom = 32;
 
 // The app's icon, `size` pixels square on a clear background: the emblem's blue and red cards side
-// by side, painted by the same routine as the splash's. Plain cards snap to whole pixels so their
+// by side, painted by the same routine as the splash's, as a plain picture (painted at once, for a
+// window icon or an icon file). Plain cards snap to whole pixels so their
 // edges and split stay crisp at 16 pixels.
 rt::PictureRef app_icon(int size, DigitRasteriser const&);
 

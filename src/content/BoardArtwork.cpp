@@ -2,35 +2,32 @@
 
 #include "content/Painter.h"
 #include "content/Palette.h"
+#include "content/WeakPictures.h"
 
-#include <functional>
-#include <map>
 #include <utility>
 
 namespace content::artwork {
 
 namespace {
 
-using Paint = std::function<void(Painter&, float w, float h)>;
+using Paint = void (*)(Painter&, float w, float h);
+using Cache = WeakPictures<std::pair<int, int>>;
 
-// One picture per size for each kind; `cache` belongs to the kind.
-rt::PictureRef cached(std::map<std::pair<int, int>, rt::PictureRef>& cache, int width, int height, Paint const& paint)
+// One picture per size for each kind while it is shown; `cache` belongs to the kind.
+rt::PictureRef cached(Cache& cache, char const* name, int width, int height, Paint paint)
 {
-    auto& picture = cache[{ width, height }];
-    if (!picture) {
-        Painter p(width, height);
-        paint(p, static_cast<float>(width), static_cast<float>(height));
-        picture = p.finish();
-    }
-    return picture;
+    return cache.get({ width, height }, [&] {
+        return painted({ name, kPaintingVersion }, width, height,
+            [paint](Painter& p) { paint(p, static_cast<float>(p.width()), static_cast<float>(p.height())); });
+    });
 }
 
 }
 
 rt::PictureRef score_plate(int width, int height)
 {
-    static std::map<std::pair<int, int>, rt::PictureRef> s_cache;
-    return cached(s_cache, width, height, [](Painter& p, float w, float h) {
+    static Cache s_cache;
+    return cached(s_cache, "score-plate", width, height, [](Painter& p, float w, float h) {
         float radius = w * 0.075f;
         Box plate { 0, 0, w, h };
         p.fill_rounded_rect(plate, radius, { 0, 0, 0, 0.10f }, { 0, 0, 0, 0.30f });
@@ -43,8 +40,8 @@ rt::PictureRef score_plate(int width, int height)
 
 rt::PictureRef display_panel(int width, int height)
 {
-    static std::map<std::pair<int, int>, rt::PictureRef> s_cache;
-    return cached(s_cache, width, height, [](Painter& p, float w, float h) {
+    static Cache s_cache;
+    return cached(s_cache, "display-panel", width, height, [](Painter& p, float w, float h) {
         float radius = std::min(w, h) * 0.09f;
         float bezel = std::min(w, h) * 0.035f;
         Box outer { 0, 0, w, h };
@@ -60,8 +57,8 @@ rt::PictureRef display_panel(int width, int height)
 
 rt::PictureRef tile_face(int width, int height)
 {
-    static std::map<std::pair<int, int>, rt::PictureRef> s_cache;
-    return cached(s_cache, width, height, [](Painter& p, float w, float h) {
+    static Cache s_cache;
+    return cached(s_cache, "tile-face", width, height, [](Painter& p, float w, float h) {
         float radius = w * 0.09f;
         Box tile { 0, 0, w, h };
         p.fill_rounded_rect(tile, radius, palette::kCardBottom, palette::kCardBottom);
@@ -75,8 +72,8 @@ rt::PictureRef tile_face(int width, int height)
 
 rt::PictureRef tile_shading(int width, int height)
 {
-    static std::map<std::pair<int, int>, rt::PictureRef> s_cache;
-    return cached(s_cache, width, height, [](Painter& p, float w, float h) {
+    static Cache s_cache;
+    return cached(s_cache, "tile-shading", width, height, [](Painter& p, float w, float h) {
         float radius = w * 0.09f;
         p.fill_rounded_rect({ 0, 0, w, h * 0.26f }, radius, { 0, 0, 0, 0.78f }, { 0, 0, 0, 0 });
         p.fill_rounded_rect({ 0, h * 0.74f, w, h * 0.26f }, radius, { 0, 0, 0, 0 }, { 0, 0, 0, 0.82f });

@@ -2,8 +2,8 @@
 
 #include "runtime/ui/Picture.h"
 
-// The pictures of boards 3 to 5, drawn in code like the others in Artwork.h: each is painted once
-// per size and then shared.
+// The pictures of boards 3 to 5, drawn in code like the others in Artwork.h: one painted picture
+// per size, shared while shown.
 namespace content::artwork {
 
 // Board 3: a plate of dark glass behind a side's number, lit from above, with a fine light rim.

@@ -2,6 +2,7 @@
 
 #include "content/Builders.h"
 #include "content/Painter.h"
+#include "content/WeakPictures.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectClip.h"
 #include "settings/CurlEf.h"
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <string>
 #include <utility>
 
 namespace content {
@@ -45,14 +48,21 @@ rt::Image& picture_on(rt::SceneObject& o, rt::PictureRef picture)
 
 }
 
-rt::PictureRef page_back(rt::PictureRef const& front, rt::Color paper, int margin)
+namespace {
+
+// Pixel (x, y) of a plain picture of width w in `rgba`.
+std::uint8_t* at(std::span<std::uint8_t> rgba, int w, int x, int y)
 {
-    int w = front->width, h = front->height;
-    rt::Picture back(w + margin, h + margin);
+    return &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4];
+}
+
+void paint_back(std::span<std::uint8_t> rgba, int bw, int bh, std::vector<std::uint8_t> const& print_rgba, rt::Color paper, int margin)
+{
+    int w = bw - margin, h = bh - margin;
     auto soft = [](float d, float reach) { return 1 - smooth(d / reach); };
-    for (int y = 0; y < back.height; ++y) {
-        for (int x = 0; x < back.width; ++x) {
-            std::uint8_t* out = back.pixel(x, y);
+    for (int y = 0; y < bh; ++y) {
+        for (int x = 0; x < bw; ++x) {
+            std::uint8_t* out = at(rgba, bw, x, y);
             int px = x - margin, py = y - margin;
             if (px < 0 || py < 0) {
                 // The drop shadow of the free edges, left and top, soft and strongest in the corner.
@@ -63,7 +73,7 @@ rt::PictureRef page_back(rt::PictureRef const& front, rt::Color paper, int margi
                 continue;
             }
             // Row py of the back shows row h - 1 - py of the front: a turned page reads mirrored.
-            std::uint8_t const* print = &front->rgba[(static_cast<std::size_t>(h - 1 - py) * static_cast<std::size_t>(w) + static_cast<std::size_t>(px)) * 4];
+            std::uint8_t const* print = &print_rgba[(static_cast<std::size_t>(h - 1 - py) * static_cast<std::size_t>(w) + static_cast<std::size_t>(px)) * 4];
             float through = 0.2f;
             // The paper darkens a little towards the free edges, as a sheet lit from the front.
             float edge = 1 - 0.08f * soft(static_cast<float>(std::min(px, py)), 60.0f);
@@ -75,51 +85,69 @@ rt::PictureRef page_back(rt::PictureRef const& front, rt::Color paper, int margi
             out[3] = 255;
         }
     }
-    return std::make_shared<rt::Picture const>(std::move(back));
+}
+
+// The back's name in the disk cache: the front's, with the paper and margin it is printed on.
+rt::PictureName back_name(rt::PictureRef const& front, rt::Color paper, int margin)
+{
+    auto const& name = front->name();
+    if (name.name.empty())
+        return {};
+    auto byte = [](float v) { return std::to_string(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return { name.name + "-back-" + byte(paper.r) + "-" + byte(paper.g) + "-" + byte(paper.b) + "-" + std::to_string(margin), name.version };
+}
+
+}
+
+rt::PictureRef page_back(rt::PictureRef const& front, rt::Color paper, int margin)
+{
+    // The back holds the front picture, not its pixels: it reads them when it is painted (the
+    // front's texture is usually made first, so the front's own pixels are gone by then and
+    // painted again, or read from the disk cache).
+    return rt::make_painted_picture(front->width + margin, front->height + margin, back_name(front, paper, margin),
+        [front, paper, margin](std::span<std::uint8_t> rgba, int w, int h) { paint_back(rgba, w, h, *front->pixels(), paper, margin); });
 }
 
 rt::PictureRef fold_shadow()
 {
-    static rt::PictureRef const s_picture = [] {
-        int w = 64, h = 8;
-        rt::Picture p(w, h);
-        float dark_from = static_cast<float>(w) * (1 - kShadowOverlap / kShadowSize.x);
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                float fx = static_cast<float>(x) + 0.5f;
-                float a = fx >= dark_from ? 1.0f : std::pow(fx / dark_from, 1.6f);
-                std::uint8_t* out = p.pixel(x, y);
-                out[0] = out[1] = out[2] = 0;
-                out[3] = static_cast<std::uint8_t>(std::lround(0.62f * a * 255));
+    static WeakPictures<int> s_held;
+    return s_held.get(0, [] {
+        return rt::make_painted_picture(64, 8, {}, [](std::span<std::uint8_t> rgba, int w, int h) {
+            float dark_from = static_cast<float>(w) * (1 - kShadowOverlap / kShadowSize.x);
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    float fx = static_cast<float>(x) + 0.5f;
+                    float a = fx >= dark_from ? 1.0f : std::pow(fx / dark_from, 1.6f);
+                    std::uint8_t* out = at(rgba, w, x, y);
+                    out[0] = out[1] = out[2] = 0;
+                    out[3] = static_cast<std::uint8_t>(std::lround(0.62f * a * 255));
+                }
             }
-        }
-        return std::make_shared<rt::Picture const>(std::move(p));
-    }();
-    return s_picture;
+        });
+    });
 }
 
 rt::PictureRef fold_shade()
 {
-    static rt::PictureRef const s_picture = [] {
+    static WeakPictures<int> s_held;
+    return s_held.get(0, [] {
         // 2000 canvas units tall: a row is 5 units, the band about 60.
-        int w = 4, h = 400;
-        rt::Picture p(w, h);
-        for (int y = 0; y < h; ++y) {
-            float from_fold = static_cast<float>(h - 1 - y) + 0.5f;
-            // A dark crease at the fold, a faint highlight where the paper bends over, then clear.
-            float dark = 0.30f * (1 - smooth(from_fold / 5.0f));
-            float light = 0.16f * std::exp(-std::pow((from_fold - 7.0f) / 3.0f, 2.0f));
-            for (int x = 0; x < w; ++x) {
-                std::uint8_t* out = p.pixel(x, y);
-                float a = dark + light;
-                float white = a > 0 ? light / a : 0;
-                out[0] = out[1] = out[2] = static_cast<std::uint8_t>(std::lround(white * 255));
-                out[3] = static_cast<std::uint8_t>(std::lround(std::min(a, 1.0f) * 255));
+        return rt::make_painted_picture(4, 400, {}, [](std::span<std::uint8_t> rgba, int w, int h) {
+            for (int y = 0; y < h; ++y) {
+                float from_fold = static_cast<float>(h - 1 - y) + 0.5f;
+                // A dark crease at the fold, a faint highlight where the paper bends over, then clear.
+                float dark = 0.30f * (1 - smooth(from_fold / 5.0f));
+                float light = 0.16f * std::exp(-std::pow((from_fold - 7.0f) / 3.0f, 2.0f));
+                for (int x = 0; x < w; ++x) {
+                    std::uint8_t* out = at(rgba, w, x, y);
+                    float a = dark + light;
+                    float white = a > 0 ? light / a : 0;
+                    out[0] = out[1] = out[2] = static_cast<std::uint8_t>(std::lround(white * 255));
+                    out[3] = static_cast<std::uint8_t>(std::lround(std::min(a, 1.0f) * 255));
+                }
             }
-        }
-        return std::make_shared<rt::Picture const>(std::move(p));
-    }();
-    return s_picture;
+        });
+    });
 }
 
 PageCurlParts build_page_curl(rt::SceneObject& parent, std::string name, rt::Vec2 corner, rt::Vec2 size, rt::PictureRef back,

@@ -3,6 +3,7 @@
 #include "runtime/Runtime.h"
 #include "runtime/input/Input.h"
 #include "runtime/time/Clock.h"
+#include "runtime/ui/Image.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,17 @@ float ease_in_out(float t)
 {
     t = std::clamp(t, 0.0f, 1.0f);
     return t * t * (3 - 2 * t);
+}
+
+// A page once peeled is never shown again: its images let go of their pictures (the page's print
+// and its back, full-screen both), so the pictures, and with them their textures, go instead of
+// staying for the rest of the run behind an inactive object.
+void let_go_of_pictures(rt::SceneObject& o)
+{
+    if (auto* image = o.get_component<rt::Image>())
+        image->set_picture(nullptr);
+    for (auto const& child : o.children())
+        let_go_of_pictures(*child);
 }
 
 }
@@ -91,6 +103,7 @@ void PagePeel::update()
         if (t >= 1) {
             m_phase = Phase::Gone;
             page->set_active(false);
+            let_go_of_pictures(*page);
         }
         return;
     }

@@ -10,7 +10,8 @@ namespace content {
 // Moves a page curl's handle (CurlEf2's _mypoint): the page rests with a small dog-ear at its
 // corner; a finger or the mouse pressed on the corner (grab()) drags the handle, and on release
 // the page either peels away (dragged far enough) or falls back to rest. At `peel_at` seconds after
-// this component starts the page peels away by itself. Once peeled, `page` is deactivated.
+// this component starts the page peels away by itself. Once peeled, `page` is deactivated and
+// the images under it let go of their pictures.
 //
 // The handle is moved in update(), so the curl's late step poses the page in the same frame.
 class PagePeel : public rt::ComponentOf<PagePeel> {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <thread>
+#include <utility>
 
 namespace content {
 
@@ -36,12 +38,25 @@ float rounded_rect_distance(rt::Vec2 p, Box box, float radius)
 
 Box grown(Box b, float d) { return { b.x - d, b.y - d, b.w + 2 * d, b.h + 2 * d }; }
 
+// A band's working pixels: 16 rows of a full-screen picture, about 330 KB.
+constexpr std::size_t kBandPixels = 1280 * 16;
+// Threads that paint one picture, and the pixels that make another thread worth starting.
+constexpr std::size_t kMostPaintThreads = 6;
+constexpr std::size_t kPixelsPerThread = 64 * 1024;
+
 }
 
 Painter::Painter(int width, int height)
+    : Painter(width, height, 0, height)
+{
+}
+
+Painter::Painter(int width, int height, int first_row, int rows)
     : m_width(width)
     , m_height(height)
-    , m_pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0.0f)
+    , m_first_row(std::clamp(first_row, 0, std::max(height, 0)))
+    , m_rows(std::clamp(rows, 0, std::max(height, 0) - m_first_row))
+    , m_pixels(static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(m_rows) * 4, 0.0f)
 {
 }
 
@@ -50,7 +65,7 @@ void Painter::blend(int x, int y, rt::Color c, float coverage)
     float a = c.a * coverage;
     if (a <= 0)
         return;
-    float* px = &m_pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)) * 4];
+    float* px = &m_pixels[(static_cast<std::size_t>(y - m_first_row) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)) * 4];
     float keep = 1 - a;
     px[0] = c.r * a + px[0] * keep;
     px[1] = c.g * a + px[1] * keep;
@@ -62,9 +77,9 @@ template<typename Paint, typename Coverage>
 void Painter::shade(Box bounds, Paint const& paint, Coverage const& coverage)
 {
     int x0 = std::max(0, static_cast<int>(std::floor(bounds.x)));
-    int y0 = std::max(0, static_cast<int>(std::floor(bounds.y)));
+    int y0 = std::max(m_first_row, static_cast<int>(std::floor(bounds.y)));
     int x1 = std::min(m_width, static_cast<int>(std::ceil(bounds.x + bounds.w)));
-    int y1 = std::min(m_height, static_cast<int>(std::ceil(bounds.y + bounds.h)));
+    int y1 = std::min(m_first_row + m_rows, static_cast<int>(std::ceil(bounds.y + bounds.h)));
     for (int y = y0; y < y1; ++y) {
         float py = static_cast<float>(y) + 0.5f;
         for (int x = x0; x < x1; ++x) {
@@ -201,7 +216,7 @@ void Painter::fill_mask(CoverageMask const& mask, int x, int y, rt::Color colour
 {
     for (int my = 0; my < mask.height; ++my) {
         int py = y + my;
-        if (py < 0 || py >= m_height)
+        if (py < m_first_row || py >= m_first_row + m_rows)
             continue;
         for (int mx = 0; mx < mask.width; ++mx) {
             int px = x + mx;
@@ -214,19 +229,61 @@ void Painter::fill_mask(CoverageMask const& mask, int x, int y, rt::Color colour
     }
 }
 
-rt::PictureRef Painter::finish() const
+void Painter::write_rows(std::span<std::uint8_t> rgba) const
 {
-    auto picture = std::make_shared<rt::Picture>(m_width, m_height);
     auto to_byte = [](float v) { return static_cast<std::uint8_t>(std::lround(clamp01(v) * 255.0f)); };
+    std::size_t from = static_cast<std::size_t>(m_first_row) * static_cast<std::size_t>(m_width) * 4;
+    if (rgba.size() < from + m_pixels.size())
+        return;
+    std::uint8_t* out = rgba.data() + from;
     for (std::size_t i = 0; i < m_pixels.size(); i += 4) {
         float a = m_pixels[i + 3];
         float un = a > 0 ? 1 / a : 0;
-        picture->rgba[i] = to_byte(m_pixels[i] * un);
-        picture->rgba[i + 1] = to_byte(m_pixels[i + 1] * un);
-        picture->rgba[i + 2] = to_byte(m_pixels[i + 2] * un);
-        picture->rgba[i + 3] = to_byte(a);
+        out[i] = to_byte(m_pixels[i] * un);
+        out[i + 1] = to_byte(m_pixels[i + 1] * un);
+        out[i + 2] = to_byte(m_pixels[i + 2] * un);
+        out[i + 3] = to_byte(a);
     }
+}
+
+rt::PictureRef Painter::finish() const
+{
+    auto picture = std::make_shared<rt::Picture>(m_width, m_height);
+    write_rows(picture->rgba());
     return picture;
+}
+
+void paint_in_bands(Painting const& paint, std::span<std::uint8_t> rgba, int width, int height)
+{
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
+        return;
+    // Bands of a few rows keep the painter's working pixels (16 bytes each) small; the bands are
+    // shared out among a few threads, each painting every n-th band, so a full-screen picture is
+    // painted in a fraction of the time one thread takes.
+    int rows = std::max(1, std::min(height, static_cast<int>(kBandPixels / static_cast<std::size_t>(width))));
+    int bands = (height + rows - 1) / rows;
+    std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    int threads = static_cast<int>(std::min<std::size_t>({ static_cast<std::size_t>(bands), kMostPaintThreads,
+        std::max<std::size_t>(1, std::thread::hardware_concurrency()), 1 + pixels / kPixelsPerThread }));
+    auto paint_from = [&](int first) {
+        for (int band = first; band < bands; band += threads) {
+            Painter p(width, height, band * rows, rows);
+            paint(p);
+            p.write_rows(rgba);
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int t = 1; t < threads; ++t)
+        workers.emplace_back(paint_from, t);
+    paint_from(0);
+    for (auto& worker : workers)
+        worker.join();
+}
+
+rt::PictureRef painted(rt::PictureName name, int width, int height, Painting paint)
+{
+    return rt::make_painted_picture(width, height, std::move(name),
+        [paint = std::move(paint)](std::span<std::uint8_t> rgba, int w, int h) { paint_in_bands(paint, rgba, w, h); });
 }
 
 }

@@ -4,6 +4,8 @@
 #include "runtime/ui/Picture.h"
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <vector>
 
 namespace content {
@@ -36,7 +38,12 @@ struct Box {
 class Painter {
 public:
     Painter(int width, int height);
+    // A painter over rows [first_row, first_row + rows) of a picture of width x height: shapes
+    // are given in the whole picture's pixels as ever, and only what falls in the band is kept.
+    // Every pixel comes out as the whole picture's painter would paint it.
+    Painter(int width, int height, int first_row, int rows);
 
+    // The whole picture's size.
     int width() const { return m_width; }
     int height() const { return m_height; }
 
@@ -66,8 +73,10 @@ public:
     // the mask outside the picture are left out.
     void fill_mask(CoverageMask const&, int x, int y, rt::Color);
 
-    // The finished picture, converted to straight-alpha RGBA bytes.
+    // The finished picture, converted to straight-alpha RGBA bytes (a whole picture's painter).
     rt::PictureRef finish() const;
+    // The band's rows, converted to straight-alpha RGBA bytes, into the whole picture's `rgba`.
+    void write_rows(std::span<std::uint8_t> rgba) const;
 
 private:
     // Composites paint(px, py) scaled by coverage(px, py) into every pixel of `bounds`; px and py
@@ -78,7 +87,25 @@ private:
 
     int m_width;
     int m_height;
-    std::vector<float> m_pixels; // premultiplied RGBA, row-major from the top
+    int m_first_row;
+    int m_rows;
+    std::vector<float> m_pixels; // premultiplied RGBA of the band's rows, row-major from the top
 };
+
+// The version of every picture painted here (see rt::PictureName): raised whenever a painting or
+// the painter's arithmetic changes, so that no run shows pixels an older build cached.
+inline constexpr std::uint32_t kPaintingVersion = 1;
+
+// How a painted picture is painted: every shape of the whole picture, into a Painter that may
+// cover only a band of its rows.
+using Painting = std::function<void(Painter&)>;
+
+// A painted picture (see rt::Picture): nothing is painted until the pixels are first needed, and
+// they are painted again if asked for after the back end has taken them. `paint` is called once
+// for each band of rows, several bands at once on worker threads for a large picture, so it must
+// paint the same every time and write nothing but the painter.
+rt::PictureRef painted(rt::PictureName, int width, int height, Painting paint);
+// The pixels `paint` gives, painted in bands as painted() paints them, into `rgba`.
+void paint_in_bands(Painting const& paint, std::span<std::uint8_t> rgba, int width, int height);
 
 }

@@ -2,8 +2,8 @@
 
 #include "runtime/ui/Picture.h"
 
-// The pictures of the settings panel, drawn in code like the others in Artwork.h and painted once
-// per size.
+// The pictures of the settings panel, drawn in code like the others in Artwork.h: one painted
+// picture per size, shared while shown.
 namespace content::artwork {
 
 // A panel button's face: a light glass with a fine rim, lit from above.

@@ -3,27 +3,34 @@
 #include "content/Artwork.h"
 #include "content/SplashPicture.h"
 #include "core/startup.h"
+#include "runtime/Runtime.h"
 #include "runtime/scene/Scene.h"
 
-#include <future>
 #include <utility>
 
 namespace content {
 
 void build_splash_scene(rt::Scene& scene)
 {
-    // The two pictures are painted side by side: together they are most of the splash's start.
-    auto narrow_picture = std::async(std::launch::async, artwork::splash_narrow);
-    rt::PictureRef wide_picture = artwork::splash_wide();
+    // Both pictures are built, but only the one that suits the screen is ever drawn, and so
+    // painted: that one starts painting now on worker threads, while the scene is built and its
+    // first frame's text is rendered (or is read back from the disk cache).
     auto& canvas = scene.add_root("Canvas");
-    auto& wide = build_splash_picture(canvas, "Image1", SplashShape::Wide, kSplashTagline, std::move(wide_picture));
-    auto& narrow = build_splash_picture(canvas, "image2", SplashShape::Narrow, kSplashTagline, narrow_picture.get());
+    auto& runtime = scene.runtime();
+    splash_picture(splash_shape_for(runtime.screen_width(), runtime.screen_height()))->paint_ahead();
+    auto& wide = build_splash_picture(canvas, "Image1", SplashShape::Wide, kSplashTagline, splash_picture(SplashShape::Wide));
+    auto& narrow = build_splash_picture(canvas, "image2", SplashShape::Narrow, kSplashTagline, splash_picture(SplashShape::Narrow));
 
     // The start-up component shows the picture that suits the screen's shape, then loads the main
     // scene.
     auto& loader = canvas.add_component<startup>();
     loader.Image1 = wide;
     loader.image2 = narrow;
+}
+
+SplashShape splash_shape_for(int screen_width, int screen_height)
+{
+    return startup::is_wide(screen_width, screen_height) ? SplashShape::Wide : SplashShape::Narrow;
 }
 
 rt::PictureRef splash_picture(SplashShape shape) { return shape == SplashShape::Wide ? artwork::splash_wide() : artwork::splash_narrow(); }

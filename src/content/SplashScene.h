@@ -18,7 +18,10 @@ void build_splash_scene(rt::Scene&);
 // them, so a caller that needs the picture itself as well fetches it once instead of having it
 // painted twice.
 rt::SceneObject& build_splash_picture(rt::SceneObject& canvas, char const* name, SplashShape, rt::PictureRef picture);
-// The picture behind build_splash_picture's object (painted anew when nothing holds it).
+// The picture behind build_splash_picture's object (a new one when nothing holds it; painted when
+// first drawn).
 rt::PictureRef splash_picture(SplashShape);
+// The shape the splash shows on a screen of this size, as startup::awake chooses it.
+SplashShape splash_shape_for(int screen_width, int screen_height);
 
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -112,4 +113,32 @@ TEST_F(TextCacheFixture, NoTextureIsLargerThanTheRendererAllows)
         EXPECT_LE(rendered->height, cache->largest_height());
         EXPECT_GT(rendered->width, 0);
     }
+}
+
+namespace {
+
+// The frame composer draws a frame's quads only once the frame is complete, so every texture a
+// frame fetched must live until then, however many score faces it shows: the chooser over a board
+// shows more than the face cache keeps between frames. The bounds apply from the next frame on.
+TEST_F(TextCacheFixture, EveryScoreFaceAFrameFetchedLivesUntilTheNextFrameBegins)
+{
+    cache->begin_frame();
+    std::vector<backend::TextCache::Rendered const*> faces;
+    for (int score = 0; score < 30; ++score) {
+        auto const* face = cache->get(std::to_string(score), rt::FontWeight::Bold, rt::TextAlign::Center, 200, 0);
+        ASSERT_NE(face, nullptr);
+        faces.push_back(face);
+    }
+    for (int score = 0; score < 30; ++score) {
+        SCOPED_TRACE(score);
+        EXPECT_EQ(SDL_QueryTexture(faces[static_cast<std::size_t>(score)]->texture.get(), nullptr, nullptr, nullptr, nullptr), 0)
+            << SDL_GetError();
+        EXPECT_EQ(cache->get(std::to_string(score), rt::FontWeight::Bold, rt::TextAlign::Center, 200, 0), faces[static_cast<std::size_t>(score)])
+            << "still the same face in the same frame";
+    }
+    cache->begin_frame();
+    // The most recent faces stay for the next frame.
+    EXPECT_EQ(cache->get("29", rt::FontWeight::Bold, rt::TextAlign::Center, 200, 0), faces[29]);
+}
+
 }

@@ -16,7 +16,8 @@ namespace artwork = content::artwork;
 
 std::array<int, 4> pixel(rt::PictureRef const& picture, int x, int y)
 {
-    auto const* p = &picture->rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(picture->width) + static_cast<std::size_t>(x)) * 4];
+    auto pixels = picture->pixels();
+    auto const* p = &(*pixels)[(static_cast<std::size_t>(y) * static_cast<std::size_t>(picture->width) + static_cast<std::size_t>(x)) * 4];
     return { p[0], p[1], p[2], p[3] };
 }
 

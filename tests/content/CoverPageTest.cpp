@@ -7,11 +7,14 @@
 #include "runtime/scene/Scene.h"
 #include "runtime/testing/TestRuntime.h"
 #include "runtime/ui/EventSystem.h"
+#include "runtime/ui/Image.h"
 #include "settings/CurlEf2.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 #include <string>
 
 namespace {
@@ -102,6 +105,15 @@ TEST_F(CoverPage, ADragFarEnoughPeelsThePageAway)
 {
     tr.swipe({ 15, 15 }, { 600, 420 }, 0.2);
     EXPECT_EQ(peel().phase(), content::PagePeel::Phase::Peeling);
+    // The page holds its print and its back, full-screen pictures both, until it is gone.
+    std::vector<std::weak_ptr<rt::Picture const>> pictures;
+    for (auto* image : { cover().find("Page/Picture")->get_component<rt::Image>(), front().get_component<rt::Image>() }) {
+        ASSERT_TRUE(image->picture());
+        pictures.push_back(image->picture());
+    }
     tr.run_for(1.0);
     EXPECT_FALSE(cover().active_self());
+    EXPECT_FALSE(cover().find("Page/Picture")->get_component<rt::Image>()->picture());
+    EXPECT_FALSE(front().get_component<rt::Image>()->picture());
+    EXPECT_TRUE(pictures[1].expired()) << "the back had no other holder";
 }

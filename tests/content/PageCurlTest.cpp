@@ -15,9 +15,10 @@ namespace {
 rt::PictureRef plain_page(int w, int h)
 {
     rt::Picture p(w, h);
-    for (std::size_t i = 0; i < p.rgba.size(); i += 4) {
-        p.rgba[i] = 200;
-        p.rgba[i + 3] = 255;
+    auto& rgba = p.rgba();
+    for (std::size_t i = 0; i < rgba.size(); i += 4) {
+        rgba[i] = 200;
+        rgba[i + 3] = 255;
     }
     return std::make_shared<rt::Picture const>(std::move(p));
 }
@@ -58,7 +59,8 @@ TEST(PageCurl, TheBackIsThePageMirroredWithAShadowMargin)
     auto back = content::page_back(page, { 0, 0, 0, 1 }, 2);
     ASSERT_EQ(back->width, 6);
     ASSERT_EQ(back->height, 5);
-    auto at = [&](int x, int y) { return &back->rgba[(static_cast<std::size_t>(y) * 6 + static_cast<std::size_t>(x)) * 4]; };
+    auto pixels = back->pixels();
+    auto at = [&](int x, int y) { return &(*pixels)[(static_cast<std::size_t>(y) * 6 + static_cast<std::size_t>(x)) * 4]; };
     // The margin is a translucent shadow; the paper is opaque, and the red shows through on the
     // back's last row (the page's top row, turned over).
     EXPECT_EQ(at(0, 0)[0], 0);

@@ -30,8 +30,9 @@ TEST(SplashScene, BothPicturesFillTheCanvasOpaquelyAndCarryTheName)
         ASSERT_EQ(picture->width, 1280);
         ASSERT_EQ(picture->height, 720);
         bool opaque = true;
-        for (std::size_t i = 3; i < picture->rgba.size() && opaque; i += 4)
-            opaque = picture->rgba[i] == 255;
+        auto pixels = picture->pixels();
+        for (std::size_t i = 3; i < pixels->size() && opaque; i += 4)
+            opaque = (*pixels)[i] == 255;
         EXPECT_TRUE(opaque);
 
         auto* title = object.find("Title");

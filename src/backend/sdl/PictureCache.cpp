@@ -8,6 +8,11 @@ PictureCache::Texture PictureCache::get(rt::PictureRef const& picture)
 {
     if (!picture || picture->width <= 0 || picture->height <= 0)
         return {};
+    // Pictures that are gone leave their textures behind until a sweep: one every few fetches
+    // (a sweep looks at a few dozen entries), so a page that was peeled off or a scene that was
+    // left frees its textures in the next frame drawn, not at the next new picture.
+    if (++m_fetches % kSweepEveryFetches == 0)
+        sweep();
     auto it = m_entries.find(picture.get());
     // A dead entry at this address belonged to an earlier picture that was freed.
     if (it != m_entries.end() && it->second.picture.lock() == picture)
@@ -16,17 +21,23 @@ PictureCache::Texture PictureCache::get(rt::PictureRef const& picture)
     // A picture that changes every frame (the colour picker's, while dragged) makes a new texture
     // every frame: the old ones go before a new one is made, so they never pile up.
     sweep();
+    // A painted picture paints its pixels here if it has none (or waits for a paint under way).
+    rt::PicturePixels pixels = picture->pixels();
     TexturePtr texture(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture->width, picture->height));
     if (texture) {
-        SDL_UpdateTexture(texture.get(), nullptr, picture->rgba.data(), picture->width * 4);
+        SDL_UpdateTexture(texture.get(), nullptr, pixels->data(), picture->width * 4);
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     } else {
         rt::Log::warning(std::string("cannot make a texture for a picture (") + SDL_GetError() + "); leaving it out");
     }
     bool opaque = true;
-    for (std::size_t i = 3; opaque && i < picture->rgba.size(); i += 4)
-        opaque = picture->rgba[i] == 255;
+    for (std::size_t i = 3; opaque && i < pixels->size(); i += 4)
+        opaque = (*pixels)[i] == 255;
+    // The texture is the picture's one copy from now on; a painted picture paints its pixels again
+    // if they are asked for (the textures lost with the renderer's device, say).
+    if (texture)
+        picture->release_pixels();
     SDL_Texture* raw = texture.get();
     m_entries[picture.get()] = Entry { picture, std::move(texture), opaque };
     return { raw, opaque };

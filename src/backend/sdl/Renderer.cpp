@@ -68,6 +68,7 @@ void Renderer::draw(rt::Scene const& scene, rt::Canvas const& canvas, int output
 {
     m_projection.emplace(canvas, output_height, m_triangles);
     m_canvas_scale = canvas.scale();
+    m_text.begin_frame();
 
     rt::Vec2 offset = canvas.offset();
     float w = rt::Canvas::kWidth * canvas.scale(), h = rt::Canvas::kHeight * canvas.scale();

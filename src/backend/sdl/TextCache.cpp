@@ -14,9 +14,15 @@ namespace {
 constexpr std::size_t kMaxTextures = 512;
 constexpr std::size_t kMaxBytes = 48u << 20;
 // Score faces: the few on screen at once (a card turning, the one under it, both sides of two
-// boards' worth), at most about 0.6 MB each.
+// boards' worth). A main board's face is about 0.33 MB, and flipping both sides as fast as taps
+// come shows up to six of them at once: 2.5 MB holds those without composing any again, where
+// more would only keep faces long gone from the screen (at 6 MB they took the process's memory
+// up by 3 MB over a few hundred flips).
+// The bounds hold between frames: within one, every face it fetched stays (see begin_frame).
 constexpr std::size_t kMaxFaces = 12;
-constexpr std::size_t kMaxFaceBytes = 6u << 20;
+constexpr std::size_t kMaxFaceBytes = 5u << 19;
+// The face LRU's own bounds, never reached: begin_frame() trims it to the ones above.
+constexpr std::size_t kUnbounded = static_cast<std::size_t>(-1);
 // The widest and tallest texture asked for when the renderer states no limit of its own.
 constexpr int kLargestTexture = 16384;
 // A text that does not fit is made smaller down to this share of its size, then cut.
@@ -103,7 +109,7 @@ TextCache::TextCache(SDL_Renderer* renderer, FontPtr regular, FontPtr bold)
     , m_fallback(m_regular.get(), m_bold.get())
     , m_shaper(m_fallback)
     , m_cache(kMaxTextures, kMaxBytes)
-    , m_faces(kMaxFaces, kMaxFaceBytes)
+    , m_faces(kUnbounded, kUnbounded)
     , m_largest_width(kLargestTexture)
     , m_largest_height(kLargestTexture)
 {
@@ -224,6 +230,26 @@ TextCache::Rendered const* TextCache::get(std::string const& text, rt::FontWeigh
     std::size_t cost = static_cast<std::size_t>(rendered.width) * static_cast<std::size_t>(rendered.height) * 4 + 64;
     auto& stored = m_cache.insert(std::move(key), std::move(rendered), cost);
     return stored.texture ? &stored : nullptr;
+}
+
+void TextCache::begin_frame()
+{
+    // The least recently used faces beyond the bounds go now, when no frame still waits to draw
+    // them: the frame composer draws a whole frame's quads at its end, so a face dropped while a
+    // frame is put together would leave that frame drawing a freed texture (or whatever texture
+    // was made at its address since).
+    std::size_t kept = 0, cost = 0;
+    bool full = false;
+    m_faces.erase_if([&](Key const&, Rendered const& face) {
+        std::size_t bytes = static_cast<std::size_t>(face.width) * static_cast<std::size_t>(face.height) * 4 + 64;
+        // The two most recent always stay, as in LruCache; past the first that does not fit, none.
+        full = full || (kept >= 2 && (kept >= kMaxFaces || cost + bytes > kMaxFaceBytes));
+        if (full)
+            return true;
+        ++kept;
+        cost += bytes;
+        return false;
+    });
 }
 
 TextCache::Rendered const* TextCache::get_face(std::string const& text, rt::FontWeight weight, Key const& key, int pixel_size, int max_width)

@@ -52,6 +52,10 @@ public:
     int largest_width() const { return m_largest_width; }
     int largest_height() const { return m_largest_height; }
 
+    // Called before each frame is put together: trims the score faces to their bounds. Within a
+    // frame every face it fetched is kept, since the frame is drawn only once it is complete.
+    void begin_frame();
+
     // Drops every texture (the renderer lost them, or the output size changed a lot).
     void clear()
     {

@@ -1,27 +1,88 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace rt {
 
-// A picture drawn by the content code: straight (not premultiplied) RGBA pixels, row 0 at the
-// top. Pictures are immutable once shared; the back end caches one texture per picture.
-struct Picture {
-    int width { 0 };
-    int height { 0 };
-    std::vector<std::uint8_t> rgba; // width * height * 4 bytes
+class Picture;
+using PictureRef = std::shared_ptr<Picture const>;
+// A picture's pixels, kept alive while held even if the picture gives its own up.
+using PicturePixels = std::shared_ptr<std::vector<std::uint8_t> const>;
 
-    Picture(int w, int h)
-        : width(w)
-        , height(h)
-        , rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0)
-    {
-    }
-    std::uint8_t* pixel(int x, int y) { return &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4]; }
+// Paints a painted picture's pixels into `rgba` (width * height * 4 bytes, all zero on entry,
+// straight alpha, row 0 at the top). It may run more than once (the picture gives its pixels up
+// once the back end holds them, and paints them again if they are asked for after that), on any
+// thread, so it must give the same bytes every time and share nothing it writes.
+using PaintPixels = std::function<void(std::span<std::uint8_t> rgba, int width, int height)>;
+
+// What a painted picture is, for the disk cache of painted pixels: a name unique among the
+// pictures the program paints, and the version of its painting, raised whenever what it paints
+// changes so that pixels cached by an older build are painted again. An empty name is never
+// cached.
+struct PictureName {
+    std::string name;
+    std::uint32_t version { 0 };
 };
 
-using PictureRef = std::shared_ptr<Picture const>;
+// A picture drawn by the content code: straight (not premultiplied) RGBA pixels, row 0 at the
+// top. Pictures are immutable once shared; the back end keeps one texture per picture.
+//
+// A plain picture is given its pixels by its maker (through rgba() and pixel(), before it is
+// shared) and keeps them for life. A painted picture has none until they are first asked for:
+// pixels() paints them then (or reads them from the disk cache), and the back end gives them up
+// again with release_pixels() once its texture holds them, so a picture on screen is held once,
+// in the texture. Both kinds are safe to read from any thread.
+class Picture {
+public:
+    // A plain picture, all pixels zero (clear).
+    Picture(int w, int h);
+    // A painted picture; nothing is painted yet.
+    Picture(int w, int h, PictureName, PaintPixels);
+    Picture(Picture&&) noexcept;
+    Picture& operator=(Picture&&) = delete;
+    ~Picture();
+
+    int width { 0 };
+    int height { 0 };
+
+    // A plain picture's pixels, for its maker to fill before the picture is shared.
+    std::vector<std::uint8_t>& rgba();
+    std::uint8_t* pixel(int x, int y);
+
+    // The pixels: held ones, or painted now (waiting for a paint_ahead() under way). Holding the
+    // result keeps them alive however the picture's own come and go.
+    PicturePixels pixels() const;
+    // Painted pictures only, otherwise nothing: starts painting on a worker thread, so that a
+    // later pixels() finds them ready (the pixels are held from then on, until released).
+    void paint_ahead() const;
+    // Painted pictures only, otherwise nothing: drops the picture's own pixels, painted again if
+    // asked for. The back end calls it once its texture holds them.
+    void release_pixels() const;
+    // The picture holds its pixels now (a plain picture always does).
+    bool holds_pixels() const;
+    // A painted picture paints its pixels on demand and may give them up; a plain one cannot.
+    bool painted() const;
+    // A painted picture's name (empty for a plain one).
+    PictureName const& name() const;
+
+    // Where painted pixels are kept between runs (pictures named, one file each; see
+    // PictureDiskCache), or none (an empty path, the default). Set before any painting starts:
+    // screenshot and script runs leave it unset so their pictures never depend on what an earlier
+    // run left there.
+    static void use_disk_cache(std::string folder);
+    static std::string disk_cache_folder();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+// A painted picture, shared (see Picture).
+PictureRef make_painted_picture(int w, int h, PictureName, PaintPixels);
 
 }

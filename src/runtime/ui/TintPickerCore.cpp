@@ -229,7 +229,7 @@ PictureRef TintPickerCore::slider_picture(PickerComponent c, int width, int heig
         else
             put(*picture, 0, picture->height - 1 - i, color);
     }
-    auto* pixels = picture->rgba.data();
+    auto* pixels = picture->rgba().data();
     if (horizontal) {
         std::size_t row = static_cast<std::size_t>(picture->width) * 4;
         for (int y = 1; y < picture->height; ++y)

@@ -21,7 +21,7 @@ using Rgba = std::array<int, 4>;
 
 Rgba pixel(rt::Picture const& p, int x, int y)
 {
-    auto const* px = &p.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(x)) * 4];
+    auto const* px = &(*p.pixels())[(static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(x)) * 4];
     return { px[0], px[1], px[2], px[3] };
 }
 
@@ -115,10 +115,10 @@ TEST(TintPickerCore, StandardLookDoesNotFollowTheColour)
     auto standard = picker.square_picture(8, 8, rt::PictureLook::Standard);
     picker.set_color({ 0, 0, 1, 1 });
     auto again = picker.square_picture(8, 8, rt::PictureLook::Standard);
-    EXPECT_EQ(standard->rgba, again->rgba);
+    EXPECT_EQ(*standard->pixels(), *again->pixels());
     // Standard SV shows hue 0: red at full saturation and value.
     EXPECT_EQ(pixel(*standard, 7, 0), (Rgba { 255, 0, 0, 255 }));
-    EXPECT_NE(picker.square_picture(8, 8)->rgba, standard->rgba);
+    EXPECT_NE(*picker.square_picture(8, 8)->pixels(), *standard->pixels());
 }
 
 TEST(TintPickerCore, GradientsStepOneLevelAtATypicalSize)
@@ -170,8 +170,9 @@ TEST(TintPickerCore, SliderPicturesRunAlongTheirComponent)
         Rgba end = horizontal ? pixel(*p, 63, 9) : pixel(*p, 9, 0);
         EXPECT_EQ(start, k.start);
         EXPECT_EQ(end, k.end);
-        for (std::size_t i = 3; i < p->rgba.size(); i += 4)
-            ASSERT_EQ(p->rgba[i], 255) << "every picture is opaque";
+        auto pixels = p->pixels();
+        for (std::size_t i = 3; i < pixels->size(); i += 4)
+            ASSERT_EQ((*pixels)[i], 255) << "every picture is opaque";
     }
     // The hue ramp passes through green and blue.
     TintPickerCore picker(kTeal);
