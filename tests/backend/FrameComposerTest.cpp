@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -73,6 +74,7 @@ protected:
     }
 
     std::optional<backend::FrameComposer> m_composer;
+    SDL_Renderer* renderer() const { return m_renderer; }
 
 private:
     SDL_Surface* m_surface { nullptr };
@@ -164,4 +166,39 @@ TEST_F(FrameComposerFixture, CountsThePixelsAFrameTouches)
     EXPECT_EQ(stats.drawn_pixels, 32 * 42 + 122 * 12);
     EXPECT_EQ(stats.layer_pixels, 0) << "the layers lost the card in the last frame";
     EXPECT_EQ(frame(board(28, 20)).drawn_pixels, 0) << "a still frame draws nothing over the layers";
+}
+
+TEST_F(FrameComposerFixture, FetchesTheTexturesOfShowingItemsOnlyFromTheTopDown)
+{
+    // A board under an opaque page: the page's texture is fetched first (it decides what it hides),
+    // the two halves and the card under it never. An opaque fetch hides; a translucent one does not.
+    std::vector<std::string> fetched;
+    SDL_Texture* texture = SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    ASSERT_NE(texture, nullptr) << SDL_GetError();
+    auto fetch = [&](std::string name, backend::FrameComposer::Texels texels) {
+        return [&fetched, name, texels, texture] {
+            fetched.push_back(name);
+            return backend::FrameComposer::Fetched { texture, texels };
+        };
+    };
+    auto frame_with_page = [&](backend::FrameComposer::Texels page) {
+        fetched.clear();
+        m_composer->begin({ 0, 0, kWidth, kHeight }, kWidth, kHeight);
+        Box halves[] = { { 0, 0, 80, 90, kBlue }, { 80, 0, 80, 90, kRed }, { 25, 20, 30, 40, kCard } };
+        char const* names[] = { "blue", "red", "card" };
+        for (int i = 0; i < 3; ++i)
+            m_composer->add(&kKeys[i], 0, fetch(names[i], backend::FrameComposer::Texels::Opaque), mesh_of(halves[i]), SDL_FRect { halves[i].x, halves[i].y, halves[i].w, halves[i].h });
+        Box cover { 0, 0, 160, 90, kBackground };
+        m_composer->add(&kKeys[3], 0, fetch("page", page), mesh_of(cover), SDL_FRect { 0, 0, 160, 90 });
+        m_composer->finish();
+        return m_composer->last_stats();
+    };
+    auto stats = frame_with_page(backend::FrameComposer::Texels::Opaque);
+    EXPECT_EQ(fetched, (std::vector<std::string> { "page" }));
+    EXPECT_EQ(stats.fetched, 1);
+    EXPECT_EQ(stats.culled, 3);
+    stats = frame_with_page(backend::FrameComposer::Texels::Translucent);
+    EXPECT_EQ(fetched, (std::vector<std::string> { "page", "card", "red", "blue" }));
+    EXPECT_EQ(stats.culled, 0);
+    SDL_DestroyTexture(texture);
 }

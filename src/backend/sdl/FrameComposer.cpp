@@ -75,22 +75,35 @@ void FrameComposer::begin(SDL_Rect clip, int output_width, int output_height)
     m_width = output_width;
     m_height = output_height;
     m_frame.clear();
+    m_fetches.clear();
 }
 
 void FrameComposer::add(void const* key, int piece, SDL_Texture* texture, Texels texels, Mesh const& mesh, std::optional<SDL_FRect> const& outline)
 {
+    add_item(key, piece, texture, texels, -1, mesh, outline);
+}
+
+void FrameComposer::add(void const* key, int piece, Fetch fetch, Mesh const& mesh, std::optional<SDL_FRect> const& outline)
+{
     if (mesh.indices.empty())
         return;
-    Item item { key, piece, texture, serial_of(texture), static_cast<std::uint32_t>(m_frame.vertices.size()), static_cast<std::uint32_t>(mesh.vertices.size()),
-        static_cast<std::uint32_t>(m_frame.indices.size()), static_cast<std::uint32_t>(mesh.indices.size()), {}, {}, true };
+    m_fetches.push_back(std::move(fetch));
+    add_item(key, piece, nullptr, Texels::Translucent, static_cast<int>(m_fetches.size()) - 1, mesh, outline);
+}
+
+void FrameComposer::add_item(void const* key, int piece, SDL_Texture* texture, Texels texels, int fetch, Mesh const& mesh, std::optional<SDL_FRect> const& outline)
+{
+    if (mesh.indices.empty())
+        return;
+    Item item { key, piece, texture, 0, static_cast<std::uint32_t>(m_frame.vertices.size()), static_cast<std::uint32_t>(mesh.vertices.size()),
+        static_cast<std::uint32_t>(m_frame.indices.size()), static_cast<std::uint32_t>(mesh.indices.size()), {}, {}, true, true, {}, fetch };
     float min_x = 1e30f, min_y = 1e30f, max_x = -1e30f, max_y = -1e30f;
-    bool solid = texture == nullptr || texels == Texels::Opaque;
     for (auto const& v : mesh.vertices) {
         min_x = std::min(min_x, v.position.x);
         min_y = std::min(min_y, v.position.y);
         max_x = std::max(max_x, v.position.x);
         max_y = std::max(max_y, v.position.y);
-        solid = solid && v.color.a == 255;
+        item.opaque_vertices = item.opaque_vertices && v.color.a == 255;
     }
     // A pixel of margin: a triangle's edge pixels and linear filtering stay inside the bounds.
     SDL_Rect extent { static_cast<int>(std::floor(min_x)) - 1, static_cast<int>(std::floor(min_y)) - 1, 0, 0 };
@@ -100,14 +113,34 @@ void FrameComposer::add(void const* key, int piece, SDL_Texture* texture, Texels
     item.visible = !empty(item.bounds);
     // An opaque axis-aligned rectangle covers every pixel wholly inside it with its own colour,
     // whatever was there.
-    if (solid && outline) {
+    if (outline) {
         int x0 = static_cast<int>(std::ceil(outline->x)), y0 = static_cast<int>(std::ceil(outline->y));
         SDL_Rect inside { x0, y0, static_cast<int>(std::floor(outline->x + outline->w)) - x0, static_cast<int>(std::floor(outline->y + outline->h)) - y0 };
-        item.opaque = intersection(inside, m_clip);
+        item.inside = intersection(inside, m_clip);
     }
+    if (fetch < 0)
+        settle_texture(item, texture, texels);
     m_frame.vertices.insert(m_frame.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
     m_frame.indices.insert(m_frame.indices.end(), mesh.indices.begin(), mesh.indices.end());
     m_frame.items.push_back(item);
+}
+
+void FrameComposer::settle_texture(Item& item, SDL_Texture* texture, Texels texels)
+{
+    item.texture = texture;
+    item.texture_serial = serial_of(texture);
+    bool solid = (texture == nullptr || texels == Texels::Opaque) && item.opaque_vertices;
+    item.opaque = solid ? item.inside : SDL_Rect {};
+    item.fetch = -1;
+}
+
+void FrameComposer::settle(Item& item)
+{
+    if (item.fetch < 0)
+        return;
+    Fetched got = m_fetches[static_cast<std::size_t>(item.fetch)]();
+    ++m_stats.fetched;
+    settle_texture(item, got.texture, got.texels);
 }
 
 std::uintptr_t FrameComposer::serial_of(SDL_Texture* texture)
@@ -141,6 +174,7 @@ void FrameComposer::cull()
             ++m_stats.culled;
             continue;
         }
+        settle(*it);
         if (!empty(it->opaque) && covers.size() < kMostCovers)
             covers.push_back(it->opaque);
     }
@@ -369,6 +403,8 @@ void FrameComposer::finish()
     m_stats.drawn_pixels = submit(from_cache ? rest : visible, m_clip);
     SDL_RenderSetClipRect(m_renderer, nullptr);
     std::swap(m_previous, m_frame);
+    // The fetches hold what they would fetch (a picture); nothing is kept past the frame.
+    m_fetches.clear();
 }
 
 }

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,15 @@ public:
     enum class Texels { Opaque, Translucent };
     // `outline` is the item's rectangle in pixels when it is one, flat and axis-aligned.
     void add(void const* key, int piece, SDL_Texture*, Texels, Mesh const& mesh, std::optional<SDL_FRect> const& outline);
+    // The same with a texture that is fetched only if some of the item shows: an item wholly
+    // hidden by opaque items above it (a board behind an opaque page) never has its texture made.
+    // The fetch runs during finish(), in order from the topmost item down, at most once.
+    struct Fetched {
+        SDL_Texture* texture { nullptr };
+        Texels texels { Texels::Translucent };
+    };
+    using Fetch = std::function<Fetched()>;
+    void add(void const* key, int piece, Fetch, Mesh const& mesh, std::optional<SDL_FRect> const& outline);
 
     // Draws the frame onto the current target, cleared to black first.
     void finish();
@@ -54,6 +64,8 @@ public:
         double drawn_pixels { 0 };
         double copied_pixels { 0 };
         double layer_pixels { 0 };
+        // Items whose texture was fetched once they were seen to show.
+        int fetched { 0 };
     };
     Stats const& last_stats() const { return m_stats; }
 
@@ -71,6 +83,11 @@ private:
         SDL_Rect bounds;
         SDL_Rect opaque; // empty when the item lets anything show through
         bool visible;
+        // Until the texture is known: whether every vertex has full alpha, the rectangle the
+        // item covers wholly when its texels do, and the index of its fetch in m_fetches.
+        bool opaque_vertices;
+        SDL_Rect inside;
+        int fetch;
     };
     struct Frame {
         std::vector<Item> items;
@@ -85,6 +102,10 @@ private:
     };
 
     static bool same(Frame const& a, Item const& x, Frame const& b, Item const& y);
+    void add_item(void const* key, int piece, SDL_Texture*, Texels, int fetch, Mesh const& mesh, std::optional<SDL_FRect> const& outline);
+    // Gives the item its texture (fetching it if it was added with a fetch) and its opaque part.
+    void settle(Item&);
+    void settle_texture(Item&, SDL_Texture*, Texels);
     void cull();
     // Draws `items` of m_frame (indices into m_frame.items) in order, batching equal textures;
     // returns the pixels their bounds cover inside `within`, where the renderer clips them.
@@ -105,6 +126,7 @@ private:
     int m_width { 0 };
     int m_height { 0 };
     Frame m_frame;
+    std::vector<Fetch> m_fetches;
     Frame m_previous;
     // The static layers: what is in the texture, and its size.
     TexturePtr m_cache;

@@ -162,8 +162,10 @@ void Renderer::draw_image(rt::Image const& image, rt::SceneObject const& o, rt::
         if (q.top.a == 0)
             return;
         // Without a picture the image is its plain colour.
-        auto picture = image.picture() ? m_pictures.get(image.picture()) : PictureCache::Texture {};
-        add(&image, world, q, picture.texture, picture.opaque ? FrameComposer::Texels::Opaque : FrameComposer::Texels::Translucent);
+        if (image.picture())
+            add_picture(&image, world, q, image.picture());
+        else
+            add(&image, world, q, nullptr);
         return;
     }
     case rt::ImageShape::RoundedRect: {
@@ -235,14 +237,36 @@ void Renderer::draw_text(rt::Text const& text, rt::SceneObject const& o, rt::Aff
 
 void Renderer::add(void const* key, rt::Affine const& world, Quad const& q, SDL_Texture* texture, FrameComposer::Texels texels)
 {
+    int w = 0, h = 0;
+    if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0)
+        w = h = 0;
+    add_piece(key, world, q, std::max(w, h), [&](Mesh const& mesh, std::optional<SDL_FRect> const& outline) {
+        m_composer.add(key, m_piece_number, texture, texels, mesh, outline);
+    });
+}
+
+void Renderer::add_picture(void const* key, rt::Affine const& world, Quad const& q, rt::PictureRef const& picture)
+{
+    add_piece(key, world, q, std::max(picture->width, picture->height), [&](Mesh const& mesh, std::optional<SDL_FRect> const& outline) {
+        m_composer.add(
+            key, m_piece_number,
+            [this, picture]() {
+                auto got = m_pictures.get(picture);
+                return FrameComposer::Fetched { got.texture, got.opaque ? FrameComposer::Texels::Opaque : FrameComposer::Texels::Translucent };
+            },
+            mesh, outline);
+    });
+}
+
+void Renderer::add_piece(void const* key, rt::Affine const& world, Quad const& q, int texture_extent,
+    std::function<void(Mesh const&, std::optional<SDL_FRect> const&)> const& to_composer)
+{
     if (key != m_piece_key) {
         m_piece_key = key;
         m_piece_number = 0;
     }
     Quad sized = q;
-    int w = 0, h = 0;
-    if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0)
-        sized.texture_extent = std::max(w, h);
+    sized.texture_extent = texture_extent;
     m_piece.clear();
     std::optional<SDL_FRect> outline;
     bool drawn = false;
@@ -258,7 +282,7 @@ void Renderer::add(void const* key, rt::Affine const& world, Quad const& q, SDL_
             outline.reset();
     }
     if (drawn)
-        m_composer.add(key, m_piece_number, texture, texels, m_piece, outline);
+        to_composer(m_piece, outline);
     ++m_piece_number;
 }
 

@@ -9,6 +9,8 @@
 
 #include <SDL.h>
 
+#include <functional>
+
 namespace rt {
 class Canvas;
 class Image;
@@ -42,6 +44,10 @@ private:
     ClipPolygon clip_region(rt::RectClip const&) const;
     // `key` is the component that draws the quad; its quads are numbered in the order added.
     void add(void const* key, rt::Affine const& world, Quad const&, SDL_Texture*, FrameComposer::Texels = FrameComposer::Texels::Translucent);
+    // A picture's quad: its texture is made (and the picture painted) only if the quad shows.
+    void add_picture(void const* key, rt::Affine const& world, Quad const&, rt::PictureRef const&);
+    // What both share: `texture_extent` is the larger side of the texture in texels, or 0.
+    void add_piece(void const* key, rt::Affine const& world, Quad const&, int texture_extent, std::function<void(Mesh const&, std::optional<SDL_FRect> const&)> const& to_composer);
 
     SDL_Renderer* m_renderer;
     TextCache& m_text;
