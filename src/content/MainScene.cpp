@@ -63,7 +63,6 @@ void build_main_scene(rt::Scene& scene)
         rt::SceneObject* boards { nullptr };
         rt::SceneObject* setting_button { nullptr };
         rt::SceneObject* chooser_layer { nullptr };
-        std::future<rt::PictureRef> backdrop;
     };
     auto parts = std::make_shared<Parts>();
 
@@ -74,8 +73,9 @@ void build_main_scene(rt::Scene& scene)
     parts->overlay = build_loading_overlay(scene);
 
     scene.build_later([parts](rt::Scene&) {
-        // The largest picture is painted beside the building of the boards, which paint the others.
-        parts->backdrop = std::async(std::launch::async, artwork::side_backdrop);
+        // The largest picture is painted beside the building of board 1, which paints the others;
+        // within this step, so that no painting runs beside a frame's drawing.
+        auto backdrop = std::async(std::launch::async, artwork::side_backdrop);
         auto& canvas = *parts->canvas;
         // The controllers come first so that they wake before anything they look after.
         parts->controller = &canvas.add_child("GameController").add_component<GameController>();
@@ -88,6 +88,7 @@ void build_main_scene(rt::Scene& scene)
         // The five board views, index 0..4; the controller's start shows board 1.
         parts->boards = &make_object(canvas, "ScoreBoards", kCanvasCentre, kCanvasSize);
         parts->controller->ScoreBoards.push_back(build_board1_view(*parts->boards, *parts->controller));
+        backdrop.wait();
     });
     scene.build_later([parts](rt::Scene&) { parts->controller->ScoreBoards.push_back(build_board2_view(*parts->boards, *parts->controller)); });
     scene.build_later([parts](rt::Scene&) { parts->controller->ScoreBoards.push_back(build_board3_view(*parts->boards, *parts->controller)); });
@@ -150,7 +151,6 @@ void build_main_scene(rt::Scene& scene)
         for (long i = 0; i < controller.ScoreBoards.length(); ++i)
             views.push_back(&controller.ScoreBoards.at(i));
         keep_setting_button(setting_button, views, { &settings_panel, parts->chooser_layer, parts->overlay.root });
-        parts->backdrop.wait();
     });
 }
 

@@ -224,7 +224,7 @@ TEST(MainSceneInSteps, AFirstRunThroughTheSplashLeavesTheFirstRunStore)
     t.run_until(1.6);
     ASSERT_EQ(t.runtime().scene()->name(), "myscene");
     EXPECT_FALSE(t.runtime().scene_ready()) << "still being built";
-    t.run_until(1.5 + 1 + support::kMainSceneSettled);
+    t.run_until(support::kAppSettled);
     EXPECT_TRUE(t.runtime().scene_ready());
     EXPECT_EQ(rt::listing(store.entries()), rt::listing(support::first_run_store()));
     EXPECT_FALSE(t.runtime().scene()->find("Loading")->active_self());
