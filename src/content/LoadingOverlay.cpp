@@ -13,9 +13,7 @@
 #include "runtime/Runtime.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/ui/Canvas.h"
-#include "runtime/ui/Image.h"
 
-#include <memory>
 #include <string>
 #include <utility>
 
@@ -69,16 +67,9 @@ LoadingOverlay build_loading_overlay(rt::Scene& scene)
     LoadingOverlay overlay;
     auto& page_root = scene.add_root("CoverPage");
     overlay.page = &page_root;
-    // Fetched once for both uses: the front and the back of the page. The back is painted from a
-    // copy of the front in a step of its own, so that the first frame waits for neither; until then
-    // the turned part, which nothing can turn before the scene wakes, is a clear stand-in of the
-    // back's width (the curl's layout reads it).
+    // Fetched once for both uses: the front and the back of the page.
     rt::PictureRef front = splash_picture(shape);
-    auto stand_in = std::make_shared<rt::Picture const>(front->width + kBackMargin, 1);
-    auto parts = build_page_curl(page_root, "Page", {}, kCanvasSize, stand_in, CurlDrive::Handle);
-    scene.build_later([print = std::make_shared<rt::Picture const>(*front), back = parts.front](rt::Scene&) {
-        back->get_component<rt::Image>()->set_picture(page_back(print, kPaper, kBackMargin));
-    });
+    auto parts = build_page_curl(page_root, "Page", {}, kCanvasSize, page_back(front, kPaper, kBackMargin), CurlDrive::Handle);
     char const* shown = wide ? "Image1" : "image2";
     char const* other = wide ? "image2" : "Image1";
     auto& picture = build_splash_picture(*parts.page, shown, shape, std::move(front));

@@ -36,8 +36,7 @@ struct LoadingOverlay {
     PagePeel* peel { nullptr };
 };
 
-// Builds the overlay: what the main scene shows first, before anything under it is built. The back
-// of the page comes in a build step of its own, the first of those the scene builds later.
+// Builds the overlay: what the main scene shows first, before anything under it is built.
 LoadingOverlay build_loading_overlay(rt::Scene&);
 // Wires the overlay to the rest of the scene once that is built: the sequence switches the five
 // board views of `controller` on and off once (ScoreBoardObjects), and the corner scores nothing.

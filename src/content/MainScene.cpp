@@ -44,10 +44,11 @@ constexpr rt::Vec2 kCanvasCentre { rt::Canvas::kWidth / 2, rt::Canvas::kHeight /
 }
 
 // The scene is built in steps: first the background and the loading overlay, which is all that
-// shows until the start-up sequence ends; then, a step each, the back of the loading page, the
-// controllers and board 1, boards 2 to 5 (the settings button and the dimming with board 5), the
-// chooser layer, and the settings panel with the wiring that ties the parts together. Built at once or a step a frame, the objects come in the
-// same order, so the scene wakes in the same tree order either way (Scene::build_later).
+// shows until the start-up sequence ends; then, a step each, the controllers and board 1, boards
+// 2 to 5 (the settings button and the dimming with board 5), the chooser layer, and the settings
+// panel with the wiring that ties the parts together. Built at once or a step a frame, the
+// objects come in the same order, so the scene wakes in the same tree order either way
+// (Scene::build_later).
 void build_main_scene(rt::Scene& scene)
 {
     // What the steps hand on to each other. The objects are the scene's and live as long as it.
