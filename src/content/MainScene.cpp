@@ -44,8 +44,8 @@ constexpr rt::Vec2 kCanvasCentre { rt::Canvas::kWidth / 2, rt::Canvas::kHeight /
 }
 
 // The scene is built in steps: first the background and the loading overlay, which is all that
-// shows until the start-up sequence ends; then, a step each, the controllers and board 1, boards
-// 2 to 5 (the settings button and the dimming with board 5), the chooser layer, and the settings
+// shows until the start-up sequence ends; then, a step each, the controllers and board 1, board 2,
+// boards 3 to 5 with the settings button and the dimming, the chooser layer, and the settings
 // panel with the wiring that ties the parts together. Built at once or a step a frame, the
 // objects come in the same order, so the scene wakes in the same tree order either way
 // (Scene::build_later).
@@ -92,13 +92,12 @@ void build_main_scene(rt::Scene& scene)
         backdrop.wait();
     });
     scene.build_later([parts](rt::Scene&) { parts->controller->ScoreBoards.push_back(build_board2_view(*parts->boards, *parts->controller)); });
-    scene.build_later([parts](rt::Scene&) { parts->controller->ScoreBoards.push_back(build_board3_view(*parts->boards, *parts->controller)); });
-    scene.build_later([parts](rt::Scene&) {
-        parts->controller->ScoreBoards.push_back(build_board4_view(*parts->boards, *parts->controller, *parts->false_touch));
-    });
+    // Boards 3 to 5 are small beside the flip-card boards: one step.
     scene.build_later([parts](rt::Scene&) {
         auto& canvas = *parts->canvas;
         auto& controller = *parts->controller;
+        controller.ScoreBoards.push_back(build_board3_view(*parts->boards, controller));
+        controller.ScoreBoards.push_back(build_board4_view(*parts->boards, controller, *parts->false_touch));
         controller.ScoreBoards.push_back(build_board5_view(*parts->boards, controller));
         // A press on a team name edits it and scores nothing.
         guard_name_fields(*parts->boards, *parts->false_touch);

@@ -140,9 +140,9 @@ TEST(MainSceneInSteps, TheFirstFrameHoldsTheLoadingPageAndEachStepBuildsAPart)
         views.push_back(boards ? boards->children().size() : 0);
     }
     EXPECT_NE(loading::instance.try_get(), nullptr);
-    // The loading frame, board 1 with the controllers, boards 2 to 5 (board 5 with the settings
-    // button and the dimming), the chooser, the settings panel.
-    EXPECT_EQ(views, (std::vector<std::size_t> { 0, 0, 1, 2, 3, 4, 5, 5, 5 }));
+    // The loading frame, board 1 with the controllers, board 2, boards 3 to 5 with the settings
+    // button and the dimming, the chooser, the settings panel.
+    EXPECT_EQ(views, (std::vector<std::size_t> { 0, 0, 1, 2, 5, 5, 5 }));
     std::size_t total = objects.back();
     for (std::size_t i = 1; i < objects.size(); ++i) {
         SCOPED_TRACE(i);
