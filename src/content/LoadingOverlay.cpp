@@ -1,19 +1,31 @@
 #include "content/LoadingOverlay.h"
 
 #include "content/Builders.h"
+#include "content/PageCurl.h"
+#include "content/PagePeel.h"
 #include "content/Palette.h"
 #include "content/SharedClip.h"
-#include "content/SplashPicture.h"
+#include "content/SplashScene.h"
+#include "content/TouchAreas.h"
 #include "core/GameController.h"
 #include "core/loading.h"
+#include "core/startup.h"
+#include "runtime/Runtime.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/ui/Canvas.h"
 
 #include <string>
+#include <utility>
 
 namespace content {
 
 namespace {
+
+constexpr rt::Vec2 kCanvasSize { rt::Canvas::kWidth, rt::Canvas::kHeight };
+// The corner a finger can take hold of.
+constexpr rt::Vec2 kGrabSize { 150, 150 };
+// The paper of the page's back: a cool light grey, so the back reads as paper over the navy.
+constexpr rt::Color kPaper = rt::Color::rgba8(226, 230, 240);
 
 constexpr float kDotsY = 64;
 constexpr int kDots = 6;
@@ -23,16 +35,10 @@ constexpr rt::Color kUnlit = rt::Color::rgba8(255, 255, 255, 46);
 // The last dot lights a little before the sequence's 1.9 s end.
 constexpr float kLitEvery = 0.28f;
 
-}
-
-rt::SceneObject& build_loading_overlay(rt::Scene& scene, GameController& controller)
+// Six dots that light up one after another while the sequence runs. They step rather than glide:
+// a frame in which nothing changes is not drawn again.
+void build_progress_dots(rt::SceneObject& root)
 {
-    auto& root = scene.add_root("Loading");
-    auto& wide = build_splash_picture(root, "Image1", SplashShape::Wide, "Setting up your boards");
-    auto& narrow = build_splash_picture(root, "image2", SplashShape::Narrow, "Setting up your boards");
-
-    // Six dots light up one after another while the sequence runs. They step rather than glide:
-    // a frame in which nothing changes is not drawn again.
     auto& progress = make_object(root, "Progress", { rt::Canvas::kWidth / 2, kDotsY }, { kDots * kDotGap, kDotSize });
     rt::AnimationClip clip;
     clip.length = kLitEvery * kDots;
@@ -48,13 +54,50 @@ rt::SceneObject& build_loading_overlay(rt::Scene& scene, GameController& control
     constexpr char kLighting[] = "lighting";
     add_shared(animator, kLighting, share(std::move(clip)));
     animator.set_default_state(kLighting);
+}
 
+}
+
+LoadingOverlay build_loading_overlay(rt::Scene& scene)
+{
+    // The splash's own choice (startup::awake), which the loading component makes again as it wakes.
+    bool wide = startup::is_wide(scene.runtime().screen_width(), scene.runtime().screen_height());
+    SplashShape shape = wide ? SplashShape::Wide : SplashShape::Narrow;
+
+    LoadingOverlay overlay;
+    auto& page_root = scene.add_root("CoverPage");
+    overlay.page = &page_root;
+    // Fetched once for both uses: the front and the back of the page.
+    rt::PictureRef front = splash_picture(shape);
+    auto parts = build_page_curl(page_root, "Page", {}, kCanvasSize, page_back(front, kPaper, kBackMargin), CurlDrive::Handle);
+    char const* shown = wide ? "Image1" : "image2";
+    char const* other = wide ? "image2" : "Image1";
+    auto& picture = build_splash_picture(*parts.page, shown, shape, std::move(front));
+    picture.transform().set_local_position({});
+    make_object(*parts.page, other).set_active(false);
+
+    auto& peel = parts.root->add_component<PagePeel>();
+    peel.handle = *parts.handle;
+    peel.page = page_root;
+    peel.size = kCanvasSize;
+    overlay.peel = &peel;
+    overlay.corner_grab = &make_touch_area(*parts.root, "Corner grab", kGrabSize * 0.5f, kGrabSize, [&peel] { peel.grab(); }).object();
+
+    auto& root = scene.add_root("Loading");
+    overlay.root = &root;
+    build_progress_dots(root);
     auto& sequence = root.add_component<loading>();
-    sequence.Image1 = wide;
-    sequence.image2 = narrow;
+    sequence.Image1 = *parts.page->find(wide ? shown : other);
+    sequence.image2 = *parts.page->find(wide ? other : shown);
+    overlay.sequence = &sequence;
+    return overlay;
+}
+
+void wire_loading_overlay(LoadingOverlay const& overlay, GameController& controller, falseTouch& guard)
+{
     for (long i = 0; i < controller.ScoreBoards.length(); ++i)
-        sequence.ScoreBoardObjects.push_back(controller.ScoreBoards.at(i));
-    return root;
+        overlay.sequence->ScoreBoardObjects.push_back(controller.ScoreBoards.at(i));
+    guard_against_scoring(*overlay.corner_grab, guard);
 }
 
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 class GameController;
+class falseTouch;
+class loading;
 
 namespace rt {
 class Scene;
@@ -9,11 +11,35 @@ class SceneObject;
 
 namespace content {
 
-// The loading overlay of the main scene: a root of its own ("Loading", added last, so it is drawn
-// over everything and takes every press) with the loading component and its two pictures, the
-// splash's own ("Image1" wide, "image2" narrow) with dots that light up while the start-up
-// sequence runs. The sequence switches the five board views of `controller` on and off once
-// (ScoreBoardObjects) and deactivates this root when it ends.
-rt::SceneObject& build_loading_overlay(rt::Scene&, GameController&);
+class PagePeel;
+
+// The main scene's loading overlay: one page over everything that shows the splash's own picture
+// for the screen's shape, with the loading sequence's dots on it, and peels away at the end.
+//
+// Two roots, added after the canvas so that they are drawn over it: "CoverPage", the page (a page
+// curl whose front is the splash picture, "Image1" wide or "image2" narrow), and "Loading", the
+// root of the loading component with the six dots that light up while the start-up sequence runs.
+// The sequence deactivates "Loading" at its last row (1.9 s), which the page's own peel starts
+// with; the page then curls away from its bottom-left corner in 0.85 s, or earlier when a finger
+// drags the dog-ear at the corner far enough. Pointers pass through the page except at the
+// corner, which scores nothing.
+//
+// Only the picture of this screen's shape is fetched (the splash's, still held while the splash
+// goes, so the change of scene is not seen and it is not painted again); the other shape's object
+// is an empty, inactive stand-in, which the loading component leaves so when it wakes, as the
+// screen keeps its shape.
+struct LoadingOverlay {
+    rt::SceneObject* page { nullptr };    // the "CoverPage" root
+    rt::SceneObject* root { nullptr };    // the "Loading" root
+    rt::SceneObject* corner_grab { nullptr };
+    loading* sequence { nullptr };
+    PagePeel* peel { nullptr };
+};
+
+// Builds the overlay: what the main scene shows first, before anything under it is built.
+LoadingOverlay build_loading_overlay(rt::Scene&);
+// Wires the overlay to the rest of the scene once that is built: the sequence switches the five
+// board views of `controller` on and off once (ScoreBoardObjects), and the corner scores nothing.
+void wire_loading_overlay(LoadingOverlay const&, GameController&, falseTouch&);
 
 }

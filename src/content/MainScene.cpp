@@ -8,7 +8,6 @@
 #include "content/Board3View.h"
 #include "content/Board4View.h"
 #include "content/Board5View.h"
-#include "content/CoverPage.h"
 #include "content/Builders.h"
 #include "content/ChooserLayer.h"
 #include "content/ColourPanel.h"
@@ -31,6 +30,7 @@
 #include "settings/settingManager.h"
 
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,81 +43,115 @@ constexpr rt::Vec2 kCanvasCentre { rt::Canvas::kWidth / 2, rt::Canvas::kHeight /
 
 }
 
+// The scene is built in steps: first the background and the loading overlay, which is all that
+// shows until the start-up sequence ends; then, a step each, the controllers and board 1, board 2,
+// boards 3 to 5 with the settings button and the dimming, the chooser layer, and the settings
+// panel with the wiring that ties the parts together. Built at once or a step a frame, the
+// objects come in the same order, so the scene wakes in the same tree order either way
+// (Scene::build_later).
 void build_main_scene(rt::Scene& scene)
 {
-    // The largest picture is painted beside the building of the boards, which paint the others.
-    auto backdrop = std::async(std::launch::async, artwork::side_backdrop);
-    auto& canvas = scene.add_root("Canvas");
-    make_gradient(canvas, "Background", kCanvasCentre, kCanvasSize, palette::kNightLight, palette::kNight).set_raycast_target(false);
-
-    // The controllers come first so that they wake before anything they look after.
-    auto& controller = canvas.add_child("GameController").add_component<GameController>();
-    auto& chooser = canvas.add_child("all_teams_names").add_component<all_teams_names>();
-    auto& settings = canvas.add_child("settingManager").add_component<settingManager>();
-    auto& toggles = canvas.add_child("ToggleHandlerScript").add_component<ToggleHandlerScript>();
-    auto& governor = canvas.add_child("fpsController").add_component<fpsController>();
-    auto& false_touch = canvas.add_child("falseTouch").add_component<falseTouch>();
-
-    // The five board views, index 0..4; the controller's start shows board 1.
-    auto& boards = make_object(canvas, "ScoreBoards", kCanvasCentre, kCanvasSize);
-    controller.ScoreBoards.push_back(build_board1_view(boards, controller));
-    controller.ScoreBoards.push_back(build_board2_view(boards, controller));
-    controller.ScoreBoards.push_back(build_board3_view(boards, controller));
-    controller.ScoreBoards.push_back(build_board4_view(boards, controller, false_touch));
-    controller.ScoreBoards.push_back(build_board5_view(boards, controller));
-    // A press on a team name edits it and scores nothing.
-    guard_name_fields(boards, false_touch);
-    bind_team_name_fields(controller, chooser);
-
-    // Drawn over the boards at the bottom centre, on the seam between the halves; it opens the
-    // settings panel over the board.
-    auto& gear = make_picture(canvas, "SettingButton", { kCanvasCentre.x, 46 }, { 64, 64 }, artwork::gear_button());
-    auto& setting_button = gear.object();
-    rt::Ref<GameController> gc = controller;
-    rt::Ref<settingManager> panel_ref = settings;
-    setting_button.add_component<rt::Button>().on_click = [gc, panel_ref] {
-        gc->settingButtonClick();
-        panel_ref->OpenSettings();
+    // What the steps hand on to each other. The objects are the scene's and live as long as it.
+    struct Parts {
+        rt::SceneObject* canvas { nullptr };
+        LoadingOverlay overlay;
+        GameController* controller { nullptr };
+        all_teams_names* chooser { nullptr };
+        settingManager* settings { nullptr };
+        ToggleHandlerScript* toggles { nullptr };
+        fpsController* governor { nullptr };
+        falseTouch* false_touch { nullptr };
+        rt::SceneObject* boards { nullptr };
+        rt::SceneObject* setting_button { nullptr };
+        rt::SceneObject* chooser_layer { nullptr };
     };
-    guard_against_scoring(setting_button, false_touch);
+    auto parts = std::make_shared<Parts>();
 
-    // The board dims under the panel: the dimming fades in as it is switched on.
-    auto& black = make_image(canvas, "BlackImage", kCanvasCentre, kCanvasSize, palette::kDim);
-    auto& dim = black.object().add_component<rt::Animator>();
-    constexpr char kFadeIn[] = "fade in";
-    add_shared(dim, kFadeIn, share(clips::fade("", palette::kDim.with_alpha(0), palette::kDim, 0.25f)));
-    dim.set_default_state(kFadeIn);
-    black.object().set_active(false);
-    controller.BlackImage = black.object();
+    auto& canvas = scene.add_root("Canvas");
+    parts->canvas = &canvas;
+    make_gradient(canvas, "Background", kCanvasCentre, kCanvasSize, palette::kNightLight, palette::kNight).set_raycast_target(false);
+    // Over everything until the start-up sequence ends: the first thing drawn.
+    parts->overlay = build_loading_overlay(scene);
 
-    // Sharing, the tweet and the rating link; the settings panel's buttons reach it by its instance.
-    canvas.add_child("ShareAndRate").add_component<ShareAndRate>();
+    scene.build_later([parts](rt::Scene&) {
+        // The largest picture is painted beside the building of board 1, which paints the others;
+        // within this step, so that no painting runs beside a frame's drawing.
+        auto backdrop = std::async(std::launch::async, artwork::side_backdrop);
+        auto& canvas = *parts->canvas;
+        // The controllers come first so that they wake before anything they look after.
+        parts->controller = &canvas.add_child("GameController").add_component<GameController>();
+        parts->chooser = &canvas.add_child("all_teams_names").add_component<all_teams_names>();
+        parts->settings = &canvas.add_child("settingManager").add_component<settingManager>();
+        parts->toggles = &canvas.add_child("ToggleHandlerScript").add_component<ToggleHandlerScript>();
+        parts->governor = &canvas.add_child("fpsController").add_component<fpsController>();
+        parts->false_touch = &canvas.add_child("falseTouch").add_component<falseTouch>();
 
-    auto& chooser_layer = build_chooser_layer(canvas, controller, settings, chooser, toggles);
-    auto& settings_panel = build_settings_panel(canvas, controller, settings, chooser);
+        // The five board views, index 0..4; the controller's start shows board 1.
+        parts->boards = &make_object(canvas, "ScoreBoards", kCanvasCentre, kCanvasSize);
+        parts->controller->ScoreBoards.push_back(build_board1_view(*parts->boards, *parts->controller));
+        backdrop.wait();
+    });
+    scene.build_later([parts](rt::Scene&) { parts->controller->ScoreBoards.push_back(build_board2_view(*parts->boards, *parts->controller)); });
+    // Boards 3 to 5 are small beside the flip-card boards: one step.
+    scene.build_later([parts](rt::Scene&) {
+        auto& canvas = *parts->canvas;
+        auto& controller = *parts->controller;
+        controller.ScoreBoards.push_back(build_board3_view(*parts->boards, controller));
+        controller.ScoreBoards.push_back(build_board4_view(*parts->boards, controller, *parts->false_touch));
+        controller.ScoreBoards.push_back(build_board5_view(*parts->boards, controller));
+        // A press on a team name edits it and scores nothing.
+        guard_name_fields(*parts->boards, *parts->false_touch);
+        bind_team_name_fields(controller, *parts->chooser);
 
-    // The colour panel opens over the settings panel. It keeps its colours in the chooser's
-    // miniatures, which the chooser layer has built and linked to it above.
-    build_colour_panel(settings_panel, settings, controller);
+        // Drawn over the boards at the bottom centre, on the seam between the halves; it opens the
+        // settings panel over the board.
+        auto& gear = make_picture(canvas, "SettingButton", { kCanvasCentre.x, 46 }, { 64, 64 }, artwork::gear_button());
+        auto& setting_button = gear.object();
+        parts->setting_button = &setting_button;
+        rt::Ref<GameController> gc = controller;
+        rt::Ref<settingManager> panel_ref = *parts->settings;
+        setting_button.add_component<rt::Button>().on_click = [gc, panel_ref] {
+            gc->settingButtonClick();
+            panel_ref->OpenSettings();
+        };
+        guard_against_scoring(setting_button, *parts->false_touch);
 
-    settings.SettingButton = setting_button;
-    controller.SettingButton = setting_button;
-    controller.Settings = settings_panel;
-    governor.settings = settings_panel;
+        // The board dims under the panel: the dimming fades in as it is switched on.
+        auto& black = make_image(canvas, "BlackImage", kCanvasCentre, kCanvasSize, palette::kDim);
+        auto& dim = black.object().add_component<rt::Animator>();
+        constexpr char kFadeIn[] = "fade in";
+        add_shared(dim, kFadeIn, share(clips::fade("", palette::kDim.with_alpha(0), palette::kDim, 0.25f)));
+        dim.set_default_state(kFadeIn);
+        black.object().set_active(false);
+        controller.BlackImage = black.object();
 
-    // Over everything until the start-up sequence ends.
-    auto& overlay = build_loading_overlay(scene, controller);
+        // Sharing, the tweet and the rating link; the settings panel's buttons reach it by its instance.
+        canvas.add_child("ShareAndRate").add_component<ShareAndRate>();
+    });
+    scene.build_later([parts](rt::Scene&) {
+        parts->chooser_layer = &build_chooser_layer(*parts->canvas, *parts->controller, *parts->settings, *parts->chooser, *parts->toggles);
+    });
+    scene.build_later([parts](rt::Scene&) {
+        auto& controller = *parts->controller;
+        auto& settings = *parts->settings;
+        auto& settings_panel = build_settings_panel(*parts->canvas, controller, settings, *parts->chooser);
 
-    std::vector<rt::SceneObject*> views;
-    for (long i = 0; i < controller.ScoreBoards.length(); ++i)
-        views.push_back(&controller.ScoreBoards.at(i));
-    keep_setting_button(setting_button, views, { &settings_panel, &chooser_layer, &overlay });
+        // The colour panel opens over the settings panel. It keeps its colours in the chooser's
+        // miniatures, which the chooser layer has built and linked to it above.
+        build_colour_panel(settings_panel, settings, controller);
 
-    // FIXME: the cover page stands in for the loading overlay peeling away: the page curl should
-    // move onto the loading overlay's pictures and start at the loading sequence's last row, so that
-    // one overlay goes instead of two.
-    build_cover_page(canvas, scene.runtime().screen_width(), scene.runtime().screen_height(), false_touch);
-    backdrop.wait();
+        auto& setting_button = *parts->setting_button;
+        settings.SettingButton = setting_button;
+        controller.SettingButton = setting_button;
+        controller.Settings = settings_panel;
+        parts->governor->settings = settings_panel;
+
+        wire_loading_overlay(parts->overlay, controller, *parts->false_touch);
+        std::vector<rt::SceneObject*> views;
+        for (long i = 0; i < controller.ScoreBoards.length(); ++i)
+            views.push_back(&controller.ScoreBoards.at(i));
+        keep_setting_button(setting_button, views, { &settings_panel, parts->chooser_layer, parts->overlay.root });
+    });
 }
 
 }

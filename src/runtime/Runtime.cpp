@@ -44,12 +44,36 @@ void Runtime::swap_scene(std::string const& name)
         Log::error("no scene named \"" + name + "\" to load");
         return;
     }
+    // The new scene is built before the old one goes, so a picture both show (the splash's, on
+    // the main scene's loading page) is held throughout and not painted a second time.
+    auto next = std::make_unique<Scene>(*this, name);
+    (*builder)(*next);
     m_events.focus(nullptr);
-    m_scene.reset();
-    m_scene = std::make_unique<Scene>(*this, name);
+    std::unique_ptr<Scene> old = std::move(m_scene);
+    m_scene = std::move(next);
+    old.reset();
     ++m_scene_loads;
-    (*builder)(*m_scene);
+    if (m_scene_build == SceneBuild::InSteps && m_scene->build_steps_left() > 0) {
+        m_step_due = false;
+        return;
+    }
+    while (m_scene->run_build_step({})) { }
     m_scene->wake({});
+}
+
+bool Runtime::build_step_frame()
+{
+    Scene& scene = *m_scene;
+    if (m_step_due)
+        scene.run_build_step({});
+    m_step_due = true;
+    if (scene.build_steps_left() == 0) {
+        scene.wake({});
+        return true;
+    }
+    if (m_draw)
+        m_draw(scene);
+    return false;
 }
 
 void Runtime::tick(double time_seconds)
@@ -63,9 +87,12 @@ void Runtime::tick(double time_seconds)
         swap_scene(name);
     }
 
+    Scene* scene = m_scene.get();
+    if (scene && !scene->live() && !build_step_frame())
+        return;
+
     m_input.latch();
 
-    Scene* scene = m_scene.get();
     if (!scene)
         return;
     float now = m_clock.time();

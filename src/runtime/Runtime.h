@@ -22,7 +22,11 @@ class TextCase;
 
 // Runs frames. One tick():
 // 0. the clock takes this frame's time; a scene requested by load_scene() in an earlier frame
-//    replaces the current one and wakes (its awake() calls see this frame's time);
+//    replaces the current one and wakes (its awake() calls see this frame's time). A scene built
+//    in steps (SceneBuild::InSteps) is drawn as it stands in the frame it replaces the old one,
+//    then builds one more step in each later frame, and only draws until its last step: its
+//    frames skip 1 to 6 and 8 and leave the input queued. It wakes in the frame of its last step,
+//    which goes on from 1 as any frame, so the scene's first frame comes when it is whole;
 // 1. input for this frame is latched;
 // 2. the event system routes pointer events to UI elements;
 // 3. pending start() calls, then update() of every enabled component;
@@ -40,6 +44,10 @@ public:
         // Upper case by the user's language.
         TextCase& text_case;
     };
+
+    // How a loaded scene is built: at once in the frame that loads it, or a step a frame (see
+    // Scene::build_later) so that no frame waits for the whole of a large scene.
+    enum class SceneBuild { AtOnce, InSteps };
 
     explicit Runtime(Services);
     ~Runtime();
@@ -69,8 +77,14 @@ public:
     Scene* scene() { return m_scene.get(); }
     // Asks for the scene named `name` to replace the current one at the next frame boundary.
     void load_scene(std::string name);
-    // Replaces the current scene now (start-up and tests).
+    // Replaces the current scene now (start-up and tests); built in steps, its later steps come
+    // in the frames that follow.
     void load_scene_now(std::string const& name);
+    // How the scenes loaded from now on are built; at once until the back end says otherwise.
+    void set_scene_build(SceneBuild build) { m_scene_build = build; }
+    SceneBuild scene_build() const { return m_scene_build; }
+    // Whether the current scene has woken: false while it is still being built in steps.
+    bool scene_ready() const { return m_scene && m_scene->live(); }
     std::optional<std::string> const& pending_scene() const { return m_pending_scene; }
     // Counts the scenes loaded so far, so a back end can tell a new scene from the one it last
     // drew even when both have the same name and revision.
@@ -83,6 +97,9 @@ public:
 
 private:
     void swap_scene(std::string const& name);
+    // A frame of a scene still being built in steps: its next step, then the draw only until the
+    // last step has run; true when the frame goes on as a woken scene's.
+    bool build_step_frame();
 
     Services m_services;
     Clock m_clock;
@@ -95,6 +112,9 @@ private:
     std::unique_ptr<Scene> m_scene;
     std::optional<std::string> m_pending_scene;
     std::uint64_t m_scene_loads { 0 };
+    SceneBuild m_scene_build { SceneBuild::AtOnce };
+    // The frame that loaded a scene built in steps draws what its builder built and no more.
+    bool m_step_due { false };
     std::function<void(Scene&)> m_draw;
     bool m_quit { false };
 };

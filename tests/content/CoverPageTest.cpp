@@ -1,9 +1,11 @@
-// The splash page over the main scene at start: it peels away by itself, a drag of its corner
-// curls it, and a short drag lets it fall back.
+// The splash page over the main scene at start, which carries the loading sequence's picture: it
+// peels away by itself as the sequence ends, a drag of its corner curls it, and a short drag lets
+// it fall back.
 
 #include "content/PagePeel.h"
 #include "content/Scenes.h"
 #include "core/GameController.h"
+#include "core/loading.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/testing/TestRuntime.h"
 #include "runtime/ui/EventSystem.h"
@@ -16,6 +18,7 @@
 #include <memory>
 #include <vector>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,9 +31,9 @@ protected:
         tr.frame();
     }
 
-    rt::SceneObject& cover() { return *tr.runtime().scene()->find("Canvas/CoverPage"); }
-    content::PagePeel& peel() { return *cover().get_component<content::PagePeel>(); }
-    rt::SceneObject& front() { return *cover().find("Corner/Front"); }
+    rt::SceneObject& cover() { return *tr.runtime().scene()->find("CoverPage"); }
+    content::PagePeel& peel() { return *cover().find("Page")->get_component<content::PagePeel>(); }
+    rt::SceneObject& front() { return *cover().find("Page/Corner/Front"); }
     float front_angle() { return front().transform().euler_angles().z; }
     std::string handler_at(rt::Vec2 point)
     {
@@ -50,6 +53,31 @@ protected:
     rt::TestRuntime tr;
 };
 
+}
+
+TEST_F(CoverPage, IsTheLoadingPictureAndTheOnlySplashPicture)
+{
+    // One page over everything: the loading sequence's picture for this (wide) screen is the
+    // page's, its narrow stand-in holds no picture, and the sequence's own root holds the dots.
+    auto& page = *cover().find("Page/Page");
+    EXPECT_EQ(loading::instance->Image1->parent(), &page);
+    EXPECT_EQ(loading::instance->image2->parent(), &page);
+    EXPECT_TRUE(loading::instance->Image1->active_self());
+    EXPECT_FALSE(loading::instance->image2->active_self());
+    EXPECT_EQ(loading::instance->image2->get_component<rt::Image>(), nullptr);
+    EXPECT_EQ(loading::instance->object().root().name(), "Loading");
+    int pictures = 0;
+    tr.runtime().scene()->visit_active([&](rt::SceneObject& o) {
+        auto* image = o.get_component<rt::Image>();
+        pictures += image && image->picture() && image->picture()->width == 1280 && image->picture()->height == 720;
+        return true;
+    });
+    EXPECT_EQ(pictures, 1) << "one full-screen picture: the page's front";
+    // The roots in draw order: the page and the dots over the canvas.
+    std::vector<std::string> roots;
+    for (auto const& root : tr.runtime().scene()->roots())
+        roots.push_back(root->name());
+    EXPECT_EQ(roots, (std::vector<std::string> { "Canvas", "CoverPage", "Loading" }));
 }
 
 TEST_F(CoverPage, RestsWithADogEarThenPeelsAwayByItself)

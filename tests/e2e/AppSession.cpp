@@ -8,6 +8,7 @@ AppSession::AppSession(rt::PrefStore& store, int screen_width, int screen_height
     : m_runtime(store, screen_width, screen_height)
 {
     content::register_scenes(m_runtime.runtime().scenes());
+    m_runtime.runtime().set_scene_build(rt::Runtime::SceneBuild::InSteps);
     m_runtime.runtime().load_scene_now("splash");
 }
 

@@ -4,8 +4,8 @@
 
 namespace e2e {
 
-// One run of the app as the program starts it, on a test runtime: the app's scenes registered and
-// the splash scene loaded. The store is the test's and outlives the session, so a test can read it
+// One run of the app as the program starts it, on a test runtime: the app's scenes registered, the
+// splash scene loaded, and scenes built a step a frame as the program builds them. The store is the test's and outlives the session, so a test can read it
 // whole or start the app again on what the last run left.
 class AppSession {
 public:

@@ -7,7 +7,10 @@
 namespace support {
 
 inline constexpr double kMainSceneSettled = 2.6;
-// From the launch: the splash's 1.5 s first.
-inline constexpr double kAppSettled = 1.5 + kMainSceneSettled;
+// The frames in which the program builds the main scene, a step each, before its first frame: six
+// at the splash's 30 frames a second, with room to spare.
+inline constexpr double kMainSceneBuilt = 0.3;
+// From the launch: the splash's 1.5 s and the main scene's build first.
+inline constexpr double kAppSettled = 1.5 + kMainSceneBuilt + kMainSceneSettled;
 
 }

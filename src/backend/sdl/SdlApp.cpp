@@ -294,6 +294,10 @@ bool SdlApp::start(std::string& error)
     if (m_options.fps)
         m_runtime->clock().set_target_frame_rate(*m_options.fps);
     m_runtime->set_draw_callback([this](rt::Scene& s) { on_draw(s); });
+    // Scenes are built a step a frame, so that no frame waits for the whole main scene; --board and
+    // --colours show their part of it at once, so they build it whole.
+    if (!m_options.board && !m_options.colours)
+        m_runtime->set_scene_build(rt::Runtime::SceneBuild::InSteps);
     m_runtime->load_scene_now(scene);
     if (m_options.board)
         content::show_board(*m_runtime->scene(), *m_options.board);

@@ -61,6 +61,20 @@ SceneObject& Scene::add_root(std::string name)
     return *m_roots.back();
 }
 
+void Scene::build_later(BuildStep step) { m_build_steps.push_back(std::move(step)); }
+
+bool Scene::run_build_step(Badge<Runtime>)
+{
+    if (m_build_steps.empty())
+        return false;
+    BuildStep step = std::move(m_build_steps.front());
+    m_build_steps.pop_front();
+    step(*this);
+    // What a step builds may show where nothing covers it.
+    mark_changed();
+    return true;
+}
+
 void Scene::visit_active(std::function<bool(SceneObject&)> const& visitor) const
 {
     // Iterative depth-first walk; returns early when the visitor says so.

@@ -7,6 +7,7 @@
 #include "runtime/time/StepSequence.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +40,15 @@ public:
     Runtime& runtime() const { return m_runtime; }
 
     SceneObject& add_root(std::string name);
+
+    // Building in steps. A builder may leave parts of its scene to later steps, each a function of
+    // the scene run in the order they were added (a step may add more). The runtime runs them all
+    // before the scene wakes: at once, or one a frame while it draws what is built so far (see
+    // Runtime::SceneBuild). Nothing wakes until the last step has run, so every object of a scene
+    // built in steps wakes in the same tree order as if it had been built at once.
+    using BuildStep = std::function<void(Scene&)>;
+    void build_later(BuildStep);
+    std::size_t build_steps_left() const { return m_build_steps.size(); }
     std::vector<std::unique_ptr<SceneObject>> const& roots() const { return m_roots; }
 
     // Lookups see active objects only (components found may be disabled).
@@ -89,6 +99,8 @@ public:
     // frame: wake() after a load, then the frame passes in the order Runtime::tick() calls them.
     // wake() wakes and enables every component of the active objects, in tree order.
     void wake(Badge<Runtime>);
+    // Runs the next build step; false when none was left.
+    bool run_build_step(Badge<Runtime>);
     void run_starts_and_updates(Badge<Runtime>);
     void run_due_invokes(Badge<Runtime>, float now);
     void run_due_sequences(Badge<Runtime>, float now);
@@ -150,6 +162,7 @@ private:
     Runtime& m_runtime;
     std::string m_name;
     std::vector<std::unique_ptr<SceneObject>> m_roots;
+    std::deque<BuildStep> m_build_steps;
     std::vector<Component*> m_components;
     LiveList<Component> m_starting;
     LiveList<Component> m_updating;
