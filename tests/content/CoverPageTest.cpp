@@ -135,13 +135,13 @@ TEST_F(CoverPage, ADragFarEnoughPeelsThePageAway)
     EXPECT_EQ(peel().phase(), content::PagePeel::Phase::Peeling);
     // The page holds its print and its back, full-screen pictures both, until it is gone.
     std::vector<std::weak_ptr<rt::Picture const>> pictures;
-    for (auto* image : { cover().find("Page/Picture")->get_component<rt::Image>(), front().get_component<rt::Image>() }) {
+    for (auto* image : { cover().find("Page/Page/Image1")->get_component<rt::Image>(), front().get_component<rt::Image>() }) {
         ASSERT_TRUE(image->picture());
         pictures.push_back(image->picture());
     }
     tr.run_for(1.0);
     EXPECT_FALSE(cover().active_self());
-    EXPECT_FALSE(cover().find("Page/Picture")->get_component<rt::Image>()->picture());
+    EXPECT_FALSE(cover().find("Page/Page/Image1")->get_component<rt::Image>()->picture());
     EXPECT_FALSE(front().get_component<rt::Image>()->picture());
     EXPECT_TRUE(pictures[1].expired()) << "the back had no other holder";
 }

@@ -8,6 +8,7 @@
 #include "content/PagePeel.h"
 #include "content/Scenes.h"
 #include "core/Keys.h"
+#include "core/Names.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/testing/TestRuntime.h"
 
@@ -41,11 +42,11 @@ TEST_P(MainSceneAtRest, LeavesTheRevisionAlone)
         tr.prefs().set_int(keys::DefaultBoard, GetParam().default_board);
     }
     content::register_scenes(tr.runtime().scenes());
-    tr.runtime().load_scene_now("myscene");
+    tr.runtime().load_scene_now(scenes::myscene);
     static_assert(kStartUpOver > support::kMainSceneSettled);
     tr.run_for(kStartUpOver);
     auto& scene = *tr.runtime().scene();
-    ASSERT_FALSE(scene.find("Canvas/CoverPage")->active_self()) << "the cover page is gone by now";
+    ASSERT_FALSE(scene.find("CoverPage")->active_self()) << "the cover page is gone by now";
 
     std::uint64_t settled = scene.revision();
     for (double t = 0; t < kLeftAlone; t += 0.5) {
