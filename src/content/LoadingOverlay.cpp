@@ -26,6 +26,8 @@ constexpr rt::Vec2 kCanvasSize { rt::Canvas::kWidth, rt::Canvas::kHeight };
 constexpr rt::Vec2 kGrabSize { 150, 150 };
 // The paper of the page's back: a cool light grey, so the back reads as paper over the navy.
 constexpr rt::Color kPaper = rt::Color::rgba8(226, 230, 240);
+// What the dog-eared corner shows of the table under the resting page.
+constexpr rt::Color kGround = rt::Color::rgba8(0, 0, 0);
 
 constexpr float kDotsY = 64;
 constexpr int kDots = 6;
@@ -69,6 +71,10 @@ LoadingOverlay build_loading_overlay(rt::Scene& scene)
     overlay.page = &page_root;
     // Fetched once for both uses: the front and the back of the page.
     rt::PictureRef front = splash_picture(shape);
+    // Presses go through it, as through the page, to what is being built under it.
+    auto& ground_image = make_image(page_root, "Ground", kCanvasSize * 0.5f, kCanvasSize, kGround);
+    ground_image.set_raycast_target(false);
+    auto& ground = ground_image.object();
     auto parts = build_page_curl(page_root, "Page", {}, kCanvasSize, page_back(front, kPaper, kBackMargin), CurlDrive::Handle);
     char const* shown = wide ? "Image1" : "image2";
     char const* other = wide ? "image2" : "Image1";
@@ -79,6 +85,7 @@ LoadingOverlay build_loading_overlay(rt::Scene& scene)
     auto& peel = parts.root->add_component<PagePeel>();
     peel.handle = *parts.handle;
     peel.page = page_root;
+    peel.ground = ground;
     peel.size = kCanvasSize;
     overlay.peel = &peel;
     overlay.corner_grab = &make_touch_area(*parts.root, "Corner grab", kGrabSize * 0.5f, kGrabSize, [&peel] { peel.grab(); }).object();

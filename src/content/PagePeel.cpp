@@ -52,6 +52,8 @@ void PagePeel::grab()
 
 void PagePeel::begin(Phase phase, rt::Vec3 from)
 {
+    if (phase == Phase::Peeling)
+        ground->set_active(false);
     m_phase = phase;
     m_phase_start = clock().time();
     m_from = from;

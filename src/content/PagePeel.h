@@ -20,6 +20,10 @@ public:
 
     rt::Ref<rt::SceneObject> handle { "handle" };
     rt::Ref<rt::SceneObject> page { "page" };
+    // An opaque ground under the resting page, so that what is built beneath it while it rests
+    // is never drawn (only the dog-eared corner would show of it); it goes as the page starts to
+    // peel, to show the board coming out from under the page.
+    rt::Ref<rt::SceneObject> ground { "ground" };
     // The page's size, for the distance that counts as peeled and the end of the peel.
     rt::Vec2 size { 1280, 720 };
     float peel_at { 1.9f };

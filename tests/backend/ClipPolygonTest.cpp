@@ -120,3 +120,28 @@ TEST(ClipPolygon, ContainsARectangleOnlyWhenNothingOfItIsCut)
     }
     EXPECT_FALSE(backend::contains({}, { 0, 0, 1, 1 }));
 }
+
+TEST(ClipPolygon, InscribedRectsLieInsideTheClipAndKeepAllButTheCutCorner)
+{
+    SDL_FRect page { 0, 0, 100, 60 };
+    auto inside = [](ClipPolygon const& clip, SDL_FRect const& r) { return backend::contains(clip, r); };
+    // A clip that holds the whole page gives the page; one that misses it gives nothing.
+    ClipPolygon whole { { -1, -1 }, { 101, -1 }, { 101, 61 }, { -1, 61 } };
+    auto rects = backend::inscribed_rects(whole, page);
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_EQ(rects[0].w, 100);
+    EXPECT_TRUE(backend::inscribed_rects({ { 200, 0 }, { 300, 0 }, { 300, 60 } }, page).empty());
+    // A dog-eared corner: the cut runs from (0, 50) to (10, 60); the page keeps two rectangles
+    // beside the 10 x 10 corner box, each inside the clip, together everything but that box.
+    ClipPolygon dog_ear { { 0, 0 }, { 100, 0 }, { 100, 60 }, { 10, 60 }, { 0, 50 } };
+    rects = backend::inscribed_rects(dog_ear, page);
+    ASSERT_EQ(rects.size(), 2u);
+    for (auto const& r : rects)
+        EXPECT_TRUE(inside(dog_ear, r)) << r.x << "," << r.y << " " << r.w << "x" << r.h;
+    EXPECT_FLOAT_EQ(rects[0].w * rects[0].h, 90 * 60); // right of the box
+    EXPECT_FLOAT_EQ(rects[1].w * rects[1].h, 100 * 50); // above the box
+    // A clip rotated inside the page: what is kept is still inside it, however little.
+    ClipPolygon diamond { { 50, 0 }, { 100, 30 }, { 50, 60 }, { 0, 30 } };
+    for (auto const& r : backend::inscribed_rects(diamond, page))
+        EXPECT_TRUE(r.w <= 0 || r.h <= 0 || inside(diamond, r));
+}

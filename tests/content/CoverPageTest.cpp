@@ -131,8 +131,12 @@ TEST_F(CoverPage, ADragCurlsThePageAndAShortOneFallsBack)
 
 TEST_F(CoverPage, ADragFarEnoughPeelsThePageAway)
 {
+    // The resting page lies on an opaque ground, so nothing built under it is drawn; the ground
+    // goes as the page starts to peel and the board shows from under it.
+    EXPECT_TRUE(cover().find("Ground")->active_self());
     tr.swipe({ 15, 15 }, { 600, 420 }, 0.2);
     EXPECT_EQ(peel().phase(), content::PagePeel::Phase::Peeling);
+    EXPECT_FALSE(cover().find("Ground")->active_self());
     // The page holds its print and its back, full-screen pictures both, until it is gone.
     std::vector<std::weak_ptr<rt::Picture const>> pictures;
     for (auto* image : { cover().find("Page/Page/Image1")->get_component<rt::Image>(), front().get_component<rt::Image>() }) {

@@ -1,5 +1,7 @@
 #include "backend/sdl/ClipPolygon.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstddef>
 
@@ -83,6 +85,43 @@ bool contains(ClipPolygon const& clip, SDL_FRect const& rect)
         }
     }
     return true;
+}
+
+std::vector<SDL_FRect> inscribed_rects(ClipPolygon const& clip, SDL_FRect const& rect)
+{
+    if (contains(clip, rect))
+        return { rect };
+    SDL_FPoint const corners[4] = { { rect.x, rect.y }, { rect.x + rect.w, rect.y }, { rect.x + rect.w, rect.y + rect.h }, { rect.x, rect.y + rect.h } };
+    ClipPolygon kept = intersect(ClipPolygon(std::begin(corners), std::end(corners)), clip);
+    if (kept.size() < 3)
+        return {};
+    auto is_corner = [&](SDL_FPoint p) {
+        return std::any_of(std::begin(corners), std::end(corners), [&](SDL_FPoint c) { return std::abs(c.x - p.x) < 1e-3f && std::abs(c.y - p.y) < 1e-3f; });
+    };
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    auto take = [&](SDL_FPoint p) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    };
+    for (auto const& c : corners) {
+        if (!contains(clip, SDL_FRect { c.x, c.y, 0, 0 }))
+            take(c);
+    }
+    for (auto const& p : kept) {
+        if (!is_corner(p))
+            take(p);
+    }
+    std::vector<SDL_FRect> rects;
+    // Beside the cut-off box across (left or right of it, whichever is wider) and along.
+    float left = x0 - rect.x, right = rect.x + rect.w - x1;
+    if (std::max(left, right) > 0)
+        rects.push_back(left >= right ? SDL_FRect { rect.x, rect.y, left, rect.h } : SDL_FRect { x1, rect.y, right, rect.h });
+    float top = y0 - rect.y, bottom = rect.y + rect.h - y1;
+    if (std::max(top, bottom) > 0)
+        rects.push_back(top >= bottom ? SDL_FRect { rect.x, rect.y, rect.w, top } : SDL_FRect { rect.x, y1, rect.w, bottom });
+    return rects;
 }
 
 void clip_mesh(Mesh const& in, ClipPolygon const& clip, Mesh& out)

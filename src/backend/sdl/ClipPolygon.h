@@ -19,6 +19,12 @@ ClipPolygon intersect(ClipPolygon const& subject, ClipPolygon const& clip);
 // within it as it is.
 bool contains(ClipPolygon const& clip, SDL_FRect const& rect);
 
+// Up to two rectangles that lie inside both `rect` and `clip` and cover as much of `rect` as a
+// cut corner or edge allows: `rect` itself when `clip` contains it, none when they do not meet.
+// What the clip cuts off lies within the bounding box of the cut-off corners of `rect` and the
+// corners of the cut; the rectangles are what `rect` keeps beside that box, across and along.
+std::vector<SDL_FRect> inscribed_rects(ClipPolygon const& clip, SDL_FRect const& rect);
+
 // Appends to `out` the triangles of `in` cut to `clip`, with colours and texture coordinates
 // interpolated along the cut edges (linearly in pixels, exact for a quad lying in the screen
 // plane). Triangles wholly inside go over unchanged; those wholly outside are dropped.

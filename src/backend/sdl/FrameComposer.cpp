@@ -78,12 +78,12 @@ void FrameComposer::begin(SDL_Rect clip, int output_width, int output_height)
     m_fetches.clear();
 }
 
-void FrameComposer::add(void const* key, int piece, SDL_Texture* texture, Texels texels, Mesh const& mesh, std::optional<SDL_FRect> const& outline)
+void FrameComposer::add(void const* key, int piece, SDL_Texture* texture, Texels texels, Mesh const& mesh, Outline const& outline)
 {
     add_item(key, piece, texture, texels, -1, mesh, outline);
 }
 
-void FrameComposer::add(void const* key, int piece, Fetch fetch, Mesh const& mesh, std::optional<SDL_FRect> const& outline)
+void FrameComposer::add(void const* key, int piece, Fetch fetch, Mesh const& mesh, Outline const& outline)
 {
     if (mesh.indices.empty())
         return;
@@ -91,7 +91,7 @@ void FrameComposer::add(void const* key, int piece, Fetch fetch, Mesh const& mes
     add_item(key, piece, nullptr, Texels::Translucent, static_cast<int>(m_fetches.size()) - 1, mesh, outline);
 }
 
-void FrameComposer::add_item(void const* key, int piece, SDL_Texture* texture, Texels texels, int fetch, Mesh const& mesh, std::optional<SDL_FRect> const& outline)
+void FrameComposer::add_item(void const* key, int piece, SDL_Texture* texture, Texels texels, int fetch, Mesh const& mesh, Outline const& outline)
 {
     if (mesh.indices.empty())
         return;
@@ -113,10 +113,11 @@ void FrameComposer::add_item(void const* key, int piece, SDL_Texture* texture, T
     item.visible = !empty(item.bounds);
     // An opaque axis-aligned rectangle covers every pixel wholly inside it with its own colour,
     // whatever was there.
-    if (outline) {
-        int x0 = static_cast<int>(std::ceil(outline->x)), y0 = static_cast<int>(std::ceil(outline->y));
-        SDL_Rect inside { x0, y0, static_cast<int>(std::floor(outline->x + outline->w)) - x0, static_cast<int>(std::floor(outline->y + outline->h)) - y0 };
-        item.inside = intersection(inside, m_clip);
+    for (int k = 0; k < outline.count; ++k) {
+        SDL_FRect const& r = outline.rects[static_cast<std::size_t>(k)];
+        int x0 = static_cast<int>(std::ceil(r.x)), y0 = static_cast<int>(std::ceil(r.y));
+        SDL_Rect inside { x0, y0, static_cast<int>(std::floor(r.x + r.w)) - x0, static_cast<int>(std::floor(r.y + r.h)) - y0 };
+        item.inside[static_cast<std::size_t>(k)] = intersection(inside, m_clip);
     }
     if (fetch < 0)
         settle_texture(item, texture, texels);
@@ -130,7 +131,7 @@ void FrameComposer::settle_texture(Item& item, SDL_Texture* texture, Texels texe
     item.texture = texture;
     item.texture_serial = serial_of(texture);
     bool solid = (texture == nullptr || texels == Texels::Opaque) && item.opaque_vertices;
-    item.opaque = solid ? item.inside : SDL_Rect {};
+    item.opaque = solid ? item.inside : std::array<SDL_Rect, 2> {};
     item.fetch = -1;
 }
 
@@ -175,8 +176,10 @@ void FrameComposer::cull()
             continue;
         }
         settle(*it);
-        if (!empty(it->opaque) && covers.size() < kMostCovers)
-            covers.push_back(it->opaque);
+        for (auto const& opaque : it->opaque) {
+            if (!empty(opaque) && covers.size() < kMostCovers)
+                covers.push_back(opaque);
+        }
     }
 }
 

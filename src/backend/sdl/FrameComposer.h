@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -25,6 +26,31 @@ namespace backend {
 // Each item has a key (what draws it and which of its pieces it is) that ties it to itself in the
 // last frame. Reordering is safe because items that share no pixel commute, and an item is cached
 // only when everything drawn before it that is not cached lies elsewhere.
+// Where an item fills every pixel with its own texels, in output pixels: its own rectangle when
+// it is one, flat and axis-aligned, or up to two rectangles inside it where a clip cuts it (a
+// page with a dog-eared corner still hides everything but the corner). None when not known.
+struct Outline {
+    std::array<SDL_FRect, 2> rects {};
+    int count { 0 };
+
+    Outline() = default;
+    Outline(SDL_FRect r)
+        : rects { r, SDL_FRect {} }
+        , count(1)
+    {
+    }
+    Outline(std::optional<SDL_FRect> const& r)
+    {
+        if (r)
+            *this = Outline(*r);
+    }
+    void add(SDL_FRect r)
+    {
+        if (count < static_cast<int>(rects.size()))
+            rects[static_cast<std::size_t>(count++)] = r;
+    }
+};
+
 class FrameComposer {
 public:
     explicit FrameComposer(SDL_Renderer*);
@@ -34,8 +60,8 @@ public:
     // One item: the triangles of `mesh` (indices from its own first vertex) with `texture`, which
     // is `Opaque` when every texel has full alpha.
     enum class Texels { Opaque, Translucent };
-    // `outline` is the item's rectangle in pixels when it is one, flat and axis-aligned.
-    void add(void const* key, int piece, SDL_Texture*, Texels, Mesh const& mesh, std::optional<SDL_FRect> const& outline);
+    // `outline` tells where the item covers what lies under it when its texels are opaque.
+    void add(void const* key, int piece, SDL_Texture*, Texels, Mesh const& mesh, Outline const& outline);
     // The same with a texture that is fetched only if some of the item shows: an item wholly
     // hidden by opaque items above it (a board behind an opaque page) never has its texture made.
     // The fetch runs during finish(), in order from the topmost item down, at most once.
@@ -44,7 +70,7 @@ public:
         Texels texels { Texels::Translucent };
     };
     using Fetch = std::function<Fetched()>;
-    void add(void const* key, int piece, Fetch, Mesh const& mesh, std::optional<SDL_FRect> const& outline);
+    void add(void const* key, int piece, Fetch, Mesh const& mesh, Outline const& outline);
 
     // Draws the frame onto the current target, cleared to black first.
     void finish();
@@ -81,12 +107,12 @@ private:
         std::uint32_t first_index;
         std::uint32_t index_count;
         SDL_Rect bounds;
-        SDL_Rect opaque; // empty when the item lets anything show through
+        std::array<SDL_Rect, 2> opaque; // empty when the item lets anything show through
         bool visible;
-        // Until the texture is known: whether every vertex has full alpha, the rectangle the
+        // Until the texture is known: whether every vertex has full alpha, the rectangles the
         // item covers wholly when its texels do, and the index of its fetch in m_fetches.
         bool opaque_vertices;
-        SDL_Rect inside;
+        std::array<SDL_Rect, 2> inside;
         int fetch;
     };
     struct Frame {
@@ -102,7 +128,7 @@ private:
     };
 
     static bool same(Frame const& a, Item const& x, Frame const& b, Item const& y);
-    void add_item(void const* key, int piece, SDL_Texture*, Texels, int fetch, Mesh const& mesh, std::optional<SDL_FRect> const& outline);
+    void add_item(void const* key, int piece, SDL_Texture*, Texels, int fetch, Mesh const& mesh, Outline const& outline);
     // Gives the item its texture (fetching it if it was added with a fetch) and its opaque part.
     void settle(Item&);
     void settle_texture(Item&, SDL_Texture*, Texels);

@@ -240,14 +240,14 @@ void Renderer::add(void const* key, rt::Affine const& world, Quad const& q, SDL_
     int w = 0, h = 0;
     if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0)
         w = h = 0;
-    add_piece(key, world, q, std::max(w, h), [&](Mesh const& mesh, std::optional<SDL_FRect> const& outline) {
+    add_piece(key, world, q, std::max(w, h), [&](Mesh const& mesh, Outline const& outline) {
         m_composer.add(key, m_piece_number, texture, texels, mesh, outline);
     });
 }
 
 void Renderer::add_picture(void const* key, rt::Affine const& world, Quad const& q, rt::PictureRef const& picture)
 {
-    add_piece(key, world, q, std::max(picture->width, picture->height), [&](Mesh const& mesh, std::optional<SDL_FRect> const& outline) {
+    add_piece(key, world, q, std::max(picture->width, picture->height), [&](Mesh const& mesh, Outline const& outline) {
         m_composer.add(
             key, m_piece_number,
             [this, picture]() {
@@ -259,7 +259,7 @@ void Renderer::add_picture(void const* key, rt::Affine const& world, Quad const&
 }
 
 void Renderer::add_piece(void const* key, rt::Affine const& world, Quad const& q, int texture_extent,
-    std::function<void(Mesh const&, std::optional<SDL_FRect> const&)> const& to_composer)
+    std::function<void(Mesh const&, Outline const&)> const& to_composer)
 {
     if (key != m_piece_key) {
         m_piece_key = key;
@@ -268,18 +268,22 @@ void Renderer::add_piece(void const* key, rt::Affine const& world, Quad const& q
     Quad sized = q;
     sized.texture_extent = texture_extent;
     m_piece.clear();
-    std::optional<SDL_FRect> outline;
+    std::optional<SDL_FRect> rect;
+    Outline outline;
     bool drawn = false;
     if (m_clips.empty()) {
-        drawn = m_projection->append(world, sized, m_piece, &outline);
+        drawn = m_projection->append(world, sized, m_piece, &rect);
+        outline = rect;
     } else {
         m_unclipped.clear();
-        drawn = m_projection->append(world, sized, m_unclipped, &outline);
+        drawn = m_projection->append(world, sized, m_unclipped, &rect);
         clip_mesh(m_unclipped, m_clips.back(), m_piece);
         // A cut quad covers less than its rectangle: it may hide what lies under it only where
-        // the clip leaves the whole rectangle.
-        if (outline && !contains(m_clips.back(), *outline))
-            outline.reset();
+        // the clip leaves it whole.
+        if (rect) {
+            for (auto const& inside : inscribed_rects(m_clips.back(), *rect))
+                outline.add(inside);
+        }
     }
     if (drawn)
         to_composer(m_piece, outline);

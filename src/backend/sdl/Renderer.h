@@ -47,7 +47,7 @@ private:
     // A picture's quad: its texture is made (and the picture painted) only if the quad shows.
     void add_picture(void const* key, rt::Affine const& world, Quad const&, rt::PictureRef const&);
     // What both share: `texture_extent` is the larger side of the texture in texels, or 0.
-    void add_piece(void const* key, rt::Affine const& world, Quad const&, int texture_extent, std::function<void(Mesh const&, std::optional<SDL_FRect> const&)> const& to_composer);
+    void add_piece(void const* key, rt::Affine const& world, Quad const&, int texture_extent, std::function<void(Mesh const&, Outline const&)> const& to_composer);
 
     SDL_Renderer* m_renderer;
     TextCache& m_text;
