@@ -1,4 +1,5 @@
 #include "backend/sdl/AppIdentity.h"
+#include "backend/sdl/XdgDirs.h"
 #include "backend/sdl/Options.h"
 #include "backend/sdl/SdlApp.h"
 #include "runtime/ui/Picture.h"
@@ -23,17 +24,8 @@ constexpr int kOwnMappingFrom = 256 * 1024;
 // (a relative XDG_CACHE_HOME is ignored, as the base directory rules say); empty without a home.
 std::filesystem::path cache_folder()
 {
-    std::filesystem::path base;
-    char const* cache = std::getenv("XDG_CACHE_HOME");
-    if (cache && *cache && std::filesystem::path(cache).is_absolute()) {
-        base = cache;
-    } else {
-        char const* home = std::getenv("HOME");
-        if (!home || !*home)
-            return {};
-        base = std::filesystem::path(home) / ".cache";
-    }
-    return base / backend::identity::kAppId;
+    std::filesystem::path base = backend::xdg_base_dir("XDG_CACHE_HOME", ".cache");
+    return base.empty() ? base : base / backend::identity::kAppId;
 }
 
 }

@@ -1,5 +1,7 @@
 #include "backend/sdl/WindowPlacement.h"
 
+#include "backend/sdl/XdgDirs.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -99,18 +101,8 @@ FittedPlacement fit_to_displays(WindowPlacement p, std::span<DisplayArea const> 
 
 std::filesystem::path window_placement_path(std::string_view app_id)
 {
-    std::filesystem::path base;
-    char const* config = std::getenv("XDG_CONFIG_HOME");
-    // The base directory spec says to ignore a relative XDG_CONFIG_HOME.
-    if (config && *config && std::filesystem::path(config).is_absolute()) {
-        base = config;
-    } else {
-        char const* home = std::getenv("HOME");
-        if (!home || !*home)
-            return {};
-        base = std::filesystem::path(home) / ".config";
-    }
-    return base / std::filesystem::path(app_id) / "window.ini";
+    std::filesystem::path base = xdg_base_dir("XDG_CONFIG_HOME", ".config");
+    return base.empty() ? base : base / std::filesystem::path(app_id) / "window.ini";
 }
 
 std::optional<WindowPlacement> load_window_placement(std::filesystem::path const& path)
