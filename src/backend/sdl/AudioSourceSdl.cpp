@@ -70,8 +70,6 @@ std::vector<std::int16_t> AudioSourceSdl::synthesize(std::string_view clip, int 
 AudioSourceSdl::AudioSourceSdl(Output output)
     : m_output(output)
 {
-    for (auto const& name : clip_names())
-        m_samples[name] = synthesize(name, kSampleRate);
 }
 
 void AudioSourceSdl::open_device()
@@ -89,6 +87,10 @@ void AudioSourceSdl::open_device()
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
+    // The clips are synthesised here, after the first frame is on screen rather than before it,
+    // and before any voice can point into them; a silent run never needs them.
+    for (auto const& name : clip_names())
+        m_samples[name] = synthesize(name, kSampleRate);
     m_available = true;
     close_mixer();
 }

@@ -53,8 +53,8 @@ private:
     // The device's callback: sums the playing voices into `out` and drops the finished ones.
     static void mix(void* self, Uint8* out, int bytes);
 
-    // A clip being played: its samples (owned by m_samples, which never changes after start) and
-    // how far it has got.
+    // A clip being played: its samples (owned by m_samples, filled once when the device is first
+    // opened and never changed after) and how far it has got.
     struct Voice {
         std::vector<std::int16_t> const* samples;
         std::size_t position;
