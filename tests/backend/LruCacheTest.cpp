@@ -55,3 +55,18 @@ TEST(LruCache, ReplacingAKeyReplacesItsCost)
     EXPECT_EQ(cache.size(), 0u);
     EXPECT_EQ(cache.cost(), 0u);
 }
+
+TEST(LruCache, OnTrimKeepsEveryEntryUntilTrimmed)
+{
+    // Entries put together for one frame all stay until the frame is done; trim() then keeps what
+    // eviction on insert would have kept.
+    LruCache<int, int> cache(2, 1000, LruCache<int, int>::Eviction::OnTrim);
+    for (int i = 0; i < 5; ++i)
+        cache.insert(i, i, 1);
+    EXPECT_EQ(cache.size(), 5u);
+    cache.trim();
+    EXPECT_EQ(cache.size(), 2u);
+    EXPECT_NE(cache.find(4), nullptr);
+    EXPECT_NE(cache.find(3), nullptr);
+    EXPECT_EQ(cache.find(2), nullptr);
+}

@@ -12,12 +12,18 @@ namespace backend {
 // frees it. The two most recently used entries always stay, even above the bounds: the renderer
 // batches quads by texture, so the texture it fetched just before may still wait to be drawn when
 // it fetches the next one.
+//
+// With `Eviction::OnTrim` nothing is dropped as entries come in, only by trim(): for a cache whose
+// entries must outlive a whole frame that is put together first and drawn at its end.
 template<typename Key, typename Value>
 class LruCache {
 public:
-    LruCache(std::size_t capacity, std::size_t max_cost)
+    enum class Eviction { OnInsert, OnTrim };
+
+    LruCache(std::size_t capacity, std::size_t max_cost, Eviction eviction = Eviction::OnInsert)
         : m_capacity(capacity)
         , m_max_cost(max_cost)
+        , m_eviction(eviction)
     {
     }
 
@@ -37,9 +43,16 @@ public:
         m_order.push_front(Entry { key, std::move(value), cost });
         m_index.emplace(std::move(key), m_order.begin());
         m_cost += cost;
+        if (m_eviction == Eviction::OnInsert)
+            trim();
+        return m_order.front().value;
+    }
+
+    // Drops the least recently used entries until the bounds hold (the two newest always stay).
+    void trim()
+    {
         while (m_order.size() > 2 && (m_order.size() > m_capacity || m_cost > m_max_cost))
             drop(std::prev(m_order.end()));
-        return m_order.front().value;
     }
 
     void erase(Key const& key)
@@ -88,6 +101,7 @@ private:
 
     std::size_t m_capacity;
     std::size_t m_max_cost;
+    Eviction m_eviction;
     std::size_t m_cost { 0 };
     std::list<Entry> m_order;
     std::map<Key, Iterator> m_index;

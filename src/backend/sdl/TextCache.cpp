@@ -21,8 +21,6 @@ constexpr std::size_t kMaxBytes = 48u << 20;
 // The bounds hold between frames: within one, every face it fetched stays (see begin_frame).
 constexpr std::size_t kMaxFaces = 12;
 constexpr std::size_t kMaxFaceBytes = 5u << 19;
-// The face LRU's own bounds, never reached: begin_frame() trims it to the ones above.
-constexpr std::size_t kUnbounded = static_cast<std::size_t>(-1);
 // The widest and tallest texture asked for when the renderer states no limit of its own.
 constexpr int kLargestTexture = 16384;
 // A text that does not fit is made smaller down to this share of its size, then cut.
@@ -109,7 +107,7 @@ TextCache::TextCache(SDL_Renderer* renderer, FontPtr regular, FontPtr bold)
     , m_fallback(m_regular.get(), m_bold.get())
     , m_shaper(m_fallback)
     , m_cache(kMaxTextures, kMaxBytes)
-    , m_faces(kUnbounded, kUnbounded)
+    , m_faces(kMaxFaces, kMaxFaceBytes, LruCache<Key, Rendered>::Eviction::OnTrim)
     , m_largest_width(kLargestTexture)
     , m_largest_height(kLargestTexture)
 {
@@ -238,18 +236,7 @@ void TextCache::begin_frame()
     // them: the frame composer draws a whole frame's quads at its end, so a face dropped while a
     // frame is put together would leave that frame drawing a freed texture (or whatever texture
     // was made at its address since).
-    std::size_t kept = 0, cost = 0;
-    bool full = false;
-    m_faces.erase_if([&](Key const&, Rendered const& face) {
-        std::size_t bytes = static_cast<std::size_t>(face.width) * static_cast<std::size_t>(face.height) * 4 + 64;
-        // The two most recent always stay, as in LruCache; past the first that does not fit, none.
-        full = full || (kept >= 2 && (kept >= kMaxFaces || cost + bytes > kMaxFaceBytes));
-        if (full)
-            return true;
-        ++kept;
-        cost += bytes;
-        return false;
-    });
+    m_faces.trim();
 }
 
 TextCache::Rendered const* TextCache::get_face(std::string const& text, rt::FontWeight weight, Key const& key, int pixel_size, int max_width)
