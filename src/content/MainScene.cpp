@@ -29,7 +29,6 @@
 #include "settings/ShareAndRate.h"
 #include "settings/settingManager.h"
 
-#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,9 +73,6 @@ void build_main_scene(rt::Scene& scene)
     parts->overlay = build_loading_overlay(scene);
 
     scene.build_later([parts](rt::Scene&) {
-        // The largest picture is painted beside the building of board 1, which paints the others;
-        // within this step, so that no painting runs beside a frame's drawing.
-        auto backdrop = std::async(std::launch::async, artwork::side_backdrop);
         auto& canvas = *parts->canvas;
         // The controllers come first so that they wake before anything they look after.
         parts->controller = &canvas.add_child("GameController").add_component<GameController>();
@@ -89,7 +85,6 @@ void build_main_scene(rt::Scene& scene)
         // The five board views, index 0..4; the controller's start shows board 1.
         parts->boards = &make_object(canvas, "ScoreBoards", kCanvasCentre, kCanvasSize);
         parts->controller->ScoreBoards.push_back(build_board1_view(*parts->boards, *parts->controller));
-        backdrop.wait();
     });
     scene.build_later([parts](rt::Scene&) { parts->controller->ScoreBoards.push_back(build_board2_view(*parts->boards, *parts->controller)); });
     // Boards 3 to 5 are small beside the flip-card boards: one step.
