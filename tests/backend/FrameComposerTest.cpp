@@ -19,6 +19,8 @@ constexpr int kHeight = 90;
 struct Box {
     float x, y, w, h;
     SDL_Color colour;
+    // Which of kKeys draws it; by default the one of its place in the frame.
+    int key { -1 };
 };
 
 backend::Mesh mesh_of(Box const& b)
@@ -31,44 +33,54 @@ backend::Mesh mesh_of(Box const& b)
 }
 
 // Draws frames through a composer that remembers earlier frames, and checks each against the same
-// frame drawn by a composer that has seen nothing before (so it draws every item in order).
+// frame drawn by a composer that has seen nothing before (so it draws every item in order), on an
+// output of its own. The remembering composer's output is a surface, which keeps what was drawn on
+// it: with Output::Kept the composer may draw only where a frame changed.
 class FrameComposerFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(m_surface, nullptr) << SDL_GetError();
-        m_renderer = SDL_CreateSoftwareRenderer(m_surface);
-        ASSERT_NE(m_renderer, nullptr) << SDL_GetError();
+        for (int k = 0; k < 2; ++k) {
+            m_surfaces[k] = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+            ASSERT_NE(m_surfaces[k], nullptr) << SDL_GetError();
+            m_renderers[k] = SDL_CreateSoftwareRenderer(m_surfaces[k]);
+            ASSERT_NE(m_renderers[k], nullptr) << SDL_GetError();
+        }
+        m_renderer = m_renderers[0];
         m_composer.emplace(m_renderer);
     }
     void TearDown() override
     {
         m_composer.reset();
-        SDL_DestroyRenderer(m_renderer);
-        SDL_FreeSurface(m_surface);
+        for (int k = 0; k < 2; ++k) {
+            SDL_DestroyRenderer(m_renderers[k]);
+            SDL_FreeSurface(m_surfaces[k]);
+        }
     }
 
-    std::vector<Uint32> draw(backend::FrameComposer& composer, std::vector<Box> const& boxes)
+    std::vector<Uint32> draw(backend::FrameComposer& composer, SDL_Renderer* renderer, std::vector<Box> const& boxes, SDL_Rect clip = { 0, 0, kWidth, kHeight })
     {
-        composer.begin({ 0, 0, kWidth, kHeight }, kWidth, kHeight);
+        composer.begin(clip, kWidth, kHeight);
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             auto const& b = boxes[i];
-            composer.add(&kKeys[i], 0, nullptr, backend::FrameComposer::Texels::Opaque, mesh_of(b), SDL_FRect { b.x, b.y, b.w, b.h });
+            composer.add(&kKeys[b.key >= 0 ? static_cast<std::size_t>(b.key) : i], 0, nullptr, backend::FrameComposer::Texels::Opaque, mesh_of(b), SDL_FRect { b.x, b.y, b.w, b.h });
         }
         composer.finish();
         std::vector<Uint32> pixels(static_cast<std::size_t>(kWidth * kHeight));
-        SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWidth * 4);
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWidth * 4);
         return pixels;
     }
 
     // The frame through the remembering composer, which must look as if drawn whole.
-    backend::FrameComposer::Stats frame(std::vector<Box> const& boxes)
+    backend::FrameComposer::Stats frame(std::vector<Box> const& boxes, SDL_Rect clip = { 0, 0, kWidth, kHeight })
     {
-        auto composed = draw(*m_composer, boxes);
+        auto composed = draw(*m_composer, m_renderer, boxes, clip);
         auto stats = m_composer->last_stats();
-        backend::FrameComposer fresh(m_renderer);
-        auto whole = draw(fresh, boxes);
+        // What is not drawn this frame is left as it was: start the fresh output from a colour
+        // that no frame draws, so that a gap shows.
+        SDL_FillRect(m_surfaces[1], nullptr, SDL_MapRGB(m_surfaces[1]->format, 255, 0, 255));
+        backend::FrameComposer fresh(m_renderers[1]);
+        auto whole = draw(fresh, m_renderers[1], boxes, clip);
         EXPECT_EQ(composed, whole);
         return stats;
     }
@@ -77,8 +89,19 @@ protected:
     SDL_Renderer* renderer() const { return m_renderer; }
 
 private:
-    SDL_Surface* m_surface { nullptr };
+    SDL_Surface* m_surfaces[2] {};
+    SDL_Renderer* m_renderers[2] {};
     SDL_Renderer* m_renderer { nullptr };
+};
+
+// The same, once for an output that is undefined after each frame and once for one that keeps it.
+class FrameComposerOutputs : public FrameComposerFixture, public ::testing::WithParamInterface<backend::FrameComposer::Output> {
+protected:
+    void SetUp() override
+    {
+        FrameComposerFixture::SetUp();
+        m_composer->set_output(GetParam());
+    }
 };
 
 constexpr SDL_Color kBackground { 20, 30, 60, 255 };
@@ -106,7 +129,7 @@ TEST_F(FrameComposerFixture, LeavesOutWhatOpaqueItemsAboveCoverTogether)
     EXPECT_EQ(stats.culled, 0);
 }
 
-TEST_F(FrameComposerFixture, MovingItemsOverStillLayersLookAsIfDrawnWhole)
+TEST_P(FrameComposerOutputs, MovingItemsOverStillLayersLookAsIfDrawnWhole)
 {
     // The blue card moves, then both, then the red one alone, then they stop; a half changes colour
     // under them at the end. Every frame must equal the same frame drawn whole.
@@ -201,4 +224,73 @@ TEST_F(FrameComposerFixture, FetchesTheTexturesOfShowingItemsOnlyFromTheTopDown)
     EXPECT_EQ(fetched, (std::vector<std::string> { "page", "card", "red", "blue" }));
     EXPECT_EQ(stats.culled, 0);
     SDL_DestroyTexture(texture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, FrameComposerOutputs,
+    ::testing::Values(backend::FrameComposer::Output::Undefined, backend::FrameComposer::Output::Kept),
+    [](auto const& info) { return info.param == backend::FrameComposer::Output::Kept ? std::string("Kept") : std::string("Undefined"); });
+
+// An output that keeps the last frame is drawn only where the frame changed, and damage() names
+// those areas; whatever may have changed anywhere brings back a whole frame.
+TEST_F(FrameComposerFixture, AKeptOutputIsDrawnOnlyWhereTheFrameChanged)
+{
+    m_composer->set_output(backend::FrameComposer::Output::Kept);
+    using Rects = std::vector<SDL_Rect>;
+    Rects const whole { { 0, 0, kWidth, kHeight } };
+    auto rects = [](Rects const& r) {
+        std::string text;
+        for (auto const& x : r)
+            text += "(" + std::to_string(x.x) + "," + std::to_string(x.y) + " " + std::to_string(x.w) + "x" + std::to_string(x.h) + ")";
+        return text;
+    };
+    auto swapped = board(24, 20);
+    swapped[2].key = 2;
+    swapped[5].key = 5;
+    std::swap(swapped[2], swapped[5]); // the card now over the shade it lay under
+    auto unshaded = board(28, 24);
+    unshaded.pop_back();
+    SDL_Rect const inset { 4, 0, kWidth - 8, kHeight };
+    struct Case {
+        char const* what;
+        std::vector<Box> boxes;
+        Rects damage;
+        bool invalidate { false };
+        SDL_Rect clip { 0, 0, kWidth, kHeight };
+    };
+    std::vector<Case> const cases {
+        { "the first frame", board(20, 20), whole },
+        // The blue card's bounds (a pixel of margin round 25..55 x 20..60) before and after.
+        { "the blue card moves down", board(24, 20), { { 24, 19, 32, 46 } } },
+        { "nothing changes", board(24, 20), {} },
+        { "both cards move", board(28, 24), { { 24, 23, 32, 46 }, { 104, 19, 32, 46 } } },
+        { "the shade goes", unshaded, { { 19, 59, 122, 12 } } },
+        { "the shade comes back", board(28, 24), { { 19, 59, 122, 12 } } },
+        { "two items change places", swapped, whole },
+        { "the halves change colour", board(24, 20, SDL_Color { 90, 140, 250, 255 }), whole },
+        { "the output was drawn on", board(20, 20, SDL_Color { 90, 140, 250, 255 }), whole, true },
+        { "the canvas clip changes", board(20, 20, SDL_Color { 90, 140, 250, 255 }), whole, false, inset },
+        { "the card moves in the new clip", board(22, 20, SDL_Color { 90, 140, 250, 255 }), { { 24, 19, 32, 44 } }, false, inset },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.invalidate)
+            m_composer->invalidate_output();
+        auto stats = frame(c.boxes, c.clip);
+        EXPECT_EQ(stats.drawn_whole, rects(c.damage) == rects(whole));
+        EXPECT_EQ(rects(m_composer->damage()), rects(c.damage));
+    }
+}
+
+// What a moving card costs on a kept output: the layers copied and the card drawn inside its old
+// and new bounds only, with the part of the shade that reaches into them.
+TEST_F(FrameComposerFixture, CountsThePixelsOfAFrameDrawnWhereItChanged)
+{
+    m_composer->set_output(backend::FrameComposer::Output::Kept);
+    frame(board(20, 20));
+    frame(board(24, 20));
+    auto stats = frame(board(28, 20));
+    ASSERT_FALSE(stats.drawn_whole);
+    // Old and new bounds: 24..56 x 23..69; the shade's bounds 19..141 x 59..71 reach into them.
+    EXPECT_EQ(stats.copied_pixels, 32 * 46);
+    EXPECT_EQ(stats.drawn_pixels, 32 * 42 + 32 * 10);
 }

@@ -67,7 +67,16 @@ void FrameComposer::reset_textures()
     m_previous.clear();
     m_cache_whole = false;
     m_cache_failed = false;
+    m_output_holds_previous = false;
 }
+
+void FrameComposer::set_output(Output output)
+{
+    m_output = output;
+    m_output_holds_previous = false;
+}
+
+void FrameComposer::invalidate_output() { m_output_holds_previous = false; }
 
 void FrameComposer::begin(SDL_Rect clip, int output_width, int output_height)
 {
@@ -230,50 +239,47 @@ bool FrameComposer::make_cache_texture()
     return true;
 }
 
-std::optional<std::vector<SDL_Rect>> FrameComposer::cache_damage(std::vector<std::size_t> const& cacheable) const
+std::optional<std::vector<SDL_Rect>> FrameComposer::difference(Frame const& a, std::vector<std::size_t> const& before, Frame const& b,
+    std::vector<std::size_t> const& now)
 {
-    if (!m_cache_whole)
-        return std::nullopt;
-    std::map<std::pair<void const*, int>, std::size_t> cached;
-    for (std::size_t k = 0; k < m_cached.items.size(); ++k)
-        cached.emplace(std::pair { m_cached.items[k].key, m_cached.items[k].piece }, k);
+    std::map<std::pair<void const*, int>, std::size_t> earlier;
+    for (std::size_t k = 0; k < before.size(); ++k)
+        earlier.emplace(std::pair { a.items[before[k]].key, a.items[before[k]].piece }, k);
     std::vector<SDL_Rect> damage;
-    std::vector<bool> kept(m_cached.items.size(), false);
+    std::vector<bool> kept(before.size(), false);
     std::size_t last = 0;
     bool first = true;
-    for (std::size_t i : cacheable) {
-        Item const& item = m_frame.items[i];
-        auto found = cached.find({ item.key, item.piece });
-        if (found == cached.end()) {
+    for (std::size_t i : now) {
+        Item const& item = b.items[i];
+        auto found = earlier.find({ item.key, item.piece });
+        if (found == earlier.end()) {
             damage.push_back(item.bounds);
             continue;
         }
-        // Items that changed places: the layers are drawn anew.
         if (!first && found->second < last)
             return std::nullopt;
         first = false;
         last = found->second;
         kept[found->second] = true;
-        Item const& old = m_cached.items[found->second];
-        if (!same(m_frame, item, m_cached, old)) {
+        Item const& old = a.items[before[found->second]];
+        if (!same(b, item, a, old)) {
             damage.push_back(item.bounds);
             damage.push_back(old.bounds);
         }
     }
     for (std::size_t k = 0; k < kept.size(); ++k) {
         if (!kept[k])
-            damage.push_back(m_cached.items[k].bounds);
+            damage.push_back(a.items[before[k]].bounds);
     }
-    // Overlapping damage becomes one rectangle, so nothing is drawn twice into the layers.
     for (bool merged = true; merged;) {
         merged = false;
-        for (std::size_t a = 0; a < damage.size() && !merged; ++a) {
-            for (std::size_t b = a + 1; b < damage.size() && !merged; ++b) {
-                if (overlaps(damage[a], damage[b])) {
+        for (std::size_t i = 0; i < damage.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < damage.size() && !merged; ++j) {
+                if (overlaps(damage[i], damage[j])) {
                     SDL_Rect u;
-                    SDL_UnionRect(&damage[a], &damage[b], &u);
-                    damage[a] = u;
-                    damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(b));
+                    SDL_UnionRect(&damage[i], &damage[j], &u);
+                    damage[i] = u;
+                    damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(j));
                     merged = true;
                 }
             }
@@ -283,10 +289,45 @@ std::optional<std::vector<SDL_Rect>> FrameComposer::cache_damage(std::vector<std
     return damage;
 }
 
+std::optional<std::vector<SDL_Rect>> FrameComposer::cache_damage(std::vector<std::size_t> const& cacheable) const
+{
+    if (!m_cache_whole)
+        return std::nullopt;
+    std::vector<std::size_t> all(m_cached.items.size());
+    for (std::size_t k = 0; k < all.size(); ++k)
+        all[k] = k;
+    return difference(m_cached, all, m_frame, cacheable);
+}
+
+std::optional<std::vector<SDL_Rect>> FrameComposer::output_damage(std::vector<std::size_t> const& visible) const
+{
+    bool same_place = m_previous_width == m_width && m_previous_height == m_height && SDL_RectEquals(&m_previous_clip, &m_clip);
+    if (m_output != Output::Kept || !m_output_holds_previous || !same_place)
+        return std::nullopt;
+    std::vector<std::size_t> drawn;
+    for (std::size_t k = 0; k < m_previous.items.size(); ++k) {
+        if (m_previous.items[k].visible)
+            drawn.push_back(k);
+    }
+    auto damage = difference(m_previous, drawn, m_frame, visible);
+    // Much of the output changed: drawing it whole costs no more, and presents at once.
+    double damaged = 0;
+    if (damage) {
+        for (auto const& r : *damage)
+            damaged += area(r);
+    }
+    if (damaged > 0.5 * m_width * m_height)
+        return std::nullopt;
+    return damage;
+}
+
 bool FrameComposer::update_cache(std::vector<std::size_t> const& cacheable)
 {
     if (m_cache_failed || !make_cache_texture())
         return false;
+    // Items are cut to the canvas: in another canvas the layers' letterbox is wrong.
+    if (!SDL_RectEquals(&m_cached_clip, &m_clip))
+        m_cache_whole = false;
     auto damage = cache_damage(cacheable);
     if (damage && damage->empty())
         return true;
@@ -345,6 +386,7 @@ bool FrameComposer::update_cache(std::vector<std::size_t> const& cacheable)
         m_cached.items.push_back(item);
     }
     m_cache_whole = true;
+    m_cached_clip = m_clip;
     m_stats.built_static_layers = true;
     m_stats.redrawn_areas = static_cast<int>(areas.size());
     return true;
@@ -391,20 +433,54 @@ void FrameComposer::finish()
         cacheable_pixels += static_cast<double>(m_frame.items[i].bounds.w) * m_frame.items[i].bounds.h;
     bool from_cache = cacheable_pixels > static_cast<double>(m_width) * m_height && (m_cache || !rest.empty()) && update_cache(cacheable);
 
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    if (from_cache) {
-        // The layers cover the whole output, letterbox included: no clear needed.
-        SDL_RenderCopy(m_renderer, m_cache.get(), nullptr, nullptr);
+    std::vector<std::size_t> const& drawn = from_cache ? rest : visible;
+    if (from_cache)
         m_stats.from_static_layers = static_cast<int>(cacheable.size());
-        m_stats.copied_pixels = area({ 0, 0, m_width, m_height });
+    m_damage.clear();
+    if (auto areas = output_damage(visible)) {
+        // The output holds the last frame: each changed area is brought to this one, from the
+        // static layers (or black) and what is drawn over them, cut to the area.
+        m_stats.drawn_whole = false;
+        std::vector<std::size_t> reaching;
+        for (auto const& area : *areas) {
+            SDL_RenderSetClipRect(m_renderer, &area);
+            if (from_cache) {
+                SDL_RenderCopy(m_renderer, m_cache.get(), &area, &area);
+                m_stats.copied_pixels += FrameComposer::area(area);
+            } else {
+                SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+                SDL_RenderFillRect(m_renderer, &area);
+            }
+            SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+            reaching.clear();
+            for (std::size_t i : drawn) {
+                if (overlaps(m_frame.items[i].bounds, area))
+                    reaching.push_back(i);
+            }
+            m_stats.drawn_pixels += submit(reaching, area);
+        }
+        m_damage = std::move(*areas);
     } else {
-        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-        SDL_RenderClear(m_renderer);
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        if (from_cache) {
+            // The layers cover the whole output, letterbox included: no clear needed.
+            SDL_RenderCopy(m_renderer, m_cache.get(), nullptr, nullptr);
+            m_stats.copied_pixels = area({ 0, 0, m_width, m_height });
+        } else {
+            SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+            SDL_RenderClear(m_renderer);
+        }
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        SDL_RenderSetClipRect(m_renderer, &m_clip);
+        m_stats.drawn_pixels = submit(drawn, m_clip);
+        m_damage.push_back({ 0, 0, m_width, m_height });
     }
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-    SDL_RenderSetClipRect(m_renderer, &m_clip);
-    m_stats.drawn_pixels = submit(from_cache ? rest : visible, m_clip);
     SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_output_holds_previous = m_output == Output::Kept;
+    m_previous_clip = m_clip;
+    m_previous_width = m_width;
+    m_previous_height = m_height;
     std::swap(m_previous, m_frame);
     // The fetches hold what they would fetch (a picture); nothing is kept past the frame.
     m_fetches.clear();

@@ -72,8 +72,23 @@ public:
     using Fetch = std::function<Fetched()>;
     void add(void const* key, int piece, Fetch, Mesh const& mesh, Outline const& outline);
 
-    // Draws the frame onto the current target, cleared to black first.
+    // Draws the frame onto the current target, cleared to black first; where the output kept the
+    // last frame, only what differs from it.
     void finish();
+
+    // Whether the output still holds what the last finish() drew when the next one starts. Most
+    // back buffers are undefined after a present (Undefined, the default), so every frame is drawn
+    // whole. A presenter that copies the damage out and leaves its back buffer as drawn says Kept:
+    // a frame then draws only the areas where it differs from the last one, from the static layers
+    // and the items that moved, and damage() tells which areas to present.
+    enum class Output { Undefined, Kept };
+    void set_output(Output);
+    // The output no longer holds the last frame (something else drew on it): the next frame is
+    // drawn whole.
+    void invalidate_output();
+    // Where the last finish() changed the output, in output pixels; the whole output when it drew
+    // the frame whole, nothing when the frame equals the last one.
+    std::vector<SDL_Rect> const& damage() const { return m_damage; }
 
     // Forgets the static layers (the renderer lost its textures, or the caller's textures changed).
     void reset_textures();
@@ -92,6 +107,8 @@ public:
         double layer_pixels { 0 };
         // Items whose texture was fetched once they were seen to show.
         int fetched { 0 };
+        // Whether the frame was drawn over the whole output, not only where it changed.
+        bool drawn_whole { true };
     };
     Stats const& last_stats() const { return m_stats; }
 
@@ -138,9 +155,18 @@ private:
     double submit(std::vector<std::size_t> const& items, SDL_Rect const& within);
     static double area(SDL_Rect const&);
     bool make_cache_texture();
+    // Where drawing `now` (indices into b's items, in draw order) differs from drawing `before` (into
+    // a's): the bounds of the items that came, went or changed, old and new, merged where they
+    // overlap so that nothing is drawn twice. Nullopt when items changed places, which may change
+    // any pixel they share.
+    static std::optional<std::vector<SDL_Rect>> difference(Frame const& a, std::vector<std::size_t> const& before, Frame const& b,
+        std::vector<std::size_t> const& now);
     // Where the static layers differ from what `cacheable` draws; nullopt when they must be drawn
     // anew whole.
     std::optional<std::vector<SDL_Rect>> cache_damage(std::vector<std::size_t> const& cacheable) const;
+    // Where the output differs from the last frame, when it kept it; nullopt when it must be drawn
+    // whole.
+    std::optional<std::vector<SDL_Rect>> output_damage(std::vector<std::size_t> const& visible) const;
     // Brings the static layers to what `cacheable` draws, redrawing only where they differ.
     bool update_cache(std::vector<std::size_t> const& cacheable);
 
@@ -159,9 +185,18 @@ private:
     Frame m_cached;
     int m_cache_width { 0 };
     int m_cache_height { 0 };
-    // The texture holds exactly what m_cached draws.
+    // The texture holds exactly what m_cached draws, in this canvas clip.
     bool m_cache_whole { false };
+    SDL_Rect m_cached_clip {};
     bool m_cache_failed { false };
+    // The output: whether it keeps frames, and whether it holds m_previous drawn in this clip and
+    // size.
+    Output m_output { Output::Undefined };
+    bool m_output_holds_previous { false };
+    SDL_Rect m_previous_clip {};
+    int m_previous_width { 0 };
+    int m_previous_height { 0 };
+    std::vector<SDL_Rect> m_damage;
     Mesh m_batch;
     Stats m_stats;
 };

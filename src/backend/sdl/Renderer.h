@@ -36,6 +36,11 @@ public:
     void draw(rt::Scene const&, rt::Canvas const&, int output_height);
     // Forgets every texture (after the renderer lost them).
     void reset_textures();
+    // Whether the output keeps the last frame, so that a frame draws only where it changed; that
+    // something else drew on it; where the last frame changed it (see FrameComposer).
+    void set_output(FrameComposer::Output output) { m_composer.set_output(output); }
+    void invalidate_output() { m_composer.invalidate_output(); }
+    std::vector<SDL_Rect> const& damage() const { return m_composer.damage(); }
 
 private:
     void visit(rt::SceneObject const&, rt::Affine const& world);

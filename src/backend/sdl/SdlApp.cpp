@@ -151,6 +151,8 @@ bool SdlApp::start_video(std::string& error)
         return false;
     }
     m_draw = std::make_unique<Renderer>(m_renderer.get(), *m_text, software ? Projection::Triangles::SoftwareSafe : Projection::Triangles::Any);
+    m_presenter = std::make_unique<Presenter>(m_window.get(), m_renderer.get());
+    m_draw->set_output(m_presenter->output());
     return true;
 }
 
@@ -398,6 +400,7 @@ void SdlApp::handle(SDL_Event const& e, bool& urgent)
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
             update_output_size();
+            m_presenter->whole_next();
             track_placement();
             urgent = true;
             break;
@@ -408,6 +411,7 @@ void SdlApp::handle(SDL_Event const& e, bool& urgent)
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
             m_force_draw = true;
+            m_presenter->whole_next();
             urgent = true;
             break;
         default:
@@ -417,6 +421,7 @@ void SdlApp::handle(SDL_Event const& e, bool& urgent)
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
         m_draw->reset_textures();
+        m_presenter->whole_next();
         m_force_draw = true;
         urgent = true;
         break;
@@ -554,6 +559,8 @@ void SdlApp::on_draw(rt::Scene& scene)
     std::uint64_t load = m_runtime->scene_loads();
     if (!m_force_draw && load == m_drawn_scene_load && scene.revision() == m_drawn_revision)
         return;
+    if (m_presenter->before_draw() == FrameComposer::Output::Undefined)
+        m_draw->invalidate_output();
     m_draw->draw(scene, m_runtime->canvas(), m_output_height);
     m_drawn_scene_load = load;
     m_drawn_revision = scene.revision();
@@ -649,6 +656,8 @@ int SdlApp::run()
                 // No scene drew this frame; the picture is the empty letterbox.
                 SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, 255);
                 SDL_RenderClear(m_renderer.get());
+                m_draw->invalidate_output();
+                m_presenter->whole_next();
             }
             auto const& path = *m_runner->capture();
             if (!write_png(path, error)) {
@@ -662,7 +671,7 @@ int SdlApp::run()
             m_drew = true;
         }
         if (m_drew) {
-            SDL_RenderPresent(m_renderer.get());
+            m_presenter->present(m_draw->damage());
             if (!m_presented_once) {
                 m_presented_once = true;
                 if (m_options.report_first_frame)

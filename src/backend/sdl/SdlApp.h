@@ -4,6 +4,7 @@
 #include "backend/sdl/CommitTrace.h"
 #include "backend/sdl/FrameReport.h"
 #include "backend/sdl/Options.h"
+#include "backend/sdl/Presenter.h"
 #include "backend/sdl/Renderer.h"
 #include "backend/sdl/ScriptHost.h"
 #include "backend/sdl/ScriptRunner.h"
@@ -84,6 +85,7 @@ private:
     RendererPtr m_renderer;
     std::unique_ptr<TextCache> m_text;
     std::unique_ptr<Renderer> m_draw;
+    std::unique_ptr<Presenter> m_presenter;
     // Declared before the store: a store that goes may still commit a last step and tell it.
     std::unique_ptr<CommitTrace> m_commit_trace;
     std::unique_ptr<rt::PrefStore> m_store;
