@@ -71,10 +71,11 @@ LoadingOverlay build_loading_overlay(rt::Scene& scene)
     overlay.page = &page_root;
     // Fetched once for both uses: the front and the back of the page.
     rt::PictureRef front = splash_picture(shape);
-    // Presses go through it, as through the page, to what is being built under it.
-    auto& ground_image = make_image(page_root, "Ground", kCanvasSize * 0.5f, kCanvasSize, kGround);
-    ground_image.set_raycast_target(false);
-    auto& ground = ground_image.object();
+    // Presses on the resting page stop at its ground, which handles none: under it the loading
+    // sequence works the settings panel and the chooser, and a press that reached them would move
+    // the carousel unseen and change the board the sequence ends on. The ground goes as the page
+    // starts to peel, and presses reach the board from then on.
+    auto& ground = make_image(page_root, "Ground", kCanvasSize * 0.5f, kCanvasSize, kGround).object();
     auto parts = build_page_curl(page_root, "Page", {}, kCanvasSize, page_back(front, kPaper, kBackMargin), CurlDrive::Handle);
     char const* shown = wide ? "Image1" : "image2";
     char const* other = wide ? "image2" : "Image1";

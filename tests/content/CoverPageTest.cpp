@@ -87,11 +87,12 @@ TEST_F(CoverPage, RestsWithADogEarThenPeelsAwayByItself)
     EXPECT_EQ(peel().phase(), content::PagePeel::Phase::Resting);
     EXPECT_NEAR(front().transform().local_position().x, 22, 1e-3);
     EXPECT_NEAR(front().transform().local_position().y, 26, 1e-3);
-    // Only the corner takes presses; elsewhere they reach what lies under the page: while the
-    // loading sequence runs, its settings panel and chooser; after it, the board.
+    // Only the corner takes presses; elsewhere the resting page lets none through to the
+    // settings panel and the chooser that the loading sequence works under it. Once it peels,
+    // presses reach the board.
     EXPECT_EQ(handler_at({ 20, 20 }), "Corner grab");
-    EXPECT_NE(handler_at({ 320, 300 }), "");
-    EXPECT_FALSE(page_takes({ 320, 300 }));
+    EXPECT_EQ(handler_at({ 320, 300 }), "");
+    EXPECT_EQ(handler_at({ 902, 308 }), "") << "the chooser's arrow under the page";
 
     tr.run_until(1.9 + 0.4);
     EXPECT_EQ(peel().phase(), content::PagePeel::Phase::Peeling);
@@ -148,4 +149,30 @@ TEST_F(CoverPage, ADragFarEnoughPeelsThePageAway)
     EXPECT_FALSE(cover().find("Page/Page/Image1")->get_component<rt::Image>()->picture());
     EXPECT_FALSE(front().get_component<rt::Image>()->picture());
     EXPECT_TRUE(pictures[1].expired()) << "the back had no other holder";
+}
+
+// Taps and swipes on the resting page, over the chooser that the loading sequence has open under
+// it, neither move the carousel nor score: the sequence ends on the stored default board, which
+// then takes taps.
+TEST_F(CoverPage, PressesOnTheRestingPageChangeNothingUnderIt)
+{
+    int blue = GameController::instance->BlueAnimCounter, red = GameController::instance->RedAnimCounter;
+    // The chooser takes swipes from 1 s after it opens, and its last move before the sequence
+    // ends (at 1.9 s) decides the board shown.
+    for (double at : { 0.4, 1.0, 1.45, 1.6 }) {
+        tr.run_until(at);
+        tr.swipe({ 900, 400 }, { 500, 400 }, 0.1);
+        tr.tap({ 320, 400 });
+        tr.tap({ 960, 400 });
+    }
+    tr.run_until(1.9 + 1.0);
+    EXPECT_EQ(peel().phase(), content::PagePeel::Phase::Gone);
+    auto& boards = GameController::instance->ScoreBoards;
+    for (long i = 0; i < boards.length(); ++i)
+        EXPECT_EQ(boards.at(i).active_self(), i == 0) << "board " << i + 1;
+    EXPECT_EQ(GameController::instance->BlueAnimCounter, blue);
+    EXPECT_EQ(GameController::instance->RedAnimCounter, red);
+    tr.tap({ 320, 400 });
+    tr.run_for(1.0);
+    EXPECT_EQ(GameController::instance->BlueAnimCounter, blue + 1);
 }
