@@ -71,11 +71,12 @@ LoadingOverlay build_loading_overlay(rt::Scene& scene)
     overlay.page = &page_root;
     // Fetched once for both uses: the front and the back of the page.
     rt::PictureRef front = splash_picture(shape);
+    rt::PictureRef back = loading_page_back(front);
     // Presses go through it, as through the page, to what is being built under it.
     auto& ground_image = make_image(page_root, "Ground", kCanvasSize * 0.5f, kCanvasSize, kGround);
     ground_image.set_raycast_target(false);
     auto& ground = ground_image.object();
-    auto parts = build_page_curl(page_root, "Page", {}, kCanvasSize, page_back(front, kPaper, kBackMargin), CurlDrive::Handle);
+    auto parts = build_page_curl(page_root, "Page", {}, kCanvasSize, std::move(back), CurlDrive::Handle);
     char const* shown = wide ? "Image1" : "image2";
     char const* other = wide ? "image2" : "Image1";
     auto& picture = build_splash_picture(*parts.page, shown, shape, std::move(front));
@@ -99,6 +100,8 @@ LoadingOverlay build_loading_overlay(rt::Scene& scene)
     overlay.sequence = &sequence;
     return overlay;
 }
+
+rt::PictureRef loading_page_back(rt::PictureRef const& front) { return page_back(front, kPaper, kBackMargin); }
 
 void wire_loading_overlay(LoadingOverlay const& overlay, GameController& controller, falseTouch& guard)
 {
