@@ -118,14 +118,14 @@ bool SdlApp::start_video(std::string& error)
     }
 
     // The first frame's pictures need only the screen's shape: they are read from the disk cache
-    // (or painted) on workers while the window and the renderer start, which takes longer.
+    // (or painted) on workers while the window and the renderer start, which takes longer. A
+    // headless run starts at once and paints on the virtual clock's first frame as it always did;
     // --board and --colours open on a board, not on the loading page.
     auto paint_ahead = [this](int width, int height) {
         if (!m_options.board && !m_options.colours)
             m_first_pictures = content::paint_first_pictures_ahead(m_options.scene.value_or(scenes::splash), width, height);
     };
     if (m_options.headless) {
-        paint_ahead(m_options.width, m_options.height);
         m_target.reset(SDL_CreateRGBSurfaceWithFormat(0, m_options.width, m_options.height, 32, SDL_PIXELFORMAT_ARGB8888));
         if (m_target)
             m_renderer.reset(SDL_CreateSoftwareRenderer(m_target.get()));
