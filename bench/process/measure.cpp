@@ -3,14 +3,19 @@
 // process runs: the time the main thread and the other threads (the software renderer's workers,
 // mostly) ran over a window that opens after start-up, the frames ticked and drawn in that
 // window (both programs print their counts on SIGUSR1, see backend/sdl/FrameReport.h), peak resident
-// memory (VmHWM) and the time from process start to the first presented frame.
+// memory (VmHWM), resident memory at rest (VmRSS) and the time from process start to the first
+// presented frame.
 //
 // The rounds are interleaved (each round runs every case once, the bare loop and the app in turn),
 // so a machine that slows down during the run slows both sides; the table shows each round and
 // the medians. The software renderer's thread count is pinned (LP_NUM_THREADS, 4 unless --threads
 // says otherwise), or the figures would move with the machine's core count.
 //
-//   measure BUILD_DIR [--rounds N] [--window SECONDS] [--threads N]
+// The app keeps painted pictures in the user's cache folder between runs, so a run is usually
+// warm (the pictures are read, not painted). --cold gives every app start an empty cache folder
+// of its own (XDG_CACHE_HOME), to measure a first run.
+//
+//   measure BUILD_DIR [--rounds N] [--window SECONDS] [--threads N] [--cold]
 #include "core/Keys.h"
 #include "runtime/store/PrefStoreSqlite.h"
 
@@ -246,6 +251,7 @@ struct Window {
     double ticks_per_s { 0 };
     double drawn_per_s { 0 };
     double hwm_mb { 0 };
+    double rss_mb { 0 };
     double cpu_per_s() const { return main_cpu_per_s + other_cpu_per_s; }
     // CPU milliseconds per drawn frame.
     double ms_per_drawn() const { return drawn_per_s > 0 ? 1000 * cpu_per_s() / drawn_per_s : NAN; }
@@ -271,6 +277,7 @@ Window measure_window(Child& child, double settle, double length)
     w.ticks_per_s = (f1.ticks - f0.ticks) / span;
     w.drawn_per_s = (f1.drawn - f0.drawn) / span;
     w.hwm_mb = static_cast<double>(status_kb(child.pid(), "VmHWM")) / 1024;
+    w.rss_mb = static_cast<double>(status_kb(child.pid(), "VmRSS")) / 1024;
     return w;
 }
 
@@ -337,6 +344,7 @@ struct Setup {
     fs::path work;
     double window { 5 };
     double settle { 3 };
+    bool cold { false };
 };
 
 // Taps in window pixels of the 1280x720 window: the middle of the left and the right half of board 1.
@@ -355,6 +363,13 @@ Figures run_round(Setup const& s)
         return (s.work / "prefs.sqlite").string();
     };
     auto app = [&](std::vector<std::string> extra) {
+        if (s.cold) {
+            // Read by the child as it starts; each start gets a cache folder with nothing in it.
+            auto cache = s.work / "cache";
+            fs::remove_all(cache);
+            fs::create_directories(cache);
+            setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+        }
         std::vector<std::string> argv { s.scoreboard.string(), "--store", fresh_store() };
         argv.insert(argv.end(), extra.begin(), extra.end());
         return argv;
@@ -368,6 +383,7 @@ Figures run_round(Setup const& s)
         f["bare rest cpu"] = w.cpu_per_s();
         f["bare rest main"] = w.main_cpu_per_s;
         f["bare rest hwm"] = w.hwm_mb;
+        f["bare rest rss"] = w.rss_mb;
     }
     {
         Child sb(app({ "--scene", "myscene", "--fps", "60", "--report-frames" }), err);
@@ -377,6 +393,7 @@ Figures run_round(Setup const& s)
         f["app rest main"] = w.main_cpu_per_s;
         f["app rest drawn"] = w.drawn_per_s;
         f["app rest hwm"] = w.hwm_mb;
+        f["app rest rss"] = w.rss_mb;
     }
 
     // Animating: the bare loop presents every frame; the app flips a card on each side every 0.3 s,
@@ -477,6 +494,7 @@ std::vector<Row> rows()
         { "  frames drawn per second at rest", "/s", get("app rest drawn"), none, "", "" },
         { "  start-up drawing over, from the start", "s", get("app rest quiet"), none, "", "" },
         { "peak RSS at rest", "MB", get("app rest hwm"), get("bare rest hwm"), "bare", "<= 1.1x" },
+        { "RSS at rest (resident now, not the peak)", "MB", get("app rest rss"), get("bare rest rss"), "bare", "" },
         { "peak RSS through the splash", "MB", get("app splash hwm"), get("bare rest hwm"), "bare", "" },
         { "peak RSS after 398 flips", "MB", get("app flips hwm"), get("app rest hwm"), "app at rest", "+ <= 3 MB" },
         { "first frame, main scene", "ms", get("app first main"), get("bare first"), "bare", "<= 1.2x" },
@@ -513,7 +531,7 @@ void print_table(char const* title, Figures const& f)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: measure BUILD_DIR [--rounds N] [--window SECONDS] [--threads N]\n");
+        std::fprintf(stderr, "usage: measure BUILD_DIR [--rounds N] [--window SECONDS] [--threads N] [--cold]\n");
         return 2;
     }
     Setup setup;
@@ -522,8 +540,15 @@ int main(int argc, char** argv)
     setup.bare = build / "bench" / "bare_loop";
     int rounds = 3;
     std::string threads = "4";
-    for (int i = 2; i + 1 < argc; i += 2) {
+    for (int i = 2; i < argc; i += 2) {
         std::string a = argv[i];
+        if (a == "--cold") {
+            setup.cold = true;
+            --i;
+            continue;
+        }
+        if (i + 1 >= argc)
+            fail("option " + a + " needs a value");
         if (a == "--rounds")
             rounds = std::max(1, std::atoi(argv[i + 1]));
         else if (a == "--window")
@@ -540,11 +565,19 @@ int main(int argc, char** argv)
     if (!std::getenv("DISPLAY"))
         fail("needs a display; bench/process/measure.sh starts a virtual one");
     setenv("LP_NUM_THREADS", threads.c_str(), 1);
+    if (setup.cold && !std::getenv("MESA_SHADER_CACHE_DIR")) {
+        // The renderer's own shader cache lives under the same base folder; it stays where it was,
+        // so that only the app's pictures start cold and the bare loop runs as it always does.
+        char const* xdg = std::getenv("XDG_CACHE_HOME");
+        char const* home = std::getenv("HOME");
+        fs::path base = xdg && fs::path(xdg).is_absolute() ? fs::path(xdg) : fs::path(home ? home : "/") / ".cache";
+        setenv("MESA_SHADER_CACHE_DIR", base.c_str(), 1);
+    }
     setup.work = fs::temp_directory_path() / ("scoreboard-measure-" + std::to_string(getpid()));
     fs::create_directories(setup.work);
 
-    std::printf("scoreboard beside bare_loop: %d interleaved rounds, %.0f s windows after %.0f s, LP_NUM_THREADS=%s\n", rounds,
-        setup.window, setup.settle, threads.c_str());
+    std::printf("scoreboard beside bare_loop: %d interleaved rounds, %.0f s windows after %.0f s, LP_NUM_THREADS=%s, %s picture cache\n",
+        rounds, setup.window, setup.settle, threads.c_str(), setup.cold ? "an empty (cold)" : "the user's (warm)");
     std::vector<Figures> all;
     for (int r = 0; r < rounds; ++r) {
         all.push_back(run_round(setup));

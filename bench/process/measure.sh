@@ -2,12 +2,12 @@
 # Runs bench/process/measure (the whole scoreboard process beside the bare SDL2 loop, like with
 # like; see measure.cpp) under a virtual X display of 1280x720. Builds nothing.
 #
-#   bench/process/measure.sh BUILD_DIR [--rounds N] [--window SECONDS] [--threads N]
+#   bench/process/measure.sh BUILD_DIR [--rounds N] [--window SECONDS] [--threads N] [--cold]
 #   e.g. bench/process/measure.sh build/release
 set -euo pipefail
 
 if [ $# -lt 1 ]; then
-  echo "usage: $0 BUILD_DIR [--rounds N] [--window SECONDS] [--threads N]" >&2
+  echo "usage: $0 BUILD_DIR [--rounds N] [--window SECONDS] [--threads N] [--cold]" >&2
   exit 2
 fi
 build=$(cd "$1" && pwd)

@@ -71,12 +71,13 @@ LoadingOverlay build_loading_overlay(rt::Scene& scene)
     overlay.page = &page_root;
     // Fetched once for both uses: the front and the back of the page.
     rt::PictureRef front = splash_picture(shape);
+    rt::PictureRef back = loading_page_back(front);
     // Presses on the resting page stop at its ground, which handles none: under it the loading
     // sequence works the settings panel and the chooser, and a press that reached them would move
     // the carousel unseen and change the board the sequence ends on. The ground goes as the page
     // starts to peel, and presses reach the board from then on.
     auto& ground = make_image(page_root, "Ground", kCanvasSize * 0.5f, kCanvasSize, kGround).object();
-    auto parts = build_page_curl(page_root, "Page", {}, kCanvasSize, page_back(front, kPaper, kBackMargin), CurlDrive::Handle);
+    auto parts = build_page_curl(page_root, "Page", {}, kCanvasSize, std::move(back), CurlDrive::Handle);
     char const* shown = wide ? "Image1" : "image2";
     char const* other = wide ? "image2" : "Image1";
     auto& picture = build_splash_picture(*parts.page, shown, shape, std::move(front));
@@ -100,6 +101,8 @@ LoadingOverlay build_loading_overlay(rt::Scene& scene)
     overlay.sequence = &sequence;
     return overlay;
 }
+
+rt::PictureRef loading_page_back(rt::PictureRef const& front) { return page_back(front, kPaper, kBackMargin); }
 
 void wire_loading_overlay(LoadingOverlay const& overlay, GameController& controller, falseTouch& guard)
 {

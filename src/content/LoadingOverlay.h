@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/ui/Picture.h"
+
 class GameController;
 class falseTouch;
 class loading;
@@ -38,6 +40,8 @@ struct LoadingOverlay {
 
 // Builds the overlay: what the main scene shows first, before anything under it is built.
 LoadingOverlay build_loading_overlay(rt::Scene&);
+// The back of the overlay's page whose front is `front` (the splash picture), shared while held.
+rt::PictureRef loading_page_back(rt::PictureRef const& front);
 // Wires the overlay to the rest of the scene once that is built: the sequence switches the five
 // board views of `controller` on and off once (ScoreBoardObjects), and the corner scores nothing.
 void wire_loading_overlay(LoadingOverlay const&, GameController&, falseTouch&);

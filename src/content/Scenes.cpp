@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/LoadingOverlay.h"
 #include "content/MainScene.h"
 #include "content/SplashScene.h"
 #include "content/TestCard.h"
@@ -13,6 +14,18 @@ void register_scenes(rt::SceneRegistry& registry)
     registry.add(scenes::splash, build_splash_scene);
     registry.add(scenes::myscene, build_main_scene);
     registry.add(scenes::testcard, build_test_card);
+}
+
+std::vector<rt::PictureRef> paint_first_pictures_ahead(std::string_view name, int screen_width, int screen_height)
+{
+    if (screen_width <= 0 || screen_height <= 0 || (name != scenes::splash && name != scenes::myscene))
+        return {};
+    std::vector<rt::PictureRef> pictures { splash_picture(splash_shape_for(screen_width, screen_height)) };
+    if (name == scenes::myscene)
+        pictures.push_back(loading_page_back(pictures.front()));
+    for (auto const& picture : pictures)
+        picture->paint_ahead();
+    return pictures;
 }
 
 }

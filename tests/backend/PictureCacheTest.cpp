@@ -98,8 +98,9 @@ TEST_F(SoftwareTarget, APaintedPicturesPixelsGoOnceItsTextureHoldsThem)
     EXPECT_TRUE(plain->holds_pixels());
 }
 
-// A picture that is gone takes its texture with it within a frame's worth of fetches of the
-// pictures still shown, with no new picture needed to trigger the sweep.
+// A picture that is gone takes its texture with it at the next fetch of a picture still shown,
+// with no new picture needed to trigger the sweep: the last frame of a page's peel fetches only
+// the few pictures of the board under it, and nothing is drawn after it while the board rests.
 TEST_F(SoftwareTarget, TexturesOfPicturesThatAreGoneAreSweptWhileOthersAreDrawn)
 {
     backend::PictureCache cache(m_renderer);
@@ -113,9 +114,9 @@ TEST_F(SoftwareTarget, TexturesOfPicturesThatAreGoneAreSweptWhileOthersAreDrawn)
     ASSERT_NE(cache.get(shown).texture, nullptr);
     EXPECT_EQ(cache.size(), 6u);
     peeled.clear();
-    for (int fetch = 0; fetch < 20; ++fetch)
-        ASSERT_NE(cache.get(shown).texture, nullptr);
+    ASSERT_NE(cache.get(shown).texture, nullptr);
     EXPECT_EQ(cache.size(), 1u);
+    EXPECT_EQ(*paints, 6) << "the picture still shown kept its texture";
 }
 
 }

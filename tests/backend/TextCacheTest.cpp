@@ -141,4 +141,31 @@ TEST_F(TextCacheFixture, EveryScoreFaceAFrameFetchedLivesUntilTheNextFrameBegins
     EXPECT_EQ(cache->get("29", rt::FontWeight::Bold, rt::TextAlign::Center, 200, 0), faces[29]);
 }
 
+// A frame that shows more faces than the bounds (the chooser's miniatures) finds them all again in
+// the next frame, not composed anew each frame; once frames show fewer, the faces no frame showed
+// last go down to the bounds, and the ones still shown stay.
+TEST_F(TextCacheFixture, TheFacesTheLastFrameShowedStayForTheNextWhateverTheBounds)
+{
+    auto face = [&](int score) { return cache->get(std::to_string(score), rt::FontWeight::Bold, rt::TextAlign::Center, 40, 0); };
+    std::vector<backend::TextCache::Rendered const*> first;
+    cache->begin_frame();
+    for (int score = 0; score < 30; ++score)
+        first.push_back(face(score));
+    for (int frame = 0; frame < 3; ++frame) {
+        cache->begin_frame();
+        for (int score = 0; score < 30; ++score)
+            ASSERT_EQ(face(score), first[static_cast<std::size_t>(score)]) << "frame " << frame << ", score " << score;
+    }
+
+    // Frames that show only two of them: the rest go, down to the bounds, at the next frame.
+    EXPECT_EQ(cache->faces_held(), 30u);
+    cache->begin_frame();
+    EXPECT_EQ(face(3), first[3]);
+    EXPECT_EQ(face(17), first[17]);
+    cache->begin_frame();
+    EXPECT_LE(cache->faces_held(), 12u);
+    EXPECT_EQ(face(3), first[3]);
+    EXPECT_EQ(face(17), first[17]);
+}
+
 }

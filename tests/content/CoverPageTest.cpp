@@ -3,6 +3,7 @@
 // it fall back.
 
 #include "content/PagePeel.h"
+#include "content/SplashScene.h"
 #include "content/Scenes.h"
 #include "core/GameController.h"
 #include "core/loading.h"
@@ -175,4 +176,29 @@ TEST_F(CoverPage, PressesOnTheRestingPageChangeNothingUnderIt)
     tr.tap({ 320, 400 });
     tr.run_for(1.0);
     EXPECT_EQ(GameController::instance->BlueAnimCounter, blue + 1);
+}
+
+// The first frame's pictures are started on workers before the scene is built, while the window
+// and the renderer start: the page then shows those very pictures (so each is read or painted
+// once, ahead), the front for the screen's shape and its back. Only the scenes that open on the
+// page or the splash start any.
+TEST(CoverPageAhead, ShowsThePicturesStartedAheadOfIt)
+{
+    rt::TestRuntime tr;
+    auto ahead = content::paint_first_pictures_ahead("myscene", 1280, 720);
+    ASSERT_EQ(ahead.size(), 2u);
+    content::register_scenes(tr.runtime().scenes());
+    tr.runtime().load_scene_now("myscene");
+    tr.frame();
+    auto* cover = tr.runtime().scene()->find("CoverPage");
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(loading::instance->Image1->get_component<rt::Image>()->picture(), ahead[0]);
+    EXPECT_EQ(cover->find("Page/Corner/Front")->get_component<rt::Image>()->picture(), ahead[1]);
+
+    auto narrow = content::paint_first_pictures_ahead("splash", 720, 1280);
+    ASSERT_EQ(narrow.size(), 1u);
+    EXPECT_EQ(narrow[0], content::splash_picture(content::SplashShape::Narrow));
+    EXPECT_NE(narrow[0], ahead[0]);
+    EXPECT_TRUE(content::paint_first_pictures_ahead("testcard", 1280, 720).empty());
+    EXPECT_TRUE(content::paint_first_pictures_ahead("myscene", 0, 0).empty());
 }

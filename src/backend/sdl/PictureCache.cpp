@@ -8,19 +8,20 @@ PictureCache::Texture PictureCache::get(rt::PictureRef const& picture)
 {
     if (!picture || picture->width <= 0 || picture->height <= 0)
         return {};
-    // Pictures that are gone leave their textures behind until a sweep: one every few fetches
-    // (a sweep looks at a few dozen entries), so a page that was peeled off or a scene that was
-    // left frees its textures in the next frame drawn, not at the next new picture.
-    if (++m_fetches % kSweepEveryFetches == 0)
-        sweep();
+    // Pictures that are gone leave their textures behind until a sweep, which looks at a few
+    // dozen entries: one at every fetch, so a page that was peeled off or a scene that was left
+    // frees its textures in the next frame drawn. The last frame of a peel may be the last one
+    // drawn for a long while (nothing moves at rest), and it fetches only the few pictures of the
+    // board under the page.
+    sweep();
     auto it = m_entries.find(picture.get());
     // A dead entry at this address belonged to an earlier picture that was freed.
     if (it != m_entries.end() && it->second.picture.lock() == picture)
         return { it->second.texture.get(), it->second.opaque };
 
     // A picture that changes every frame (the colour picker's, while dragged) makes a new texture
-    // every frame: the old ones go before a new one is made, so they never pile up.
-    sweep();
+    // every frame: the old ones went in the sweep above, before a new one is made, so they never
+    // pile up.
     // A painted picture paints its pixels here if it has none (or waits for a paint under way).
     rt::PicturePixels pixels = picture->pixels();
     TexturePtr texture(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture->width, picture->height));

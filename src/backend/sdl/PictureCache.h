@@ -9,9 +9,8 @@
 namespace backend {
 
 // One texture per content picture. Pictures are immutable and shared, so the texture lives as
-// long as the picture does; entries whose picture is gone are swept before every new texture is
-// made and every few frames besides, so the textures alive are those of the pictures alive plus
-// the few that died in the last frames. Once a painted picture's texture is made, the picture
+// long as the picture does; entries whose picture is gone are swept at every fetch, so the
+// textures alive are those of the pictures alive plus those that died since the last frame drawn. Once a painted picture's texture is made, the picture
 // gives its pixels up: the texture is the one copy (see rt::Picture).
 class PictureCache {
 public:
@@ -38,10 +37,7 @@ private:
         TexturePtr texture;
         bool opaque { false };
     };
-    static constexpr unsigned kSweepEveryFetches = 16;
-
     SDL_Renderer* m_renderer;
-    unsigned m_fetches { 0 };
     std::map<rt::Picture const*, Entry> m_entries;
 };
 

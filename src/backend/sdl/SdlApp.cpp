@@ -117,12 +117,23 @@ bool SdlApp::start_video(std::string& error)
         return false;
     }
 
+    // The first frame's pictures need only the screen's shape: they are read from the disk cache
+    // (or painted) on workers while the window and the renderer start, which takes longer. A
+    // headless run starts at once and paints on the virtual clock's first frame as it always did;
+    // --board and --colours open on a board, not on the loading page.
+    auto paint_ahead = [this](int width, int height) {
+        if (!m_options.board && !m_options.colours)
+            m_first_pictures = content::paint_first_pictures_ahead(m_options.scene.value_or(scenes::splash), width, height);
+    };
     if (m_options.headless) {
         m_target.reset(SDL_CreateRGBSurfaceWithFormat(0, m_options.width, m_options.height, 32, SDL_PIXELFORMAT_ARGB8888));
         if (m_target)
             m_renderer.reset(SDL_CreateSoftwareRenderer(m_target.get()));
     } else {
         WindowPlacement placement = initial_placement();
+        // A fullscreen window's shape is the display's, known once it is open.
+        if (!placement.fullscreen)
+            paint_ahead(placement.width, placement.height);
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (placement.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         m_window.reset(SDL_CreateWindow(identity::kAppName, placement.x, placement.y, placement.width, placement.height, flags));
         if (!m_window) {
@@ -301,6 +312,8 @@ bool SdlApp::start(std::string& error)
     if (!m_options.board && !m_options.colours)
         m_runtime->set_scene_build(rt::Runtime::SceneBuild::InSteps);
     m_runtime->load_scene_now(scene);
+    // The scene holds the pictures it shows now.
+    m_first_pictures.clear();
     if (m_options.board)
         content::show_board(*m_runtime->scene(), *m_options.board);
     if (m_options.colours)

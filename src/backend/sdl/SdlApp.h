@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace rt {
 class InputField;
@@ -86,6 +87,9 @@ private:
     std::unique_ptr<TextCache> m_text;
     std::unique_ptr<Renderer> m_draw;
     std::unique_ptr<Presenter> m_presenter;
+    // The first scene's pictures, read or painted on workers while the window and the renderer
+    // start; held until that scene is built (content::paint_first_pictures_ahead).
+    std::vector<rt::PictureRef> m_first_pictures;
     // Declared before the store: a store that goes may still commit a last step and tell it.
     std::unique_ptr<CommitTrace> m_commit_trace;
     std::unique_ptr<rt::PrefStore> m_store;

@@ -18,7 +18,8 @@ constexpr std::size_t kMaxBytes = 48u << 20;
 // come shows up to six of them at once: 2.5 MB holds those without composing any again, where
 // more would only keep faces long gone from the screen (at 6 MB they took the process's memory
 // up by 3 MB over a few hundred flips).
-// The bounds hold between frames: within one, every face it fetched stays (see begin_frame).
+// The bounds hold between frames for the faces the last frame did not fetch: within one, every
+// face it fetches stays, and the faces the last frame fetched stay for the next (see begin_frame).
 constexpr std::size_t kMaxFaces = 12;
 constexpr std::size_t kMaxFaceBytes = 5u << 19;
 // The widest and tallest texture asked for when the renderer states no limit of its own.
@@ -72,6 +73,12 @@ FontPtr open_font(std::filesystem::path const& path)
     return FontPtr(TTF_OpenFont(path.c_str(), 32));
 }
 
+// What a texture counts against the bounds: its pixels and a little for the entry.
+std::size_t cost_of(TextCache::Rendered const& rendered)
+{
+    return static_cast<std::size_t>(rendered.width) * static_cast<std::size_t>(rendered.height) * 4 + 64;
+}
+
 }
 
 std::unique_ptr<TextCache> TextCache::open(SDL_Renderer* renderer, std::optional<std::filesystem::path> const& font_override,
@@ -107,7 +114,7 @@ TextCache::TextCache(SDL_Renderer* renderer, FontPtr regular, FontPtr bold)
     , m_fallback(m_regular.get(), m_bold.get())
     , m_shaper(m_fallback)
     , m_cache(kMaxTextures, kMaxBytes)
-    , m_faces(kMaxFaces, kMaxFaceBytes, LruCache<Key, Rendered>::Eviction::OnTrim)
+    , m_faces(kMaxFaces, kMaxFaceBytes, LruCache<Key, Face>::Eviction::OnTrim)
     , m_largest_width(kLargestTexture)
     , m_largest_height(kLargestTexture)
 {
@@ -225,26 +232,44 @@ TextCache::Rendered const* TextCache::get(std::string const& text, rt::FontWeigh
         SDL_SetTextureBlendMode(rendered.texture.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(rendered.texture.get(), SDL_ScaleModeLinear);
     }
-    std::size_t cost = static_cast<std::size_t>(rendered.width) * static_cast<std::size_t>(rendered.height) * 4 + 64;
+    std::size_t cost = cost_of(rendered);
     auto& stored = m_cache.insert(std::move(key), std::move(rendered), cost);
     return stored.texture ? &stored : nullptr;
 }
 
 void TextCache::begin_frame()
 {
-    // The least recently used faces beyond the bounds go now, when no frame still waits to draw
-    // them: the frame composer draws a whole frame's quads at its end, so a face dropped while a
-    // frame is put together would leave that frame drawing a freed texture (or whatever texture
-    // was made at its address since).
-    m_faces.trim();
+    // Faces go now, when no frame still waits to draw them: the frame composer draws a whole
+    // frame's quads at its end, so a face dropped while a frame is put together would leave that
+    // frame drawing a freed texture (or whatever texture was made at its address since).
+    //
+    // The faces the frame just drawn fetched all stay, however many: the next frame most likely
+    // shows them again, and a frame showing more than the bounds (the chooser's miniatures, two
+    // faces a side on five boards) would otherwise compose most of them again every frame. They
+    // are the most recently used, so they come first; after them the others stay while the bounds
+    // hold, most recently used first.
+    std::size_t kept = 0;
+    std::size_t cost = 0;
+    m_faces.erase_if([&](Key const&, Face const& face) {
+        std::size_t face_cost = cost_of(face.rendered);
+        bool shown_last = face.frame == m_frame;
+        if (!shown_last && (kept >= kMaxFaces || cost + face_cost > kMaxFaceBytes))
+            return true;
+        ++kept;
+        cost += face_cost;
+        return false;
+    });
+    ++m_frame;
 }
 
 TextCache::Rendered const* TextCache::get_face(std::string const& text, rt::FontWeight weight, Key const& key, int pixel_size, int max_width)
 {
     if (!DigitGlyphs::is_face(text))
         return nullptr;
-    if (auto* hit = m_faces.find(key))
-        return hit;
+    if (auto* hit = m_faces.find(key)) {
+        hit->frame = m_frame;
+        return &hit->rendered;
+    }
     // Only a face the shaper would draw as one run of the main font (the font has its digits) and
     // that needs no shrinking: the others go the general way, which falls back and fits them.
     TTF_Font* font = font_of(weight);
@@ -265,8 +290,8 @@ TextCache::Rendered const* TextCache::get_face(std::string const& text, rt::Font
     rendered.height = surface->h;
     SDL_SetTextureBlendMode(rendered.texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(rendered.texture.get(), SDL_ScaleModeLinear);
-    std::size_t cost = static_cast<std::size_t>(rendered.width) * static_cast<std::size_t>(rendered.height) * 4 + 64;
-    return &m_faces.insert(key, std::move(rendered), cost);
+    std::size_t cost = cost_of(rendered);
+    return &m_faces.insert(key, Face { std::move(rendered), m_frame }, cost).rendered;
 }
 
 }

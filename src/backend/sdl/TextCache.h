@@ -52,9 +52,13 @@ public:
     int largest_width() const { return m_largest_width; }
     int largest_height() const { return m_largest_height; }
 
-    // Called before each frame is put together: trims the score faces to their bounds. Within a
-    // frame every face it fetched is kept, since the frame is drawn only once it is complete.
+    // Called before each frame is put together: trims the score faces to their bounds, keeping
+    // every face the last frame fetched. Within a frame every face it fetched is kept, since the
+    // frame is drawn only once it is complete.
     void begin_frame();
+
+    // Score faces held, for tests.
+    std::size_t faces_held() const { return m_faces.size(); }
 
     // Drops every texture (the renderer lost them, or the output size changed a lot).
     void clear()
@@ -85,7 +89,13 @@ private:
     TextShaper m_shaper;
     LruCache<Key, Rendered> m_cache;
     DigitGlyphs m_glyphs;
-    LruCache<Key, Rendered> m_faces;
+    // A score face and the frame (counted by begin_frame) that last fetched it.
+    struct Face {
+        Rendered rendered;
+        unsigned long frame { 0 };
+    };
+    LruCache<Key, Face> m_faces;
+    unsigned long m_frame { 0 };
     int m_largest_width;
     int m_largest_height;
 };
