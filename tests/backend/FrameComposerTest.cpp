@@ -294,3 +294,38 @@ TEST_F(FrameComposerFixture, CountsThePixelsOfAFrameDrawnWhereItChanged)
     EXPECT_EQ(stats.copied_pixels, 32 * 46);
     EXPECT_EQ(stats.drawn_pixels, 32 * 42 + 32 * 10);
 }
+
+// An item made late (a text, whose texture and mesh come together) is made only if it may show:
+// under an opaque page that covers all it may reach, never; otherwise once, and drawn as if added
+// whole.
+TEST_F(FrameComposerFixture, MakesALateItemOnlyIfItMayShow)
+{
+    int made = 0;
+    Box const label { 30, 30, 60, 20, kCard };
+    auto frame_with = [&](bool page) {
+        m_composer->begin({ 0, 0, kWidth, kHeight }, kWidth, kHeight);
+        Box const half { 0, 0, 160, 90, kBlue };
+        m_composer->add(&kKeys[0], 0, nullptr, backend::FrameComposer::Texels::Opaque, mesh_of(half), SDL_FRect { 0, 0, 160, 90 });
+        m_composer->add_made_late(&kKeys[1], 0, SDL_Rect { 0, 0, kWidth, kHeight }, [&](backend::Mesh& mesh) {
+            ++made;
+            mesh = mesh_of(label);
+            return backend::FrameComposer::Fetched { nullptr, backend::FrameComposer::Texels::Translucent };
+        });
+        if (page) {
+            Box const cover { 0, 0, 160, 90, kBackground };
+            m_composer->add(&kKeys[2], 0, nullptr, backend::FrameComposer::Texels::Opaque, mesh_of(cover), SDL_FRect { 0, 0, 160, 90 });
+        }
+        m_composer->finish();
+        return m_composer->last_stats();
+    };
+    auto stats = frame_with(true);
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(stats.culled, 2);
+    stats = frame_with(false);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(stats.culled, 0);
+    std::vector<Uint32> shown(static_cast<std::size_t>(kWidth * kHeight));
+    SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, shown.data(), kWidth * 4);
+    backend::FrameComposer whole(renderer());
+    EXPECT_EQ(draw(whole, renderer(), { { 0, 0, 160, 90, kBlue }, label }), shown);
+}

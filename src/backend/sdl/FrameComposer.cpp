@@ -85,6 +85,7 @@ void FrameComposer::begin(SDL_Rect clip, int output_width, int output_height)
     m_height = output_height;
     m_frame.clear();
     m_fetches.clear();
+    m_makes.clear();
 }
 
 void FrameComposer::add(void const* key, int piece, SDL_Texture* texture, Texels texels, Mesh const& mesh, Outline const& outline)
@@ -100,12 +101,26 @@ void FrameComposer::add(void const* key, int piece, Fetch fetch, Mesh const& mes
     add_item(key, piece, nullptr, Texels::Translucent, static_cast<int>(m_fetches.size()) - 1, mesh, outline);
 }
 
-void FrameComposer::add_item(void const* key, int piece, SDL_Texture* texture, Texels texels, int fetch, Mesh const& mesh, Outline const& outline)
+void FrameComposer::add_made_late(void const* key, int piece, SDL_Rect reach, Make make)
 {
-    if (mesh.indices.empty())
+    m_makes.push_back(std::move(make));
+    Item item { key, piece, nullptr, 0, 0, 0, 0, 0, intersection(reach, m_clip), {}, true, true, {}, static_cast<int>(m_makes.size()) - 1, true };
+    item.visible = !empty(item.bounds);
+    m_frame.items.push_back(item);
+}
+
+void FrameComposer::take_mesh(Item& item, Mesh const& mesh)
+{
+    item.first_vertex = static_cast<std::uint32_t>(m_frame.vertices.size());
+    item.vertex_count = static_cast<std::uint32_t>(mesh.vertices.size());
+    item.first_index = static_cast<std::uint32_t>(m_frame.indices.size());
+    item.index_count = static_cast<std::uint32_t>(mesh.indices.size());
+    item.opaque_vertices = true;
+    if (mesh.vertices.empty()) {
+        item.bounds = {};
+        item.visible = false;
         return;
-    Item item { key, piece, texture, 0, static_cast<std::uint32_t>(m_frame.vertices.size()), static_cast<std::uint32_t>(mesh.vertices.size()),
-        static_cast<std::uint32_t>(m_frame.indices.size()), static_cast<std::uint32_t>(mesh.indices.size()), {}, {}, true, true, {}, fetch };
+    }
     float min_x = 1e30f, min_y = 1e30f, max_x = -1e30f, max_y = -1e30f;
     for (auto const& v : mesh.vertices) {
         min_x = std::min(min_x, v.position.x);
@@ -120,6 +135,16 @@ void FrameComposer::add_item(void const* key, int piece, SDL_Texture* texture, T
     extent.h = static_cast<int>(std::ceil(max_y)) + 1 - extent.y;
     item.bounds = intersection(extent, m_clip);
     item.visible = !empty(item.bounds);
+    m_frame.vertices.insert(m_frame.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+    m_frame.indices.insert(m_frame.indices.end(), mesh.indices.begin(), mesh.indices.end());
+}
+
+void FrameComposer::add_item(void const* key, int piece, SDL_Texture* texture, Texels texels, int fetch, Mesh const& mesh, Outline const& outline)
+{
+    if (mesh.indices.empty())
+        return;
+    Item item { key, piece, texture, 0, 0, 0, 0, 0, {}, {}, true, true, {}, fetch };
+    take_mesh(item, mesh);
     // An opaque axis-aligned rectangle covers every pixel wholly inside it with its own colour,
     // whatever was there.
     for (int k = 0; k < outline.count; ++k) {
@@ -130,8 +155,6 @@ void FrameComposer::add_item(void const* key, int piece, SDL_Texture* texture, T
     }
     if (fetch < 0)
         settle_texture(item, texture, texels);
-    m_frame.vertices.insert(m_frame.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
-    m_frame.indices.insert(m_frame.indices.end(), mesh.indices.begin(), mesh.indices.end());
     m_frame.items.push_back(item);
 }
 
@@ -148,8 +171,16 @@ void FrameComposer::settle(Item& item)
 {
     if (item.fetch < 0)
         return;
-    Fetched got = m_fetches[static_cast<std::size_t>(item.fetch)]();
     ++m_stats.fetched;
+    if (!item.made_late) {
+        Fetched got = m_fetches[static_cast<std::size_t>(item.fetch)]();
+        settle_texture(item, got.texture, got.texels);
+        return;
+    }
+    m_made.clear();
+    Fetched got = m_makes[static_cast<std::size_t>(item.fetch)](m_made);
+    take_mesh(item, m_made);
+    item.visible = item.visible && !m_made.indices.empty();
     settle_texture(item, got.texture, got.texels);
 }
 
@@ -185,6 +216,8 @@ void FrameComposer::cull()
             continue;
         }
         settle(*it);
+        if (!it->visible)
+            continue;
         for (auto const& opaque : it->opaque) {
             if (!empty(opaque) && covers.size() < kMostCovers)
                 covers.push_back(opaque);
@@ -484,6 +517,7 @@ void FrameComposer::finish()
     std::swap(m_previous, m_frame);
     // The fetches hold what they would fetch (a picture); nothing is kept past the frame.
     m_fetches.clear();
+    m_makes.clear();
 }
 
 }

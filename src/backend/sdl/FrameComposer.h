@@ -71,6 +71,12 @@ public:
     };
     using Fetch = std::function<Fetched()>;
     void add(void const* key, int piece, Fetch, Mesh const& mesh, Outline const& outline);
+    // The same with the mesh too made only if the item may show: until then it is taken to cover
+    // all of `reach` (output pixels). Wholly hidden there by opaque items above (a text under an
+    // opaque page), it is never made. `make` fills the mesh (empty: nothing to draw) and returns
+    // the texture; it runs during finish(), like a fetch.
+    using Make = std::function<Fetched(Mesh&)>;
+    void add_made_late(void const* key, int piece, SDL_Rect reach, Make make);
 
     // Draws the frame onto the current target, cleared to black first; where the output kept the
     // last frame, only what differs from it.
@@ -127,10 +133,12 @@ private:
         std::array<SDL_Rect, 2> opaque; // empty when the item lets anything show through
         bool visible;
         // Until the texture is known: whether every vertex has full alpha, the rectangles the
-        // item covers wholly when its texels do, and the index of its fetch in m_fetches.
+        // item covers wholly when its texels do, and the index of its fetch in m_fetches (or of
+        // its make in m_makes).
         bool opaque_vertices;
         std::array<SDL_Rect, 2> inside;
         int fetch;
+        bool made_late { false };
     };
     struct Frame {
         std::vector<Item> items;
@@ -146,6 +154,8 @@ private:
 
     static bool same(Frame const& a, Item const& x, Frame const& b, Item const& y);
     void add_item(void const* key, int piece, SDL_Texture*, Texels, int fetch, Mesh const& mesh, Outline const& outline);
+    // Takes the mesh into the frame and the item's bounds from it.
+    void take_mesh(Item&, Mesh const& mesh);
     // Gives the item its texture (fetching it if it was added with a fetch) and its opaque part.
     void settle(Item&);
     void settle_texture(Item&, SDL_Texture*, Texels);
@@ -179,6 +189,8 @@ private:
     int m_height { 0 };
     Frame m_frame;
     std::vector<Fetch> m_fetches;
+    std::vector<Make> m_makes;
+    Mesh m_made;
     Frame m_previous;
     // The static layers: what is in the texture, and its size.
     TexturePtr m_cache;

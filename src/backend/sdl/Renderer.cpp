@@ -77,6 +77,7 @@ void Renderer::draw(rt::Scene const& scene, rt::Canvas const& canvas, int output
     int output_width = 0, output_h = 0;
     SDL_GetRendererOutputSize(m_renderer, &output_width, &output_h);
     m_composer.begin(clip, output_width, output_h);
+    m_output = { 0, 0, output_width, output_h };
 
     m_clips.clear();
     for (auto const& root : scene.roots())
@@ -220,19 +221,39 @@ void Renderer::draw_text(rt::Text const& text, rt::SceneObject const& o, rt::Aff
     float pixels_per_local = m_canvas_scale * text_scale;
     int pixel_size = static_cast<int>(std::lround(text.font_size() * pixels_per_local));
     int max_width = r.x1 > r.x0 ? static_cast<int>(std::floor((r.x1 - r.x0) * pixels_per_local)) : 0;
-    auto const* rendered = m_text.get(text.text(), text.weight(), text.alignment(), pixel_size, max_width);
-    if (!rendered)
-        return;
-    float w = static_cast<float>(rendered->width) / pixels_per_local;
-    float h = static_cast<float>(rendered->height) / pixels_per_local;
-    float left = text.alignment() == rt::TextAlign::Left ? r.x0
-        : text.alignment() == rt::TextAlign::Right       ? r.x1 - w
-                                                         : (r.x0 + r.x1 - w) / 2;
-    float middle = (r.y0 + r.y1) / 2;
-    Quad q { left, middle - h / 2, left + w, middle + h / 2 };
-    q.top = q.bottom = color;
-    q.snap = true;
-    add(&text, world, q, rendered->texture.get());
+    // The text is rendered only if it may show: until then it may land anywhere on the output, so
+    // only an opaque cover over all of it (the loading page) spares rendering it.
+    int piece = next_piece(&text);
+    std::optional<ClipPolygon> clip;
+    if (!m_clips.empty())
+        clip = m_clips.back();
+    rt::Vec2 vanishing = m_projection->vanishing_point();
+    m_composer.add_made_late(&text, piece, m_output, [this, &text, world, r, color, pixel_size, max_width, pixels_per_local, clip = std::move(clip), vanishing](Mesh& mesh) {
+        auto const* rendered = m_text.get(text.text(), text.weight(), text.alignment(), pixel_size, max_width);
+        if (!rendered)
+            return FrameComposer::Fetched {};
+        float w = static_cast<float>(rendered->width) / pixels_per_local;
+        float h = static_cast<float>(rendered->height) / pixels_per_local;
+        float left = text.alignment() == rt::TextAlign::Left ? r.x0
+            : text.alignment() == rt::TextAlign::Right       ? r.x1 - w
+                                                             : (r.x0 + r.x1 - w) / 2;
+        float middle = (r.y0 + r.y1) / 2;
+        Quad q { left, middle - h / 2, left + w, middle + h / 2 };
+        q.top = q.bottom = color;
+        q.snap = true;
+        SDL_Texture* texture = rendered->texture.get();
+        int tw = 0, th = 0;
+        if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0)
+            tw = th = 0;
+        q.texture_extent = std::max(tw, th);
+        // Projected as it would have been where it was visited.
+        rt::Vec2 outer = m_projection->vanishing_point();
+        m_projection->set_vanishing_point(vanishing);
+        Outline outline;
+        build_mesh(world, q, clip ? &*clip : nullptr, mesh, outline);
+        m_projection->set_vanishing_point(outer);
+        return FrameComposer::Fetched { texture, FrameComposer::Texels::Translucent };
+    });
 }
 
 void Renderer::add(void const* key, rt::Affine const& world, Quad const& q, SDL_Texture* texture, FrameComposer::Texels texels)
@@ -240,16 +261,16 @@ void Renderer::add(void const* key, rt::Affine const& world, Quad const& q, SDL_
     int w = 0, h = 0;
     if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0)
         w = h = 0;
-    add_piece(key, world, q, std::max(w, h), [&](Mesh const& mesh, Outline const& outline) {
-        m_composer.add(key, m_piece_number, texture, texels, mesh, outline);
+    add_piece(key, world, q, std::max(w, h), [&](int piece, Mesh const& mesh, Outline const& outline) {
+        m_composer.add(key, piece, texture, texels, mesh, outline);
     });
 }
 
 void Renderer::add_picture(void const* key, rt::Affine const& world, Quad const& q, rt::PictureRef const& picture)
 {
-    add_piece(key, world, q, std::max(picture->width, picture->height), [&](Mesh const& mesh, Outline const& outline) {
+    add_piece(key, world, q, std::max(picture->width, picture->height), [&](int piece, Mesh const& mesh, Outline const& outline) {
         m_composer.add(
-            key, m_piece_number,
+            key, piece,
             [this, picture]() {
                 auto got = m_pictures.get(picture);
                 return FrameComposer::Fetched { got.texture, got.opaque ? FrameComposer::Texels::Opaque : FrameComposer::Texels::Translucent };
@@ -258,36 +279,45 @@ void Renderer::add_picture(void const* key, rt::Affine const& world, Quad const&
     });
 }
 
-void Renderer::add_piece(void const* key, rt::Affine const& world, Quad const& q, int texture_extent,
-    std::function<void(Mesh const&, Outline const&)> const& to_composer)
+int Renderer::next_piece(void const* key)
 {
     if (key != m_piece_key) {
         m_piece_key = key;
         m_piece_number = 0;
     }
+    return m_piece_number++;
+}
+
+bool Renderer::build_mesh(rt::Affine const& world, Quad const& q, ClipPolygon const* clip, Mesh& out, Outline& outline)
+{
+    out.clear();
+    std::optional<SDL_FRect> rect;
+    if (!clip) {
+        bool drawn = m_projection->append(world, q, out, &rect);
+        outline = rect;
+        return drawn;
+    }
+    m_unclipped.clear();
+    bool drawn = m_projection->append(world, q, m_unclipped, &rect);
+    clip_mesh(m_unclipped, *clip, out);
+    // A cut quad covers less than its rectangle: it may hide what lies under it only where the
+    // clip leaves it whole.
+    if (rect) {
+        for (auto const& inside : inscribed_rects(*clip, *rect))
+            outline.add(inside);
+    }
+    return drawn;
+}
+
+void Renderer::add_piece(void const* key, rt::Affine const& world, Quad const& q, int texture_extent,
+    std::function<void(int piece, Mesh const&, Outline const&)> const& to_composer)
+{
+    int piece = next_piece(key);
     Quad sized = q;
     sized.texture_extent = texture_extent;
-    m_piece.clear();
-    std::optional<SDL_FRect> rect;
     Outline outline;
-    bool drawn = false;
-    if (m_clips.empty()) {
-        drawn = m_projection->append(world, sized, m_piece, &rect);
-        outline = rect;
-    } else {
-        m_unclipped.clear();
-        drawn = m_projection->append(world, sized, m_unclipped, &rect);
-        clip_mesh(m_unclipped, m_clips.back(), m_piece);
-        // A cut quad covers less than its rectangle: it may hide what lies under it only where
-        // the clip leaves it whole.
-        if (rect) {
-            for (auto const& inside : inscribed_rects(m_clips.back(), *rect))
-                outline.add(inside);
-        }
-    }
-    if (drawn)
-        to_composer(m_piece, outline);
-    ++m_piece_number;
+    if (build_mesh(world, sized, m_clips.empty() ? nullptr : &m_clips.back(), m_piece, outline))
+        to_composer(piece, m_piece, outline);
 }
 
 }

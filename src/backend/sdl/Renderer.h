@@ -51,8 +51,13 @@ private:
     void add(void const* key, rt::Affine const& world, Quad const&, SDL_Texture*, FrameComposer::Texels = FrameComposer::Texels::Translucent);
     // A picture's quad: its texture is made (and the picture painted) only if the quad shows.
     void add_picture(void const* key, rt::Affine const& world, Quad const&, rt::PictureRef const&);
+    // The number of the next quad `key` adds to the frame.
+    int next_piece(void const* key);
+    // The quad's triangles on the output, cut to `clip` if there is one, and where they hide what
+    // lies under them; false when nothing of it lands on the output.
+    bool build_mesh(rt::Affine const& world, Quad const&, ClipPolygon const* clip, Mesh& out, Outline& outline);
     // What both share: `texture_extent` is the larger side of the texture in texels, or 0.
-    void add_piece(void const* key, rt::Affine const& world, Quad const&, int texture_extent, std::function<void(Mesh const&, Outline const&)> const& to_composer);
+    void add_piece(void const* key, rt::Affine const& world, Quad const&, int texture_extent, std::function<void(int piece, Mesh const&, Outline const&)> const& to_composer);
 
     SDL_Renderer* m_renderer;
     TextCache& m_text;
@@ -61,6 +66,7 @@ private:
     Projection::Triangles m_triangles;
     std::optional<Projection> m_projection;
     float m_canvas_scale { 1 };
+    SDL_Rect m_output {};
     // The clip regions of the objects being visited (RectClip), each already cut to the one below;
     // quads are cut to the top one as they are added.
     std::vector<ClipPolygon> m_clips;
