@@ -159,3 +159,43 @@ TEST(Projection, SnapsFlatQuadsToWholePixels)
     EXPECT_FLOAT_EQ(snapped.vertices[3].position.x - snapped.vertices[0].position.x, 50.0f);
     EXPECT_FLOAT_EQ(snapped.vertices[3].position.y - snapped.vertices[0].position.y, 20.0f);
 }
+
+// A turned card's texture follows its triangles within each strip, not the perspective. On GL the
+// strips are coarser (fewer edges to fill twice), but the texture stays within 0.6 px of where the
+// perspective puts it, mid-strip, for a board-sized card at any turn; SDL's software renderer gets
+// four times the strips.
+TEST(Projection, TurnedCardsStayWithinAFractionOfAPixelOfThePerspective)
+{
+    Quad card { -190, -230, 190, 230 };
+    auto error = [&](Projection::Triangles triangles, float degrees, std::size_t& rows) {
+        Projection projection(canvas_for(1280, 720), 720, triangles);
+        Mesh mesh;
+        auto world = place({ 640, 360, 0 }, { degrees, 0, 0 });
+        EXPECT_TRUE(projection.append(world, card, mesh));
+        // The vertices come row by row; the first of each row lies on the left edge.
+        std::size_t per_row = 1;
+        while (per_row < mesh.vertices.size() && mesh.vertices[per_row].position.y == mesh.vertices[0].position.y)
+            ++per_row;
+        std::vector<SDL_FPoint> left;
+        for (std::size_t k = 0; k < mesh.vertices.size(); k += per_row)
+            left.push_back(mesh.vertices[k].position);
+        rows = left.size() - 1;
+        auto exact = [&](float f) { return *projection.to_pixels(world.apply({ card.x0, card.y1 + f * (card.y0 - card.y1), 0 })); };
+        float worst = 0;
+        for (std::size_t i = 0; i + 1 < left.size(); ++i) {
+            SDL_FPoint corner = exact(static_cast<float>(i) / static_cast<float>(rows));
+            EXPECT_NEAR(corner.y, left[i].y, 1e-2f) << "rows evenly cut";
+            SDL_FPoint mid = exact((static_cast<float>(i) + 0.5f) / static_cast<float>(rows));
+            SDL_FPoint along { (left[i].x + left[i + 1].x) / 2, (left[i].y + left[i + 1].y) / 2 };
+            worst = std::max(worst, std::hypot(mid.x - along.x, mid.y - along.y));
+        }
+        return worst;
+    };
+    for (float degrees : { 20.0f, 45.0f, 70.0f, 85.0f }) {
+        SCOPED_TRACE(degrees);
+        std::size_t gl_rows = 0, software_rows = 0;
+        EXPECT_LT(error(Projection::Triangles::Any, degrees, gl_rows), 0.6f);
+        EXPECT_LT(error(Projection::Triangles::SoftwareSafe, degrees, software_rows), 0.1f);
+        EXPECT_GT(software_rows, gl_rows);
+    }
+}

@@ -9,7 +9,13 @@ namespace {
 
 constexpr float kMinVisibleArea = 0.01f; // square pixels
 constexpr float kEdgeOn = 1e-3f;         // cosine of the angle to the screen's normal, about 0.06 degrees from edge-on
-constexpr float kDepthPerStrip = 12.0f;  // canvas units of depth change per strip
+// Canvas units of depth change per strip. Within a strip the texture follows its triangles, not
+// the perspective; at 48 units that is off by at most about half a pixel mid-strip on a card
+// turned across the canvas's height, which nobody sees, while every strip costs a GPU (or Mesa's
+// software GL) the pixels along its edges twice. SDL's own software renderer gets finer strips:
+// its pictures are the ones compared byte for byte.
+constexpr float kDepthPerStrip = 48.0f;
+constexpr float kDepthPerSoftwareStrip = 12.0f;
 constexpr int kMaxStrips = 24;
 
 Uint8 mix(Uint8 a, Uint8 b, float t)
@@ -22,9 +28,9 @@ SDL_Color mix(SDL_Color a, SDL_Color b, float t)
     return { mix(a.r, b.r, t), mix(a.g, b.g, t), mix(a.b, b.b, t), mix(a.a, b.a, t) };
 }
 
-int strips_for(float depth_change)
+int strips_for(float depth_change, float per_strip)
 {
-    return std::clamp(static_cast<int>(std::ceil(std::abs(depth_change) / kDepthPerStrip)), 1, kMaxStrips);
+    return std::clamp(static_cast<int>(std::ceil(std::abs(depth_change) / per_strip)), 1, kMaxStrips);
 }
 
 }
@@ -76,8 +82,9 @@ bool Projection::append(rt::Affine const& world, Quad const& q, Mesh& out, std::
     if (std::abs(area) < kMinVisibleArea)
         return false;
 
-    int columns = std::max(strips_for(top_right.z - top_left.z), strips_for(bottom_right.z - bottom_left.z));
-    int rows = std::max(strips_for(bottom_left.z - top_left.z), strips_for(bottom_right.z - top_right.z));
+    float per_strip = m_triangles == Triangles::SoftwareSafe ? kDepthPerSoftwareStrip : kDepthPerStrip;
+    int columns = std::max(strips_for(top_right.z - top_left.z, per_strip), strips_for(bottom_right.z - bottom_left.z, per_strip));
+    int rows = std::max(strips_for(bottom_left.z - top_left.z, per_strip), strips_for(bottom_right.z - top_right.z, per_strip));
     if (m_triangles == Triangles::SoftwareSafe && q.texture_extent > 0) {
         double needed = std::abs(area) * q.texture_extent / (2.0 * kSoftwareTriangleLimit);
         double have = static_cast<double>(rows) * columns;
