@@ -88,9 +88,11 @@ protected:
     std::optional<backend::FrameComposer> m_composer;
     SDL_Renderer* renderer() const { return m_renderer; }
 
-private:
+    // The remembering composer's output [0] and the fresh one's [1].
     SDL_Surface* m_surfaces[2] {};
     SDL_Renderer* m_renderers[2] {};
+
+private:
     SDL_Renderer* m_renderer { nullptr };
 };
 
@@ -328,4 +330,67 @@ TEST_F(FrameComposerFixture, MakesALateItemOnlyIfItMayShow)
     SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, shown.data(), kWidth * 4);
     backend::FrameComposer whole(renderer());
     EXPECT_EQ(draw(whole, renderer(), { { 0, 0, 160, 90, kBlue }, label }), shown);
+}
+
+// A card whose texture is opaque but for its corners hides the static layers under its middle: on a
+// kept output they are not copied there as the card moves, and every frame still looks as if drawn
+// whole.
+TEST_F(FrameComposerFixture, TheLayersAreNotCopiedUnderTheOpaqueMiddleOfAMovingCard)
+{
+    m_composer->set_output(backend::FrameComposer::Output::Kept);
+    constexpr int kW = 30, kH = 40, kCorner = 4;
+    SDL_Texture* textures[2] {};
+    for (int k = 0; k < 2; ++k) {
+        std::vector<Uint32> texels(static_cast<std::size_t>(kW * kH), 0xFF2A3C5Au);
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x) {
+                bool corner = (x < kCorner || x >= kW - kCorner) && (y < kCorner || y >= kH - kCorner);
+                if (corner)
+                    texels[static_cast<std::size_t>(y * kW + x)] = 0x402A3C5Au;
+            }
+        }
+        textures[k] = SDL_CreateTexture(m_renderers[k], SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
+        ASSERT_NE(textures[k], nullptr) << SDL_GetError();
+        SDL_UpdateTexture(textures[k], nullptr, texels.data(), kW * 4);
+        SDL_SetTextureBlendMode(textures[k], SDL_BLENDMODE_BLEND);
+    }
+    // The bands of whole opaque rows and columns, a texel inside, in texture coordinates.
+    std::array<SDL_FRect, 2> const parts { SDL_FRect { 1.0f / kW, (kCorner + 1.0f) / kH, (kW - 2.0f) / kW, (kH - 2 * kCorner - 2.0f) / kH },
+        SDL_FRect { (kCorner + 1.0f) / kW, 1.0f / kH, (kW - 2 * kCorner - 2.0f) / kW, (kH - 2.0f) / kH } };
+    auto draw_card_at = [&](backend::FrameComposer& composer, int k, float y) {
+        composer.begin({ 0, 0, kWidth, kHeight }, kWidth, kHeight);
+        auto halves = board(20, 20);
+        for (std::size_t i = 0; i < 2; ++i)
+            composer.add(&kKeys[i], 0, nullptr, backend::FrameComposer::Texels::Opaque, mesh_of(halves[i == 0 ? 1 : 3]), SDL_FRect {});
+        backend::Mesh card = mesh_of({ 25, y, kW, kH, SDL_Color { 255, 255, 255, 255 } });
+        float const uv[4][2] = { { 0, 0 }, { 1, 0 }, { 0, 1 }, { 1, 1 } };
+        for (std::size_t v = 0; v < 4; ++v)
+            card.vertices[v].tex_coord = { uv[v][0], uv[v][1] };
+        SDL_Texture* texture = textures[k];
+        composer.add(&kKeys[2], 0, [texture, &parts] { return backend::FrameComposer::Fetched { texture, backend::FrameComposer::Texels::Translucent, parts }; },
+            card, SDL_FRect {});
+        composer.finish();
+        std::vector<Uint32> pixels(static_cast<std::size_t>(kWidth * kHeight));
+        SDL_RenderReadPixels(m_renderers[k], nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWidth * 4);
+        return pixels;
+    };
+    backend::FrameComposer::Stats stats;
+    for (float y : { 20.0f, 24.0f, 28.0f, 31.5f, 31.5f }) {
+        SCOPED_TRACE(y);
+        auto kept = draw_card_at(*m_composer, 0, y);
+        stats = m_composer->last_stats();
+        SDL_FillRect(m_surfaces[1], nullptr, SDL_MapRGB(m_surfaces[1]->format, 255, 0, 255));
+        backend::FrameComposer fresh(m_renderers[1]);
+        EXPECT_EQ(kept, draw_card_at(fresh, 1, y));
+        if (y == 28.0f) {
+            ASSERT_FALSE(stats.drawn_whole);
+            // The card's old and new bounds are 32 by 46 pixels. Its band of whole opaque rows
+            // is 30 by 32 texels, of which a texel and a pixel and a half all round stay copied:
+            // about 25 by 27 pixels are not.
+            EXPECT_GT(stats.copied_pixels, 0);
+            EXPECT_LE(stats.copied_pixels, 32 * 46 - 24 * 26);
+        }
+    }
+    for (auto* texture : textures)
+        SDL_DestroyTexture(texture);
 }

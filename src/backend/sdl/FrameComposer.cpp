@@ -1,9 +1,12 @@
 #include "backend/sdl/FrameComposer.h"
 
+#include "backend/sdl/ClipPolygon.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <optional>
 
 namespace backend {
 
@@ -158,13 +161,70 @@ void FrameComposer::add_item(void const* key, int piece, SDL_Texture* texture, T
     m_frame.items.push_back(item);
 }
 
-void FrameComposer::settle_texture(Item& item, SDL_Texture* texture, Texels texels)
+void FrameComposer::settle_texture(Item& item, SDL_Texture* texture, Texels texels, std::array<SDL_FRect, 2> const& opaque_parts)
 {
     item.texture = texture;
     item.texture_serial = serial_of(texture);
     bool solid = (texture == nullptr || texels == Texels::Opaque) && item.opaque_vertices;
     item.opaque = solid ? item.inside : std::array<SDL_Rect, 2> {};
+    if (!solid && texture && item.opaque_vertices) {
+        for (std::size_t k = 0; k < opaque_parts.size(); ++k) {
+            if (opaque_parts[k].w > 0 && opaque_parts[k].h > 0)
+                item.opaque[k] = intersection(image_of(item, opaque_parts[k]), m_clip);
+        }
+    }
     item.fetch = -1;
+}
+
+SDL_Rect FrameComposer::image_of(Item const& item, SDL_FRect const& uv) const
+{
+    // Each corner of the part where the triangle that holds it in texture coordinates puts it.
+    auto place = [&](float u, float v) -> std::optional<SDL_FPoint> {
+        for (std::uint32_t t = 0; t + 2 < item.index_count; t += 3) {
+            SDL_Vertex const* c[3];
+            for (int k = 0; k < 3; ++k)
+                c[k] = &m_frame.vertices[item.first_vertex + static_cast<std::uint32_t>(m_frame.indices[item.first_index + t + static_cast<std::uint32_t>(k)])];
+            float du1 = c[1]->tex_coord.x - c[0]->tex_coord.x, dv1 = c[1]->tex_coord.y - c[0]->tex_coord.y;
+            float du2 = c[2]->tex_coord.x - c[0]->tex_coord.x, dv2 = c[2]->tex_coord.y - c[0]->tex_coord.y;
+            float det = du1 * dv2 - du2 * dv1;
+            if (std::abs(det) < 1e-9f)
+                continue;
+            float pu = u - c[0]->tex_coord.x, pv = v - c[0]->tex_coord.y;
+            float b1 = (pu * dv2 - du2 * pv) / det, b2 = (du1 * pv - pu * dv1) / det;
+            constexpr float kOn = 1e-4f;
+            if (b1 < -kOn || b2 < -kOn || b1 + b2 > 1 + kOn)
+                continue;
+            return SDL_FPoint { c[0]->position.x + b1 * (c[1]->position.x - c[0]->position.x) + b2 * (c[2]->position.x - c[0]->position.x),
+                c[0]->position.y + b1 * (c[1]->position.y - c[0]->position.y) + b2 * (c[2]->position.y - c[0]->position.y) };
+        }
+        return std::nullopt;
+    };
+    std::array<std::optional<SDL_FPoint>, 4> corners { place(uv.x, uv.y), place(uv.x + uv.w, uv.y), place(uv.x + uv.w, uv.y + uv.h),
+        place(uv.x, uv.y + uv.h) };
+    std::array<float, 4> xs {}, ys {};
+    for (std::size_t k = 0; k < 4; ++k) {
+        if (!corners[k])
+            return {};
+        xs[k] = corners[k]->x;
+        ys[k] = corners[k]->y;
+    }
+    // The rectangle between the two middle x and the two middle y of the corners, which lies in
+    // the quadrilateral they make when its sides run roughly along the axes (checked below).
+    std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end());
+    // Inside by more than the mesh strays from the perspective between its strips, and than a
+    // pixel's sample reaches.
+    constexpr float kMargin = 1.5f;
+    float x0 = xs[1] + kMargin, x1 = xs[2] - kMargin, y0 = ys[1] + kMargin, y1 = ys[2] - kMargin;
+    if (x1 <= x0 || y1 <= y0)
+        return {};
+    ClipPolygon quad;
+    for (auto const& p : corners)
+        quad.push_back(*p);
+    if (!contains(quad, SDL_FRect { x0, y0, x1 - x0, y1 - y0 }))
+        return {};
+    int left = static_cast<int>(std::ceil(x0)), top = static_cast<int>(std::ceil(y0));
+    return { left, top, static_cast<int>(std::floor(x1)) - left, static_cast<int>(std::floor(y1)) - top };
 }
 
 void FrameComposer::settle(Item& item)
@@ -174,14 +234,14 @@ void FrameComposer::settle(Item& item)
     ++m_stats.fetched;
     if (!item.made_late) {
         Fetched got = m_fetches[static_cast<std::size_t>(item.fetch)]();
-        settle_texture(item, got.texture, got.texels);
+        settle_texture(item, got.texture, got.texels, got.opaque_parts);
         return;
     }
     m_made.clear();
     Fetched got = m_makes[static_cast<std::size_t>(item.fetch)](m_made);
     take_mesh(item, m_made);
     item.visible = item.visible && !m_made.indices.empty();
-    settle_texture(item, got.texture, got.texels);
+    settle_texture(item, got.texture, got.texels, got.opaque_parts);
 }
 
 std::uintptr_t FrameComposer::serial_of(SDL_Texture* texture)
@@ -478,8 +538,33 @@ void FrameComposer::finish()
         for (auto const& area : *areas) {
             SDL_RenderSetClipRect(m_renderer, &area);
             if (from_cache) {
-                SDL_RenderCopy(m_renderer, m_cache.get(), &area, &area);
-                m_stats.copied_pixels += FrameComposer::area(area);
+                // Not where an item drawn over the layers hides them with opaque texels (the middle
+                // of a card that turns): the largest such part, of the items reaching the area.
+                SDL_Rect hidden {};
+                for (std::size_t i : drawn) {
+                    for (auto const& opaque : m_frame.items[i].opaque) {
+                        SDL_Rect in = intersection(opaque, area);
+                        if (FrameComposer::area(in) > FrameComposer::area(hidden))
+                            hidden = in;
+                    }
+                }
+                std::array<SDL_Rect, 4> const around {
+                    SDL_Rect { area.x, area.y, area.w, hidden.y - area.y },
+                    SDL_Rect { area.x, hidden.y + hidden.h, area.w, area.y + area.h - (hidden.y + hidden.h) },
+                    SDL_Rect { area.x, hidden.y, hidden.x - area.x, hidden.h },
+                    SDL_Rect { hidden.x + hidden.w, hidden.y, area.x + area.w - (hidden.x + hidden.w), hidden.h },
+                };
+                if (empty(hidden)) {
+                    SDL_RenderCopy(m_renderer, m_cache.get(), &area, &area);
+                    m_stats.copied_pixels += FrameComposer::area(area);
+                } else {
+                    for (auto const& part : around) {
+                        if (empty(part))
+                            continue;
+                        SDL_RenderCopy(m_renderer, m_cache.get(), &part, &part);
+                        m_stats.copied_pixels += FrameComposer::area(part);
+                    }
+                }
             } else {
                 SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
                 SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);

@@ -68,6 +68,10 @@ public:
     struct Fetched {
         SDL_Texture* texture { nullptr };
         Texels texels { Texels::Translucent };
+        // Where a translucent texture is opaque all the same, in texture coordinates (0 to 1),
+        // already a texel inside the opaque texels so that filtering reads only them; empty
+        // rectangles for none. The item then hides what lies under the image of these parts.
+        std::array<SDL_FRect, 2> opaque_parts {};
     };
     using Fetch = std::function<Fetched()>;
     void add(void const* key, int piece, Fetch, Mesh const& mesh, Outline const& outline);
@@ -158,7 +162,10 @@ private:
     void take_mesh(Item&, Mesh const& mesh);
     // Gives the item its texture (fetching it if it was added with a fetch) and its opaque part.
     void settle(Item&);
-    void settle_texture(Item&, SDL_Texture*, Texels);
+    void settle_texture(Item&, SDL_Texture*, Texels, std::array<SDL_FRect, 2> const& opaque_parts = {});
+    // Where the item draws the texture's part `uv` (texture coordinates), as a rectangle inside
+    // it in output pixels; empty when the mesh does not show all of it.
+    SDL_Rect image_of(Item const&, SDL_FRect const& uv) const;
     void cull();
     // Draws `items` of m_frame (indices into m_frame.items) in order, batching equal textures;
     // returns the pixels their bounds cover inside `within`, where the renderer clips them.

@@ -4,6 +4,46 @@
 
 namespace backend {
 
+namespace {
+
+// The longest run of whole rows, and of whole columns, whose pixels all have full alpha.
+std::array<SDL_Rect, 2> opaque_bands(std::vector<std::uint8_t> const& rgba, int width, int height)
+{
+    auto alpha = [&](int x, int y) { return rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4 + 3]; };
+    auto longest = [](int count, auto&& whole) {
+        SDL_Rect best { 0, 0, 0, 0 };
+        int start = -1;
+        for (int i = 0; i <= count; ++i) {
+            if (i < count && whole(i)) {
+                if (start < 0)
+                    start = i;
+                continue;
+            }
+            if (start >= 0 && i - start > best.w)
+                best = { start, 0, i - start, 0 };
+            start = -1;
+        }
+        return best;
+    };
+    SDL_Rect rows = longest(height, [&](int y) {
+        for (int x = 0; x < width; ++x) {
+            if (alpha(x, y) != 255)
+                return false;
+        }
+        return true;
+    });
+    SDL_Rect columns = longest(width, [&](int x) {
+        for (int y = 0; y < height; ++y) {
+            if (alpha(x, y) != 255)
+                return false;
+        }
+        return true;
+    });
+    return { SDL_Rect { 0, rows.x, rows.w > 0 ? width : 0, rows.w }, SDL_Rect { columns.x, 0, columns.w, columns.w > 0 ? height : 0 } };
+}
+
+}
+
 PictureCache::Texture PictureCache::get(rt::PictureRef const& picture)
 {
     if (!picture || picture->width <= 0 || picture->height <= 0)
@@ -17,7 +57,7 @@ PictureCache::Texture PictureCache::get(rt::PictureRef const& picture)
     auto it = m_entries.find(picture.get());
     // A dead entry at this address belonged to an earlier picture that was freed.
     if (it != m_entries.end() && it->second.picture.lock() == picture)
-        return { it->second.texture.get(), it->second.opaque };
+        return { it->second.texture.get(), it->second.opaque, it->second.opaque_parts };
 
     // A picture that changes every frame (the colour picker's, while dragged) makes a new texture
     // every frame: the old ones went in the sweep above, before a new one is made, so they never
@@ -35,13 +75,16 @@ PictureCache::Texture PictureCache::get(rt::PictureRef const& picture)
     bool opaque = true;
     for (std::size_t i = 3; opaque && i < pixels->size(); i += 4)
         opaque = (*pixels)[i] == 255;
+    std::array<SDL_Rect, 2> parts {};
+    if (!opaque)
+        parts = opaque_bands(*pixels, picture->width, picture->height);
     // The texture is the picture's one copy from now on; a painted picture paints its pixels again
     // if they are asked for (the textures lost with the renderer's device, say).
     if (texture)
         picture->release_pixels();
     SDL_Texture* raw = texture.get();
-    m_entries[picture.get()] = Entry { picture, std::move(texture), opaque };
-    return { raw, opaque };
+    m_entries[picture.get()] = Entry { picture, std::move(texture), opaque, parts };
+    return { raw, opaque, parts };
 }
 
 void PictureCache::sweep()

@@ -3,6 +3,7 @@
 #include "backend/sdl/SdlHandles.h"
 #include "runtime/ui/Picture.h"
 
+#include <array>
 #include <map>
 #include <memory>
 
@@ -23,6 +24,10 @@ public:
         SDL_Texture* texture { nullptr };
         // Every pixel has full alpha.
         bool opaque { false };
+        // Where every pixel has full alpha, in texels, when not all do: the longest band of whole
+        // rows and the longest band of whole columns (the cross of a card with rounded corners).
+        // Empty rectangles when there are none.
+        std::array<SDL_Rect, 2> opaque_parts {};
     };
     Texture get(rt::PictureRef const&);
     // Frees the textures of pictures that no longer exist.
@@ -36,6 +41,7 @@ private:
         std::weak_ptr<rt::Picture const> picture;
         TexturePtr texture;
         bool opaque { false };
+        std::array<SDL_Rect, 2> opaque_parts {};
     };
     SDL_Renderer* m_renderer;
     std::map<rt::Picture const*, Entry> m_entries;

@@ -273,7 +273,17 @@ void Renderer::add_picture(void const* key, rt::Affine const& world, Quad const&
             key, piece,
             [this, picture]() {
                 auto got = m_pictures.get(picture);
-                return FrameComposer::Fetched { got.texture, got.opaque ? FrameComposer::Texels::Opaque : FrameComposer::Texels::Translucent };
+                FrameComposer::Fetched fetched { got.texture, got.opaque ? FrameComposer::Texels::Opaque : FrameComposer::Texels::Translucent };
+                // A texel inside the opaque bands, so that filtering at their edges reads opaque
+                // texels only.
+                float w = static_cast<float>(picture->width), h = static_cast<float>(picture->height);
+                for (std::size_t k = 0; k < got.opaque_parts.size(); ++k) {
+                    SDL_Rect const& part = got.opaque_parts[k];
+                    if (part.w > 2 && part.h > 2)
+                        fetched.opaque_parts[k] = { (static_cast<float>(part.x) + 1) / w, (static_cast<float>(part.y) + 1) / h,
+                            static_cast<float>(part.w - 2) / w, static_cast<float>(part.h - 2) / h };
+                }
+                return fetched;
             },
             mesh, outline);
     });
