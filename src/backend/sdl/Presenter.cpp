@@ -55,11 +55,13 @@ Presenter::Presenter(SDL_Window* window, SDL_Renderer* renderer)
     auto current_drawable = reinterpret_cast<CurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
     auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
     auto copy = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
-    if (!current_context || !current_drawable || !extensions || !copy || !current_context() || current_drawable() != wm.info.x11.window)
+    auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
+    if (!current_context || !current_drawable || !extensions || !copy || !finish || !current_context() || current_drawable() != wm.info.x11.window)
         return;
     if (!lists(extensions(wm.info.x11.display, DefaultScreen(wm.info.x11.display)), kCopySubBufferExtension))
         return;
     m_copy = copy;
+    m_finish = finish;
     m_display = wm.info.x11.display;
     m_drawable = wm.info.x11.window;
 #endif
@@ -139,10 +141,15 @@ void Presenter::present(std::vector<SDL_Rect> const& damage)
     if (m_whole_next) {
         copy(buffer);
         m_whole_next = false;
-        return;
+    } else {
+        for (auto const& r : damage)
+            copy(r);
     }
-    for (auto const& r : damage)
-        copy(r);
+    // Mesa's software GL lets go of the textures a frame used (a page just peeled away) only once
+    // a frame is waited for. A swap waits; a copy reads the pixels but does not, so without this
+    // they would stay in memory for as long as nothing more is drawn. The copy has waited for the
+    // drawing already, so this costs next to nothing.
+    m_finish();
 }
 
 }

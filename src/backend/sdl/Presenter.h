@@ -47,6 +47,7 @@ private:
         bool operator==(Size const&) const = default;
     };
     using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+    using Finish = void (*)();
 
     Size output_size() const;
     Size window_size() const;
@@ -55,6 +56,7 @@ private:
     SDL_Window* m_window;
     SDL_Renderer* m_renderer;
     CopySubBuffer m_copy { nullptr };
+    Finish m_finish { nullptr };
     void* m_display { nullptr };
     unsigned long m_drawable { 0 };
     // The back buffer's size since the last swap; zero while frames go through SDL.
