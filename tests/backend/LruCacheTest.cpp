@@ -70,3 +70,18 @@ TEST(LruCache, OnTrimKeepsEveryEntryUntilTrimmed)
     EXPECT_NE(cache.find(3), nullptr);
     EXPECT_EQ(cache.find(2), nullptr);
 }
+
+TEST(LruCache, TrimPassesOverTheEntriesItIsToldToKeep)
+{
+    // An old entry that is to stay survives the trim; the others go oldest first, and the kept one
+    // still counts against the bounds.
+    LruCache<int, int> cache(3, 1000, LruCache<int, int>::Eviction::OnTrim);
+    for (int i = 0; i < 6; ++i)
+        cache.insert(i, i, 1);
+    cache.trim([](int value) { return value == 1; });
+    EXPECT_EQ(cache.size(), 3u);
+    for (int i : { 5, 4, 1 })
+        EXPECT_NE(cache.find(i), nullptr) << i;
+    for (int i : { 0, 2, 3 })
+        EXPECT_EQ(cache.find(i), nullptr) << i;
+}

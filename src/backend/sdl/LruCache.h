@@ -51,8 +51,23 @@ public:
     // Drops the least recently used entries until the bounds hold (the two newest always stay).
     void trim()
     {
-        while (m_order.size() > 2 && (m_order.size() > m_capacity || m_cost > m_max_cost))
-            drop(std::prev(m_order.end()));
+        trim([](Value const&) { return false; });
+    }
+
+    // The same, passing over the entries `keep` asks to keep, whatever the bounds: they still count
+    // against them, so the others go first.
+    template<typename Keep>
+    void trim(Keep keep)
+    {
+        auto over = [&] { return m_order.size() > m_capacity || m_cost > m_max_cost; };
+        std::size_t position = m_order.size();
+        for (auto it = m_order.end(); it != m_order.begin() && over();) {
+            --it;
+            --position;
+            if (position < 2 || keep(it->value))
+                continue;
+            drop(it++);
+        }
     }
 
     void erase(Key const& key)

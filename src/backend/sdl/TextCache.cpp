@@ -245,20 +245,9 @@ void TextCache::begin_frame()
     //
     // The faces the frame just drawn fetched all stay, however many: the next frame most likely
     // shows them again, and a frame showing more than the bounds (the chooser's miniatures, two
-    // faces a side on five boards) would otherwise compose most of them again every frame. They
-    // are the most recently used, so they come first; after them the others stay while the bounds
-    // hold, most recently used first.
-    std::size_t kept = 0;
-    std::size_t cost = 0;
-    m_faces.erase_if([&](Key const&, Face const& face) {
-        std::size_t face_cost = cost_of(face.rendered);
-        bool shown_last = face.frame == m_frame;
-        if (!shown_last && (kept >= kMaxFaces || cost + face_cost > kMaxFaceBytes))
-            return true;
-        ++kept;
-        cost += face_cost;
-        return false;
-    });
+    // faces a side on five boards) would otherwise compose most of them again every frame. The
+    // others go, least recently used first, down to the bounds.
+    m_faces.trim([&](Face const& face) { return face.frame == m_frame; });
     ++m_frame;
 }
 
