@@ -308,7 +308,7 @@ TEST_F(FrameComposerFixture, MakesALateItemOnlyIfItMayShow)
         m_composer->begin({ 0, 0, kWidth, kHeight }, kWidth, kHeight);
         Box const half { 0, 0, 160, 90, kBlue };
         m_composer->add(&kKeys[0], 0, nullptr, backend::FrameComposer::Texels::Opaque, mesh_of(half), SDL_FRect { 0, 0, 160, 90 });
-        m_composer->add_made_late(&kKeys[1], 0, SDL_Rect { 0, 0, kWidth, kHeight }, [&](backend::Mesh& mesh) {
+        m_composer->add_made_late(&kKeys[1], 0, [&](backend::Mesh& mesh) {
             ++made;
             mesh = mesh_of(label);
             return backend::FrameComposer::Fetched { nullptr, backend::FrameComposer::Texels::Translucent };

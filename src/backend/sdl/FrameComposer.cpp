@@ -3,6 +3,7 @@
 #include "backend/sdl/ClipPolygon.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -30,6 +31,18 @@ SDL_Rect intersection(SDL_Rect const& a, SDL_Rect const& b)
     return { x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0) };
 }
 
+// What is left of `r` around `in`, a rectangle inside it: the strips above and below, and those
+// left and right of it (some of them empty).
+std::array<SDL_Rect, 4> around(SDL_Rect const& r, SDL_Rect const& in)
+{
+    return { {
+        { r.x, r.y, r.w, in.y - r.y },                          // above
+        { r.x, in.y + in.h, r.w, r.y + r.h - (in.y + in.h) },   // below
+        { r.x, in.y, in.x - r.x, in.h },                        // left
+        { in.x + in.w, in.y, r.x + r.w - (in.x + in.w), in.h }, // right
+    } };
+}
+
 // Whether the union of `covers[from..]` contains `r`: what a cover leaves of `r` (up to four
 // rectangles) must be covered by the covers after it.
 bool covered(SDL_Rect const& r, std::vector<SDL_Rect> const& covers, std::size_t from)
@@ -40,14 +53,7 @@ bool covered(SDL_Rect const& r, std::vector<SDL_Rect> const& covers, std::size_t
         SDL_Rect const& c = covers[i];
         if (!overlaps(r, c))
             continue;
-        SDL_Rect in = intersection(r, c);
-        SDL_Rect rest[4] = {
-            { r.x, r.y, r.w, in.y - r.y },                                  // above
-            { r.x, in.y + in.h, r.w, r.y + r.h - (in.y + in.h) },           // below
-            { r.x, in.y, in.x - r.x, in.h },                                // left
-            { in.x + in.w, in.y, r.x + r.w - (in.x + in.w), in.h },         // right
-        };
-        for (auto const& piece : rest) {
+        for (auto const& piece : around(r, intersection(r, c))) {
             if (!covered(piece, covers, i + 1))
                 return false;
         }
@@ -104,10 +110,10 @@ void FrameComposer::add(void const* key, int piece, Fetch fetch, Mesh const& mes
     add_item(key, piece, nullptr, Texels::Translucent, static_cast<int>(m_fetches.size()) - 1, mesh, outline);
 }
 
-void FrameComposer::add_made_late(void const* key, int piece, SDL_Rect reach, Make make)
+void FrameComposer::add_made_late(void const* key, int piece, Make make)
 {
     m_makes.push_back(std::move(make));
-    Item item { key, piece, nullptr, 0, 0, 0, 0, 0, intersection(reach, m_clip), {}, true, true, {}, static_cast<int>(m_makes.size()) - 1, true };
+    Item item { key, piece, nullptr, 0, 0, 0, 0, 0, m_clip, {}, true, true, {}, static_cast<int>(m_makes.size()) - 1, true };
     item.visible = !empty(item.bounds);
     m_frame.items.push_back(item);
 }
@@ -299,6 +305,8 @@ double FrameComposer::submit(std::vector<std::size_t> const& items, SDL_Rect con
     };
     for (std::size_t i : items) {
         Item const& item = m_frame.items[i];
+        if (!overlaps(item.bounds, within))
+            continue;
         pixels += area(intersection(item.bounds, within));
         if (item.texture != texture)
             flush();
@@ -444,7 +452,6 @@ bool FrameComposer::update_cache(std::vector<std::size_t> const& cacheable)
     }
     // Each area is cleared and everything cached that reaches into it is drawn again, clipped to
     // it: inside the area the layers are then as if drawn whole.
-    std::vector<std::size_t> reaching;
     for (auto const& area : areas) {
         SDL_RenderSetClipRect(m_renderer, nullptr);
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
@@ -456,12 +463,7 @@ bool FrameComposer::update_cache(std::vector<std::size_t> const& cacheable)
         if (empty(inside))
             continue;
         SDL_RenderSetClipRect(m_renderer, &inside);
-        reaching.clear();
-        for (std::size_t i : cacheable) {
-            if (overlaps(m_frame.items[i].bounds, inside))
-                reaching.push_back(i);
-        }
-        m_stats.layer_pixels += submit(reaching, inside);
+        m_stats.layer_pixels += submit(cacheable, inside);
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderTarget(m_renderer, screen);
@@ -534,7 +536,6 @@ void FrameComposer::finish()
         // The output holds the last frame: each changed area is brought to this one, from the
         // static layers (or black) and what is drawn over them, cut to the area.
         m_stats.drawn_whole = false;
-        std::vector<std::size_t> reaching;
         for (auto const& area : *areas) {
             SDL_RenderSetClipRect(m_renderer, &area);
             if (from_cache) {
@@ -548,17 +549,11 @@ void FrameComposer::finish()
                             hidden = in;
                     }
                 }
-                std::array<SDL_Rect, 4> const around {
-                    SDL_Rect { area.x, area.y, area.w, hidden.y - area.y },
-                    SDL_Rect { area.x, hidden.y + hidden.h, area.w, area.y + area.h - (hidden.y + hidden.h) },
-                    SDL_Rect { area.x, hidden.y, hidden.x - area.x, hidden.h },
-                    SDL_Rect { hidden.x + hidden.w, hidden.y, area.x + area.w - (hidden.x + hidden.w), hidden.h },
-                };
                 if (empty(hidden)) {
                     SDL_RenderCopy(m_renderer, m_cache.get(), &area, &area);
                     m_stats.copied_pixels += FrameComposer::area(area);
                 } else {
-                    for (auto const& part : around) {
+                    for (auto const& part : around(area, hidden)) {
                         if (empty(part))
                             continue;
                         SDL_RenderCopy(m_renderer, m_cache.get(), &part, &part);
@@ -571,12 +566,7 @@ void FrameComposer::finish()
                 SDL_RenderFillRect(m_renderer, &area);
             }
             SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-            reaching.clear();
-            for (std::size_t i : drawn) {
-                if (overlaps(m_frame.items[i].bounds, area))
-                    reaching.push_back(i);
-            }
-            m_stats.drawn_pixels += submit(reaching, area);
+            m_stats.drawn_pixels += submit(drawn, area);
         }
         m_damage = std::move(*areas);
     } else {

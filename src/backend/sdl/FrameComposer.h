@@ -76,11 +76,11 @@ public:
     using Fetch = std::function<Fetched()>;
     void add(void const* key, int piece, Fetch, Mesh const& mesh, Outline const& outline);
     // The same with the mesh too made only if the item may show: until then it is taken to cover
-    // all of `reach` (output pixels). Wholly hidden there by opaque items above (a text under an
-    // opaque page), it is never made. `make` fills the mesh (empty: nothing to draw) and returns
-    // the texture; it runs during finish(), like a fetch.
+    // the whole clip. Wholly hidden there by opaque items above (a text under an opaque page), it
+    // is never made. `make` fills the mesh (empty: nothing to draw) and returns the texture; it
+    // runs during finish(), like a fetch.
     using Make = std::function<Fetched(Mesh&)>;
-    void add_made_late(void const* key, int piece, SDL_Rect reach, Make make);
+    void add_made_late(void const* key, int piece, Make make);
 
     // Draws the frame onto the current target, cleared to black first; where the output kept the
     // last frame, only what differs from it.
@@ -167,8 +167,9 @@ private:
     // it in output pixels; empty when the mesh does not show all of it.
     SDL_Rect image_of(Item const&, SDL_FRect const& uv) const;
     void cull();
-    // Draws `items` of m_frame (indices into m_frame.items) in order, batching equal textures;
-    // returns the pixels their bounds cover inside `within`, where the renderer clips them.
+    // Draws those of `items` of m_frame (indices into m_frame.items) that reach `within`, in order,
+    // batching equal textures; returns the pixels their bounds cover inside `within`, where the
+    // renderer clips them.
     double submit(std::vector<std::size_t> const& items, SDL_Rect const& within);
     static double area(SDL_Rect const&);
     bool make_cache_texture();

@@ -40,6 +40,15 @@ LocalRect local_rect(rt::SceneObject const& o)
     return { -r.pivot.x * r.width, -r.pivot.y * r.height, (1 - r.pivot.x) * r.width, (1 - r.pivot.y) * r.height };
 }
 
+// The larger side of a texture in texels; 0 without one.
+int texture_extent(SDL_Texture* texture)
+{
+    int w = 0, h = 0;
+    if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0)
+        return 0;
+    return std::max(w, h);
+}
+
 constexpr unsigned kSweepEveryFrames = 600;
 constexpr float kShrunkText = 0.8f;
 constexpr float kSmallestTextScale = 1.0f / 16;
@@ -77,7 +86,6 @@ void Renderer::draw(rt::Scene const& scene, rt::Canvas const& canvas, int output
     int output_width = 0, output_h = 0;
     SDL_GetRendererOutputSize(m_renderer, &output_width, &output_h);
     m_composer.begin(clip, output_width, output_h);
-    m_output = { 0, 0, output_width, output_h };
 
     m_clips.clear();
     for (auto const& root : scene.roots())
@@ -221,14 +229,14 @@ void Renderer::draw_text(rt::Text const& text, rt::SceneObject const& o, rt::Aff
     float pixels_per_local = m_canvas_scale * text_scale;
     int pixel_size = static_cast<int>(std::lround(text.font_size() * pixels_per_local));
     int max_width = r.x1 > r.x0 ? static_cast<int>(std::floor((r.x1 - r.x0) * pixels_per_local)) : 0;
-    // The text is rendered only if it may show: until then it may land anywhere on the output, so
+    // The text is rendered only if it may show: until then it may land anywhere in the canvas, so
     // only an opaque cover over all of it (the loading page) spares rendering it.
     int piece = next_piece(&text);
     std::optional<ClipPolygon> clip;
     if (!m_clips.empty())
         clip = m_clips.back();
     rt::Vec2 vanishing = m_projection->vanishing_point();
-    m_composer.add_made_late(&text, piece, m_output, [this, &text, world, r, color, pixel_size, max_width, pixels_per_local, clip = std::move(clip), vanishing](Mesh& mesh) {
+    m_composer.add_made_late(&text, piece, [this, &text, world, r, color, pixel_size, max_width, pixels_per_local, clip = std::move(clip), vanishing](Mesh& mesh) {
         auto const* rendered = m_text.get(text.text(), text.weight(), text.alignment(), pixel_size, max_width);
         if (!rendered)
             return FrameComposer::Fetched {};
@@ -242,10 +250,7 @@ void Renderer::draw_text(rt::Text const& text, rt::SceneObject const& o, rt::Aff
         q.top = q.bottom = color;
         q.snap = true;
         SDL_Texture* texture = rendered->texture.get();
-        int tw = 0, th = 0;
-        if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0)
-            tw = th = 0;
-        q.texture_extent = std::max(tw, th);
+        q.texture_extent = texture_extent(texture);
         // Projected as it would have been where it was visited.
         rt::Vec2 outer = m_projection->vanishing_point();
         m_projection->set_vanishing_point(vanishing);
@@ -258,10 +263,7 @@ void Renderer::draw_text(rt::Text const& text, rt::SceneObject const& o, rt::Aff
 
 void Renderer::add(void const* key, rt::Affine const& world, Quad const& q, SDL_Texture* texture, FrameComposer::Texels texels)
 {
-    int w = 0, h = 0;
-    if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0)
-        w = h = 0;
-    add_piece(key, world, q, std::max(w, h), [&](int piece, Mesh const& mesh, Outline const& outline) {
+    add_piece(key, world, q, texture_extent(texture), [&](int piece, Mesh const& mesh, Outline const& outline) {
         m_composer.add(key, piece, texture, texels, mesh, outline);
     });
 }

@@ -66,7 +66,6 @@ private:
     Projection::Triangles m_triangles;
     std::optional<Projection> m_projection;
     float m_canvas_scale { 1 };
-    SDL_Rect m_output {};
     // The clip regions of the objects being visited (RectClip), each already cut to the one below;
     // quads are cut to the top one as they are added.
     std::vector<ClipPolygon> m_clips;
