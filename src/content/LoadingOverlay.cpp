@@ -9,7 +9,6 @@
 #include "content/TouchAreas.h"
 #include "core/GameController.h"
 #include "core/loading.h"
-#include "core/startup.h"
 #include "runtime/Runtime.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/ui/Canvas.h"
@@ -63,8 +62,8 @@ void build_progress_dots(rt::SceneObject& root)
 LoadingOverlay build_loading_overlay(rt::Scene& scene)
 {
     // The splash's own choice (startup::awake), which the loading component makes again as it wakes.
-    bool wide = startup::is_wide(scene.runtime().screen_width(), scene.runtime().screen_height());
-    SplashShape shape = wide ? SplashShape::Wide : SplashShape::Narrow;
+    SplashShape shape = splash_shape_for(scene.runtime().screen_width(), scene.runtime().screen_height());
+    bool wide = shape == SplashShape::Wide;
 
     LoadingOverlay overlay;
     auto& page_root = scene.add_root("CoverPage");

@@ -23,8 +23,9 @@ class PagePeel;
 // root of the loading component with the six dots that light up while the start-up sequence runs.
 // The sequence deactivates "Loading" at its last row (1.9 s), which the page's own peel starts
 // with; the page then curls away from its bottom-left corner in 0.85 s, or earlier when a finger
-// drags the dog-ear at the corner far enough. Pointers pass through the page except at the
-// corner, which scores nothing.
+// drags the dog-ear at the corner far enough. While the page rests, presses stop at its ground
+// and reach nothing under it (the corner takes them, and scores nothing); once it peels, they
+// reach the board.
 //
 // Only the picture of this screen's shape is fetched (the splash's, still held while the splash
 // goes, so the change of scene is not seen and it is not painted again); the other shape's object

@@ -104,14 +104,14 @@ rt::PictureRef page_back(rt::PictureRef const& front, rt::Color paper, int margi
     // The back holds the front picture, not its pixels: it reads them when it is painted (the
     // front's texture is usually made first, so the front's own pixels are gone by then and
     // painted again, or read from the disk cache).
+    auto name = back_name(front, paper, margin);
     auto make = [&] {
-        return rt::make_painted_picture(front->width + margin, front->height + margin, back_name(front, paper, margin),
+        return rt::make_painted_picture(front->width + margin, front->height + margin, name,
             [front, paper, margin](std::span<std::uint8_t> rgba, int w, int h) { paint_back(rgba, w, h, *front->pixels(), paper, margin); });
     };
     // A named back is shared while held, as the fronts are: the one started ahead of the first
     // frame is the one the page shows. Names tell pictures apart, so one name is one set of pixels.
     static WeakPictures<std::string> s_held;
-    auto name = back_name(front, paper, margin);
     if (name.name.empty())
         return make();
     return s_held.get(name.name + "-" + std::to_string(front->width) + "x" + std::to_string(front->height), make);
