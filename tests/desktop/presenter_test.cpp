@@ -33,9 +33,14 @@ std::string text(Colour c)
 
 class PresenterWindow : public ::testing::Test {
 protected:
+    // SDL's video starts once for all the tests: started again after SDL_Quit, on a loaded machine,
+    // it now and then came up without its X11 driver.
+    static void SetUpTestSuite() { s_started = SDL_Init(SDL_INIT_VIDEO) == 0; }
+    static void TearDownTestSuite() { SDL_Quit(); }
+
     void SetUp() override
     {
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        ASSERT_TRUE(s_started) << SDL_GetError();
         m_window = SDL_CreateWindow("presenter", 0, 0, kWidth, kHeight, SDL_WINDOW_SHOWN);
         ASSERT_NE(m_window, nullptr) << SDL_GetError();
         m_renderer = SDL_CreateRenderer(m_window, -1, 0);
@@ -59,7 +64,6 @@ protected:
             SDL_DestroyRenderer(m_renderer);
         if (m_window)
             SDL_DestroyWindow(m_window);
-        SDL_Quit();
     }
 
     void fill(SDL_Rect r, Colour c)
@@ -87,6 +91,7 @@ protected:
         return { static_cast<Uint8>(pixel >> 16), static_cast<Uint8>(pixel >> 8), static_cast<Uint8>(pixel) };
     }
 
+    static inline bool s_started { false };
     SDL_Window* m_window { nullptr };
     SDL_Renderer* m_renderer { nullptr };
     Display* m_display { nullptr };
