@@ -394,3 +394,54 @@ TEST_F(FrameComposerFixture, TheLayersAreNotCopiedUnderTheOpaqueMiddleOfAMovingC
     for (auto* texture : textures)
         SDL_DestroyTexture(texture);
 }
+
+// Items whose every pixel has full alpha may be drawn without blending: the frame is the same,
+// the textures keep their own blend mode for other draws, and such an item, turned out of the
+// screen plane so that no outline says where it covers, still hides what lies wholly under its
+// middle.
+TEST_F(FrameComposerFixture, SolidItemsDrawnWithoutBlendingLookTheSameAndHideWhatIsUnder)
+{
+    constexpr int kW = 40, kH = 40;
+    SDL_Texture* textures[2] {};
+    for (int k = 0; k < 2; ++k) {
+        std::vector<Uint32> texels(static_cast<std::size_t>(kW * kH));
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x)
+                texels[static_cast<std::size_t>(y * kW + x)] = 0xFF000000u | static_cast<Uint32>((x * 6) << 16 | (y * 6) << 8 | 90);
+        }
+        textures[k] = SDL_CreateTexture(m_renderers[k], SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
+        ASSERT_NE(textures[k], nullptr) << SDL_GetError();
+        SDL_UpdateTexture(textures[k], nullptr, texels.data(), kW * 4);
+        SDL_SetTextureBlendMode(textures[k], SDL_BLENDMODE_BLEND);
+    }
+    auto draw_with = [&](backend::FrameComposer& composer, int k) {
+        composer.begin({ 0, 0, kWidth, kHeight }, kWidth, kHeight);
+        composer.add(&kKeys[0], 0, nullptr, backend::FrameComposer::Texels::Opaque, mesh_of({ 0, 0, 160, 90, kBackground }), SDL_FRect { 0, 0, 160, 90 });
+        composer.add(&kKeys[1], 0, nullptr, backend::FrameComposer::Texels::Opaque, mesh_of({ 60, 40, 10, 10, kRed }), SDL_FRect {});
+        // A card turned back about its horizontal middle: its top edge narrower than its bottom.
+        backend::Mesh card;
+        SDL_Color white { 255, 255, 255, 255 };
+        card.vertices = { { { 44, 20 }, white, { 0, 0 } }, { { 96, 20 }, white, { 1, 0 } }, { { 40, 70 }, white, { 0, 1 } }, { { 100, 70 }, white, { 1, 1 } } };
+        card.indices = { 0, 1, 2, 1, 3, 2 };
+        SDL_Texture* texture = textures[k];
+        composer.add(&kKeys[2], 0, [texture] { return backend::FrameComposer::Fetched { texture, backend::FrameComposer::Texels::Opaque }; }, card, backend::Outline {});
+        composer.add(&kKeys[3], 0, nullptr, backend::FrameComposer::Texels::Opaque, mesh_of({ 20, 75, 120, 8, kBlue }), SDL_FRect { 20, 75, 120, 8 });
+        composer.finish();
+        std::vector<Uint32> pixels(static_cast<std::size_t>(kWidth * kHeight));
+        SDL_RenderReadPixels(m_renderers[k], nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWidth * 4);
+        return pixels;
+    };
+    backend::FrameComposer unblended(m_renderers[0], backend::FrameComposer::SolidItems::Unblended);
+    backend::FrameComposer blended(m_renderers[1], backend::FrameComposer::SolidItems::Blended);
+    EXPECT_EQ(draw_with(unblended, 0), draw_with(blended, 1));
+    // The small box lies wholly under the middle of the turned card.
+    EXPECT_EQ(unblended.last_stats().culled, 1);
+
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(textures[0], &mode);
+    EXPECT_EQ(mode, SDL_BLENDMODE_BLEND);
+    SDL_GetRenderDrawBlendMode(m_renderers[0], &mode);
+    EXPECT_EQ(mode, SDL_BLENDMODE_BLEND);
+    for (auto* texture : textures)
+        SDL_DestroyTexture(texture);
+}

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <string>
 
 using backend::Mesh;
 using backend::Projection;
@@ -197,5 +199,71 @@ TEST(Projection, TurnedCardsStayWithinAFractionOfAPixelOfThePerspective)
         EXPECT_LT(error(Projection::Triangles::Any, degrees, gl_rows), 0.6f);
         EXPECT_LT(error(Projection::Triangles::SoftwareSafe, degrees, software_rows), 0.1f);
         EXPECT_GT(software_rows, gl_rows);
+    }
+}
+
+// A part of a quad is drawn where it lies in the whole: its texture coordinates and colours are
+// the whole's at the same place, a snapped text moves by the whole's snap (so its texels stay one
+// to one), and a turned part follows the same perspective. The whole part is the whole quad, vertex
+// for vertex; an empty part draws nothing.
+TEST(Projection, APartOfAQuadLandsWhereItLiesInTheWhole)
+{
+    Projection projection(canvas_for(1280, 720), 720);
+    Quad whole { 0.3f, 0.2f, 50.3f, 40.2f, 0.1f, 0.2f, 0.9f, 0.6f };
+    whole.top = { 200, 100, 0, 255 };
+    whole.bottom = { 0, 100, 200, 255 };
+    whole.snap = true;
+    Quad part = whole;
+    part.part = { 0.2f, 0.25f, 0.5f, 0.5f };
+    struct Case {
+        char const* what;
+        rt::Affine world;
+    };
+    Case const cases[] = { { "flat, snapped", place({ 10, 10, 0 }) }, { "turned about x", place({ 600, 300, 0 }, { 50, 0, 0 }) },
+        { "turned about y", place({ 600, 300, 0 }, { 0, 65, 0 }) } };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        Mesh in_whole, in_part;
+        ASSERT_TRUE(projection.append(c.world, whole, in_whole));
+        ASSERT_TRUE(projection.append(c.world, part, in_part));
+        // Where the whole puts a point of the part, from the whole's corners: exact when flat, and
+        // along the perspective's own mapping when turned.
+        auto expected = [&](float u, float v) {
+            rt::Vec3 local { whole.x0 + (whole.x1 - whole.x0) * u, whole.y1 + (whole.y0 - whole.y1) * v, 0 };
+            auto p = *projection.to_pixels(c.world.apply(local));
+            // The snap of the whole: its top-left corner to whole pixels.
+            auto corner = *projection.to_pixels(c.world.apply({ whole.x0, whole.y1, 0 }));
+            bool flat = std::string(c.what) == "flat, snapped";
+            return flat ? SDL_FPoint { p.x + std::round(corner.x) - corner.x, p.y + std::round(corner.y) - corner.y } : p;
+        };
+        for (auto const& vertex : in_part.vertices) {
+            float u = (vertex.tex_coord.x - whole.u0) / (whole.u1 - whole.u0);
+            float v = (vertex.tex_coord.y - whole.v0) / (whole.v1 - whole.v0);
+            EXPECT_GE(u, 0.2f - 1e-4f);
+            EXPECT_LE(u, 0.7f + 1e-4f);
+            EXPECT_GE(v, 0.25f - 1e-4f);
+            EXPECT_LE(v, 0.75f + 1e-4f);
+            SDL_FPoint at = expected(u, v);
+            EXPECT_NEAR(vertex.position.x, at.x, 1e-3f);
+            EXPECT_NEAR(vertex.position.y, at.y, 1e-3f);
+            EXPECT_NEAR(vertex.color.r, 200 * (1 - v), 1);
+            EXPECT_NEAR(vertex.color.b, 200 * v, 1);
+        }
+        EXPECT_NEAR(in_part.vertices.front().tex_coord.x, 0.1f + 0.8f * 0.2f, 1e-5f);
+        EXPECT_NEAR(in_part.vertices.back().tex_coord.y, 0.2f + 0.4f * 0.75f, 1e-5f);
+
+        Mesh again;
+        Quad whole_part = whole;
+        whole_part.part = { 0, 0, 1, 1 };
+        ASSERT_TRUE(projection.append(c.world, whole_part, again));
+        ASSERT_EQ(again.vertices.size(), in_whole.vertices.size());
+        EXPECT_EQ(std::memcmp(again.vertices.data(), in_whole.vertices.data(), again.vertices.size() * sizeof(SDL_Vertex)), 0);
+        EXPECT_EQ(again.indices, in_whole.indices);
+
+        Quad none = whole;
+        none.part = { 0, 0, 0, 0 };
+        Mesh nothing;
+        EXPECT_FALSE(projection.append(c.world, none, nothing));
+        EXPECT_TRUE(nothing.vertices.empty());
     }
 }

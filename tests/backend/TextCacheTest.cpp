@@ -34,7 +34,6 @@ protected:
 
     std::unique_ptr<backend::TextCache> cache;
 
-private:
     SDL_Surface* m_surface { nullptr };
     SDL_Renderer* m_renderer { nullptr };
 };
@@ -168,4 +167,45 @@ TEST_F(TextCacheFixture, TheFacesTheLastFrameShowedStayForTheNextWhateverTheBoun
     EXPECT_EQ(face(17), first[17]);
 }
 
+}
+
+// A text's ink is the smallest rectangle that holds every texel with some alpha: drawn alone onto
+// black, nothing shows outside it, and something shows on each of its four edges. A score face
+// (composed from digit glyphs) and a general text both say where theirs is.
+TEST_F(TextCacheFixture, ATextsInkHoldsEveryTexelThatShowsAndNoMore)
+{
+    for (std::string text : { "42", "Ag" }) {
+        SCOPED_TRACE(text);
+        auto const* rendered = cache->get(text, rt::FontWeight::Bold, rt::TextAlign::Center, 30, 0);
+        ASSERT_NE(rendered, nullptr);
+        ASSERT_LE(rendered->width, 64);
+        ASSERT_LE(rendered->height, 64);
+        SDL_Rect const& ink = rendered->ink;
+        ASSERT_FALSE(SDL_RectEmpty(&ink));
+        // Less than the line height around the glyphs.
+        EXPECT_LT(ink.h, rendered->height);
+
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer);
+        SDL_Rect at { 0, 0, rendered->width, rendered->height };
+        SDL_RenderCopy(m_renderer, rendered->texture.get(), nullptr, &at);
+        std::vector<Uint32> pixels(64 * 64);
+        SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 64 * 4);
+        auto shows = [&](int x, int y) { return (pixels[static_cast<std::size_t>(y * 64 + x)] & 0xFFFFFFu) != 0; };
+        bool top = false, bottom = false, left = false, right = false;
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                SDL_Point p { x, y };
+                if (!SDL_PointInRect(&p, &ink)) {
+                    EXPECT_FALSE(shows(x, y)) << x << "," << y;
+                    continue;
+                }
+                top = top || (y == ink.y && shows(x, y));
+                bottom = bottom || (y == ink.y + ink.h - 1 && shows(x, y));
+                left = left || (x == ink.x && shows(x, y));
+                right = right || (x == ink.x + ink.w - 1 && shows(x, y));
+            }
+        }
+        EXPECT_TRUE(top && bottom && left && right);
+    }
 }

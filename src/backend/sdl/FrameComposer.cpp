@@ -64,8 +64,9 @@ bool covered(SDL_Rect const& r, std::vector<SDL_Rect> const& covers, std::size_t
 
 }
 
-FrameComposer::FrameComposer(SDL_Renderer* renderer)
+FrameComposer::FrameComposer(SDL_Renderer* renderer, SolidItems solid_items)
     : m_renderer(renderer)
+    , m_solid_items(solid_items)
 {
 }
 
@@ -172,7 +173,25 @@ void FrameComposer::settle_texture(Item& item, SDL_Texture* texture, Texels texe
     item.texture = texture;
     item.texture_serial = serial_of(texture);
     bool solid = (texture == nullptr || texels == Texels::Opaque) && item.opaque_vertices;
+    item.solid = solid;
     item.opaque = solid ? item.inside : std::array<SDL_Rect, 2> {};
+    if (solid && texture && empty(item.opaque[0]) && empty(item.opaque[1])) {
+        // Turned, it hides what lies under the image of all it draws.
+        SDL_FRect uv { 1, 1, 0, 0 };
+        float u1 = 0, v1 = 0;
+        for (std::uint32_t k = 0; k < item.vertex_count; ++k) {
+            SDL_FPoint t = m_frame.vertices[item.first_vertex + k].tex_coord;
+            uv.x = std::min(uv.x, t.x);
+            uv.y = std::min(uv.y, t.y);
+            u1 = std::max(u1, t.x);
+            v1 = std::max(v1, t.y);
+        }
+        if (u1 > uv.x && v1 > uv.y) {
+            uv.w = u1 - uv.x;
+            uv.h = v1 - uv.y;
+            item.opaque[0] = intersection(image_of(item, uv), m_clip);
+        }
+    }
     if (!solid && texture && item.opaque_vertices) {
         for (std::size_t k = 0; k < opaque_parts.size(); ++k) {
             if (opaque_parts[k].w > 0 && opaque_parts[k].h > 0)
@@ -297,10 +316,29 @@ double FrameComposer::submit(std::vector<std::size_t> const& items, SDL_Rect con
 {
     double pixels = 0;
     SDL_Texture* texture = nullptr;
+    bool solid = false;
     auto flush = [&] {
-        if (!m_batch.indices.empty())
+        if (!m_batch.indices.empty()) {
+            // SDL takes the blend mode with each draw; unblended items have the texture's (or
+            // the renderer's) set to none for theirs only.
+            SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+            if (texture)
+                SDL_GetTextureBlendMode(texture, &mode);
+            if (solid) {
+                if (texture)
+                    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+                else
+                    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+            }
             SDL_RenderGeometry(m_renderer, texture, m_batch.vertices.data(), static_cast<int>(m_batch.vertices.size()), m_batch.indices.data(),
                 static_cast<int>(m_batch.indices.size()));
+            if (solid) {
+                if (texture)
+                    SDL_SetTextureBlendMode(texture, mode);
+                else
+                    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+            }
+        }
         m_batch.clear();
     };
     for (std::size_t i : items) {
@@ -308,9 +346,11 @@ double FrameComposer::submit(std::vector<std::size_t> const& items, SDL_Rect con
         if (!overlaps(item.bounds, within))
             continue;
         pixels += area(intersection(item.bounds, within));
-        if (item.texture != texture)
+        bool unblended = item.solid && m_solid_items == SolidItems::Unblended;
+        if (item.texture != texture || unblended != solid)
             flush();
         texture = item.texture;
+        solid = unblended;
         int base = static_cast<int>(m_batch.vertices.size());
         m_batch.vertices.insert(m_batch.vertices.end(), m_frame.vertices.begin() + item.first_vertex,
             m_frame.vertices.begin() + item.first_vertex + item.vertex_count);

@@ -53,7 +53,11 @@ struct Outline {
 
 class FrameComposer {
 public:
-    explicit FrameComposer(SDL_Renderer*);
+    // How items whose every pixel has full alpha are drawn. Without blending the picture is the
+    // same on a GPU (or Mesa's software GL) for less work; SDL's software renderer rounds a few
+    // pixels differently, and its pictures are the ones compared byte for byte.
+    enum class SolidItems { Blended, Unblended };
+    explicit FrameComposer(SDL_Renderer*, SolidItems = SolidItems::Blended);
 
     // Starts a frame drawn inside `clip` on an output of this size.
     void begin(SDL_Rect clip, int output_width, int output_height);
@@ -143,6 +147,8 @@ private:
         std::array<SDL_Rect, 2> inside;
         int fetch;
         bool made_late { false };
+        // Every pixel it draws has full alpha (see SolidItems).
+        bool solid { false };
     };
     struct Frame {
         std::vector<Item> items;
@@ -191,6 +197,7 @@ private:
     std::uintptr_t serial_of(SDL_Texture*);
 
     SDL_Renderer* m_renderer;
+    SolidItems m_solid_items;
     std::uintptr_t m_next_serial { 1 };
     SDL_Rect m_clip {};
     int m_width { 0 };

@@ -87,6 +87,15 @@ PictureCache::Texture PictureCache::get(rt::PictureRef const& picture)
     return { raw, opaque, parts };
 }
 
+std::optional<PictureCache::Texture> PictureCache::made(rt::PictureRef const& picture) const
+{
+    auto it = picture ? m_entries.find(picture.get()) : m_entries.end();
+    // A dead entry at this address belonged to an earlier picture that was freed.
+    if (it == m_entries.end() || it->second.picture.lock() != picture || !it->second.texture)
+        return std::nullopt;
+    return Texture { it->second.texture.get(), it->second.opaque, it->second.opaque_parts };
+}
+
 void PictureCache::sweep()
 {
     std::erase_if(m_entries, [](auto const& entry) { return entry.second.picture.expired(); });

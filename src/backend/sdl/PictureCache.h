@@ -6,6 +6,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace backend {
 
@@ -30,6 +31,8 @@ public:
         std::array<SDL_Rect, 2> opaque_parts {};
     };
     Texture get(rt::PictureRef const&);
+    // The texture made for the picture already, if there is one; makes none.
+    std::optional<Texture> made(rt::PictureRef const&) const;
     // Frees the textures of pictures that no longer exist.
     void sweep();
     void clear() { m_entries.clear(); }

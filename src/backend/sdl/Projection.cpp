@@ -100,6 +100,18 @@ bool Projection::append(rt::Affine const& world, Quad const& q, Mesh& out, std::
     if (q.snap && flat && std::abs(tl->y - tr->y) < 1e-3f && std::abs(tl->x - bl->x) < 1e-3f)
         shift = { std::round(tl->x) - tl->x, std::round(tl->y) - tl->y };
 
+    // Only the part from here on: its corners, and where it lies in the whole's texture and colours.
+    float pu0 = q.part.x, pv0 = q.part.y, pu1 = q.part.x + q.part.w, pv1 = q.part.y + q.part.h;
+    if (pu0 != 0 || pv0 != 0 || pu1 != 1 || pv1 != 1) {
+        auto corner = [&](float u, float v) { return to_pixels(world.apply({ q.x0 + (q.x1 - q.x0) * u, q.y1 + (q.y0 - q.y1) * v, 0 })); };
+        tl = corner(pu0, pv0);
+        tr = corner(pu1, pv0);
+        bl = corner(pu0, pv1);
+        br = corner(pu1, pv1);
+        if (!tl || !tr || !bl || !br || pu1 <= pu0 || pv1 <= pv0)
+            return false;
+    }
+
     if (outline && flat && tl->y == tr->y && bl->y == br->y && tl->x == bl->x && tr->x == br->x) {
         float x0 = std::min(tl->x, tr->x) + shift.x, x1 = std::max(tl->x, tr->x) + shift.x;
         float y0 = std::min(tl->y, bl->y) + shift.y, y1 = std::max(tl->y, bl->y) + shift.y;
@@ -108,10 +120,10 @@ bool Projection::append(rt::Affine const& world, Quad const& q, Mesh& out, std::
 
     int base = static_cast<int>(out.vertices.size());
     for (int r = 0; r <= rows; ++r) {
-        float v = static_cast<float>(r) / static_cast<float>(rows);
+        float v = pv0 + (pv1 - pv0) * static_cast<float>(r) / static_cast<float>(rows);
         SDL_Color color = mix(q.top, q.bottom, v);
         for (int c = 0; c <= columns; ++c) {
-            float u = static_cast<float>(c) / static_cast<float>(columns);
+            float u = pu0 + (pu1 - pu0) * static_cast<float>(c) / static_cast<float>(columns);
             SDL_FPoint p;
             if (rows == 1 && columns == 1) {
                 p = r == 0 ? (c == 0 ? *tl : *tr) : (c == 0 ? *bl : *br);

@@ -23,6 +23,11 @@ struct Quad {
     bool snap { false };
     // The larger side of the texture in texels (0 without a texture); see kSoftwareTriangleLimit.
     int texture_extent { 0 };
+    // The part of the quad that is drawn, in fractions of its width and height from its top-left
+    // corner, texture coordinates and colours following: a text's ink without the empty texels
+    // around it. Snapping and strips are worked out for the whole quad, so the part lands exactly
+    // where it lies in the whole.
+    SDL_FRect part { 0, 0, 1, 1 };
 };
 
 struct Mesh {

@@ -61,7 +61,7 @@ Renderer::Renderer(SDL_Renderer* renderer, TextCache& text, Projection::Triangle
     , m_masks(renderer)
     , m_pictures(renderer)
     , m_triangles(triangles)
-    , m_composer(renderer)
+    , m_composer(renderer, triangles == Projection::Triangles::Any ? FrameComposer::SolidItems::Unblended : FrameComposer::SolidItems::Blended)
 {
 }
 
@@ -251,6 +251,7 @@ void Renderer::draw_text(rt::Text const& text, rt::SceneObject const& o, rt::Aff
         q.snap = true;
         SDL_Texture* texture = rendered->texture.get();
         q.texture_extent = texture_extent(texture);
+        q.part = drawn_part(*rendered);
         // Projected as it would have been where it was visited.
         rt::Vec2 outer = m_projection->vanishing_point();
         m_projection->set_vanishing_point(vanishing);
@@ -259,6 +260,22 @@ void Renderer::draw_text(rt::Text const& text, rt::SceneObject const& o, rt::Aff
         m_projection->set_vanishing_point(outer);
         return FrameComposer::Fetched { texture, FrameComposer::Texels::Translucent };
     });
+}
+
+SDL_FRect Renderer::drawn_part(TextCache::Rendered const& rendered) const
+{
+    // SDL's software renderer maps texels per triangle, so a smaller quad could move them by a
+    // pixel there; its pictures stay as they are. A texel of margin keeps the ink's edges
+    // filtered as before: past it, filtering reads wholly transparent texels only.
+    if (m_triangles != Projection::Triangles::Any || rendered.width <= 0 || rendered.height <= 0)
+        return { 0, 0, 1, 1 };
+    SDL_Rect whole { 0, 0, rendered.width, rendered.height };
+    SDL_Rect ink { rendered.ink.x - 1, rendered.ink.y - 1, rendered.ink.w + 2, rendered.ink.h + 2 };
+    SDL_Rect part {};
+    if (SDL_RectEmpty(&rendered.ink) || !SDL_IntersectRect(&ink, &whole, &part))
+        return { 0, 0, 0, 0 };
+    float w = static_cast<float>(rendered.width), h = static_cast<float>(rendered.height);
+    return { static_cast<float>(part.x) / w, static_cast<float>(part.y) / h, static_cast<float>(part.w) / w, static_cast<float>(part.h) / h };
 }
 
 void Renderer::add(void const* key, rt::Affine const& world, Quad const& q, SDL_Texture* texture, FrameComposer::Texels texels)
@@ -270,25 +287,66 @@ void Renderer::add(void const* key, rt::Affine const& world, Quad const& q, SDL_
 
 void Renderer::add_picture(void const* key, rt::Affine const& world, Quad const& q, rt::PictureRef const& picture)
 {
-    add_piece(key, world, q, std::max(picture->width, picture->height), [&](int piece, Mesh const& mesh, Outline const& outline) {
-        m_composer.add(
-            key, piece,
-            [this, picture]() {
-                auto got = m_pictures.get(picture);
-                FrameComposer::Fetched fetched { got.texture, got.opaque ? FrameComposer::Texels::Opaque : FrameComposer::Texels::Translucent };
-                // A texel inside the opaque bands, so that filtering at their edges reads opaque
-                // texels only.
-                float w = static_cast<float>(picture->width), h = static_cast<float>(picture->height);
-                for (std::size_t k = 0; k < got.opaque_parts.size(); ++k) {
-                    SDL_Rect const& part = got.opaque_parts[k];
-                    if (part.w > 2 && part.h > 2)
-                        fetched.opaque_parts[k] = { (static_cast<float>(part.x) + 1) / w, (static_cast<float>(part.y) + 1) / h,
-                            static_cast<float>(part.w - 2) / w, static_cast<float>(part.h - 2) / h };
-                }
+    auto fetch = [this, picture](FrameComposer::Texels texels) {
+        return [this, picture, texels]() {
+            auto got = m_pictures.get(picture);
+            FrameComposer::Fetched fetched { got.texture, got.opaque ? FrameComposer::Texels::Opaque : texels };
+            if (fetched.texels == FrameComposer::Texels::Opaque)
                 return fetched;
-            },
-            mesh, outline);
-    });
+            // A texel inside the opaque bands, so that filtering at their edges reads opaque
+            // texels only.
+            float w = static_cast<float>(picture->width), h = static_cast<float>(picture->height);
+            for (std::size_t k = 0; k < got.opaque_parts.size(); ++k) {
+                SDL_Rect const& part = got.opaque_parts[k];
+                if (part.w > 2 && part.h > 2)
+                    fetched.opaque_parts[k] = { (static_cast<float>(part.x) + 1) / w, (static_cast<float>(part.y) + 1) / h,
+                        static_cast<float>(part.w - 2) / w, static_cast<float>(part.h - 2) / h };
+            }
+            return fetched;
+        };
+    };
+    int extent = std::max(picture->width, picture->height);
+    auto to_composer = [&](FrameComposer::Texels texels) {
+        return [&, texels](int piece, Mesh const& mesh, Outline const& outline) { m_composer.add(key, piece, fetch(texels), mesh, outline); };
+    };
+    // A picture opaque in its middle (a card with soft edges) is drawn in three pieces: the band of
+    // its opaque texels, a texel inside them so that filtering reads only those, without blending,
+    // and the two ends with it.
+    auto band = opaque_band(picture, q);
+    if (!band) {
+        add_piece(key, world, q, extent, to_composer(FrameComposer::Texels::Translucent));
+        return;
+    }
+    bool rows = band->w == 1;
+    float a = rows ? band->y : band->x;
+    float b = rows ? band->y + band->h : band->x + band->w;
+    std::array<std::pair<std::array<float, 2>, FrameComposer::Texels>, 3> pieces { { { { 0, a }, FrameComposer::Texels::Translucent },
+        { { a, b }, FrameComposer::Texels::Opaque }, { { b, 1 }, FrameComposer::Texels::Translucent } } };
+    for (auto const& [range, texels] : pieces) {
+        Quad piece = q;
+        piece.part = rows ? SDL_FRect { 0, range[0], 1, range[1] - range[0] } : SDL_FRect { range[0], 0, range[1] - range[0], 1 };
+        add_piece(key, world, piece, extent, to_composer(texels));
+    }
+}
+
+std::optional<SDL_FRect> Renderer::opaque_band(rt::PictureRef const& picture, Quad const& q) const
+{
+    // Only where the texture is made already (from the next frame on), on renderers that draw a
+    // part exactly as in the whole (see drawn_part), and where no colour lets the texels through.
+    if (m_triangles != Projection::Triangles::Any || q.top.a != 255 || q.bottom.a != 255)
+        return std::nullopt;
+    auto made = m_pictures.made(picture);
+    if (!made || made->opaque)
+        return std::nullopt;
+    SDL_Rect const& rows = made->opaque_parts[0];
+    SDL_Rect const& columns = made->opaque_parts[1];
+    bool by_rows = static_cast<long>(rows.w) * rows.h >= static_cast<long>(columns.w) * columns.h;
+    float w = static_cast<float>(picture->width), h = static_cast<float>(picture->height);
+    if (by_rows && rows.h > 2)
+        return SDL_FRect { 0, (static_cast<float>(rows.y) + 1) / h, 1, static_cast<float>(rows.h - 2) / h };
+    if (!by_rows && columns.w > 2)
+        return SDL_FRect { (static_cast<float>(columns.x) + 1) / w, 0, static_cast<float>(columns.w - 2) / w, 1 };
+    return std::nullopt;
 }
 
 int Renderer::next_piece(void const* key)

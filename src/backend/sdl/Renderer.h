@@ -46,11 +46,17 @@ private:
     void visit(rt::SceneObject const&, rt::Affine const& world);
     void draw_image(rt::Image const&, rt::SceneObject const&, rt::Affine const& world);
     void draw_text(rt::Text const&, rt::SceneObject const&, rt::Affine const& world);
+    // The part of a rendered text's quad to draw (Quad::part): where its ink is, on renderers
+    // that draw that part exactly as in the whole.
+    SDL_FRect drawn_part(TextCache::Rendered const&) const;
     ClipPolygon clip_region(rt::RectClip const&) const;
     // `key` is the component that draws the quad; its quads are numbered in the order added.
     void add(void const* key, rt::Affine const& world, Quad const&, SDL_Texture*, FrameComposer::Texels = FrameComposer::Texels::Translucent);
     // A picture's quad: its texture is made (and the picture painted) only if the quad shows.
     void add_picture(void const* key, rt::Affine const& world, Quad const&, rt::PictureRef const&);
+    // The band of the picture's opaque texels to draw as a piece of its own (texture coordinates;
+    // the whole width when w is 1, else the whole height), or nullopt to draw it whole.
+    std::optional<SDL_FRect> opaque_band(rt::PictureRef const&, Quad const&) const;
     // The number of the next quad `key` adds to the frame.
     int next_piece(void const* key);
     // The quad's triangles on the output, cut to `clip` if there is one, and where they hide what

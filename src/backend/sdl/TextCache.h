@@ -31,6 +31,9 @@ public:
         TexturePtr texture;
         int width { 0 };  // pixels
         int height { 0 }; // pixels
+        // The smallest rectangle holding every texel that is not wholly transparent (a score
+        // face's digits, without the line height around them): drawing only it draws the same.
+        SDL_Rect ink {};
     };
 
     inline static std::filesystem::path const kDefaultRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
