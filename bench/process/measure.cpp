@@ -352,6 +352,8 @@ constexpr char const* kLeftTap = "tap 320 400";
 constexpr char const* kRightTap = "tap 960 400";
 // Board 1 counts up to 199: from 0, 199 taps a side turn 398 cards.
 constexpr int kFlipsPerSide = 199;
+// Starts of each store for the restore row, in every round.
+constexpr int kRestoreRuns = 5;
 
 Figures run_round(Setup const& s)
 {
@@ -453,19 +455,22 @@ Figures run_round(Setup const& s)
 
     // The start-up restore, headless (software drawing, virtual clock): a start that runs the main
     // scene's first 1.5 s and quits, on a store at counter 213 against one at counter 14.
+    // The two counters take turns, so that a machine busier for a moment weighs on both alike: the
+    // restore itself is a few milliseconds of a process that lasts most of a second.
     write_file(s.work / "quit.txt", "wait 1.5\nquit\n");
-    for (int counter : { 14, 213 }) {
-        std::vector<double> walls;
-        for (int i = 0; i < 3; ++i) {
+    std::map<int, std::vector<double>> walls;
+    for (int i = 0; i < kRestoreRuns; ++i) {
+        for (int counter : { 14, 213 }) {
             auto store = s.work / ("restore-" + std::to_string(counter) + ".sqlite");
             seed_store(store, counter);
             Child sb({ s.scoreboard.string(), "--headless", "--scene", "myscene", "--store", store.string(), "--script",
                          (s.work / "quit.txt").string() },
                 err);
-            walls.push_back(sb.wait_for_exit(60).first * 1000);
+            walls[counter].push_back(sb.wait_for_exit(60).first * 1000);
         }
-        f["restore " + std::to_string(counter)] = median(walls);
     }
+    for (auto const& [counter, times] : walls)
+        f["restore " + std::to_string(counter)] = median(times);
     return f;
 }
 
