@@ -41,6 +41,8 @@ public:
     void set_output(FrameComposer::Output output) { m_composer.set_output(output); }
     void invalidate_output() { m_composer.invalidate_output(); }
     std::vector<SDL_Rect> const& damage() const { return m_composer.damage(); }
+    // What the last frame's composer did, for tests.
+    FrameComposer::Stats const& last_stats() const { return m_composer.last_stats(); }
 
 private:
     void visit(rt::SceneObject const&, rt::Affine const& world);

@@ -1,0 +1,134 @@
+// What the renderer hands the composer on GL: a picture opaque in its middle in three pieces once
+// its texture is made, and a text only over its ink, both drawn flat with the very pixels of the
+// whole quads. GL here is SDL's offscreen video driver on Mesa's software GL; where it cannot
+// start, the test is skipped.
+
+#include "backend/sdl/Renderer.h"
+#include "backend/sdl/TextCache.h"
+#include "runtime/scene/SceneObject.h"
+#include "runtime/testing/TestRuntime.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Picture.h"
+#include "runtime/ui/Text.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 640, kHeight = 360;
+
+// A card 200 by 240 texels: its top and bottom 20 rows half clear (a soft edge), opaque between.
+rt::PictureRef card_picture()
+{
+    auto picture = std::make_shared<rt::Picture>(200, 240);
+    for (int y = 0; y < 240; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            std::uint8_t* p = picture->pixel(x, y);
+            p[0] = static_cast<std::uint8_t>(x);
+            p[1] = static_cast<std::uint8_t>(y);
+            p[2] = 120;
+            p[3] = y < 20 || y >= 220 ? 128 : 255;
+        }
+    }
+    return picture;
+}
+
+class RendererPieces : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            GTEST_SKIP() << "no offscreen video: " << SDL_GetError();
+        m_video = true;
+        m_window = SDL_CreateWindow("pieces", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+        if (m_window)
+            m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED);
+        SDL_RendererInfo info {};
+        if (!m_renderer || SDL_GetRendererInfo(m_renderer, &info) != 0 || std::string(info.name) != "opengl")
+            GTEST_SKIP() << "no GL renderer offscreen: " << SDL_GetError();
+        std::string error;
+        m_text = backend::TextCache::open(m_renderer, std::nullopt, error);
+        ASSERT_NE(m_text, nullptr) << error;
+
+        // The canvas is twice the output: the card lands a little larger than its texels and off
+        // whole pixels, so that filtering mixes them, next to the opaque band too.
+        auto& scene = t.scene();
+        auto& card = scene.add_root("Card");
+        card.transform().set_local_position({ 640, 359.4f, 0 });
+        card.set_rect({ 410, 490 });
+        auto& image = card.add_component<rt::Image>();
+        image.set_shape(rt::ImageShape::Picture);
+        image.set_picture(card_picture());
+        auto& digit = card.add_child("Digit");
+        digit.set_rect({ 400, 480 });
+        auto& text = digit.add_component<rt::Text>();
+        text.set_text("42");
+        text.set_font_size(200);
+    }
+    void TearDown() override
+    {
+        m_text.reset();
+        if (m_renderer)
+            SDL_DestroyRenderer(m_renderer);
+        if (m_window)
+            SDL_DestroyWindow(m_window);
+        if (m_video)
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        TTF_Quit();
+    }
+
+    // Two frames drawn by a renderer told it draws with this kind of triangles (SoftwareSafe: the
+    // whole quads): the items of each, and the last frame's pixels.
+    std::vector<Uint32> draw(backend::Projection::Triangles triangles, std::vector<int>& items)
+    {
+        backend::Renderer renderer(m_renderer, *m_text, triangles);
+        for (int frame = 0; frame < 2; ++frame) {
+            SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+            SDL_RenderClear(m_renderer);
+            renderer.draw(t.scene(), t.runtime().canvas(), kHeight);
+            items.push_back(renderer.last_stats().items);
+        }
+        std::vector<Uint32> pixels(static_cast<std::size_t>(kWidth * kHeight));
+        SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWidth * 4);
+        return pixels;
+    }
+
+    rt::TestRuntime t { kWidth, kHeight };
+
+private:
+    bool m_video { false };
+    SDL_Window* m_window { nullptr };
+    SDL_Renderer* m_renderer { nullptr };
+    std::unique_ptr<backend::TextCache> m_text;
+};
+
+}
+
+TEST_F(RendererPieces, APictureOpaqueInItsMiddleAndATextAreDrawnInPiecesOnGlWithTheSamePixels)
+{
+    std::vector<int> whole_items, piece_items;
+    auto whole = draw(backend::Projection::Triangles::SoftwareSafe, whole_items);
+    auto pieces = draw(backend::Projection::Triangles::Any, piece_items);
+    // The card and the text; on GL the card's texture is known from the second frame on, and it
+    // goes in three pieces.
+    EXPECT_EQ(whole_items, (std::vector<int> { 2, 2 }));
+    EXPECT_EQ(piece_items, (std::vector<int> { 2, 4 }));
+    int differ = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (whole[i] != pieces[i]) {
+            if (differ < 12)
+                ADD_FAILURE() << "at " << i % kWidth << "," << i / kWidth << ": " << std::hex << whole[i] << " vs " << pieces[i];
+            ++differ;
+        }
+    }
+    EXPECT_EQ(differ, 0);
+}
