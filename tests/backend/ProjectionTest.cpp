@@ -204,7 +204,7 @@ TEST(Projection, TurnedCardsStayWithinAFractionOfAPixelOfThePerspective)
 
 // A part of a quad is drawn where it lies in the whole: its texture coordinates and colours are
 // the whole's at the same place, a snapped text moves by the whole's snap (so its texels stay one
-// to one), and a turned part follows the same perspective. The whole part is the whole quad, vertex
+// to one), and a turned part follows the same perspective, in strips of its own. The whole part is the whole quad, vertex
 // for vertex; an empty part draws nothing.
 TEST(Projection, APartOfAQuadLandsWhereItLiesInTheWhole)
 {
@@ -248,6 +248,10 @@ TEST(Projection, APartOfAQuadLandsWhereItLiesInTheWhole)
             EXPECT_NEAR(vertex.position.y, at.y, 1e-3f);
             EXPECT_NEAR(vertex.color.r, 200 * (1 - v), 1);
             EXPECT_NEAR(vertex.color.b, 200 * v, 1);
+        }
+        // Turned, the part is cut into as many strips as its own depth change asks for: fewer.
+        if (std::string(c.what) != "flat, snapped") {
+            EXPECT_LT(in_part.vertices.size(), in_whole.vertices.size());
         }
         EXPECT_NEAR(in_part.vertices.front().tex_coord.x, 0.1f + 0.8f * 0.2f, 1e-5f);
         EXPECT_NEAR(in_part.vertices.back().tex_coord.y, 0.2f + 0.4f * 0.75f, 1e-5f);

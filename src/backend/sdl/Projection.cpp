@@ -82,6 +82,30 @@ bool Projection::append(rt::Affine const& world, Quad const& q, Mesh& out, std::
     if (std::abs(area) < kMinVisibleArea)
         return false;
 
+    SDL_FPoint shift { 0, 0 };
+    bool flat = top_left.z == 0 && top_right.z == 0 && bottom_left.z == 0 && bottom_right.z == 0;
+    if (q.snap && flat && std::abs(tl->y - tr->y) < 1e-3f && std::abs(tl->x - bl->x) < 1e-3f)
+        shift = { std::round(tl->x) - tl->x, std::round(tl->y) - tl->y };
+
+    // Only the part from here on: its corners, and where it lies in the whole's texture and colours;
+    // its strips are as many as its own depth asks for.
+    float pu0 = q.part.x, pv0 = q.part.y, pu1 = q.part.x + q.part.w, pv1 = q.part.y + q.part.h;
+    if (pu0 != 0 || pv0 != 0 || pu1 != 1 || pv1 != 1) {
+        if (pu1 <= pu0 || pv1 <= pv0)
+            return false;
+        auto corner = [&](float u, float v) { return world.apply({ q.x0 + (q.x1 - q.x0) * u, q.y1 + (q.y0 - q.y1) * v, 0 }); };
+        top_left = corner(pu0, pv0);
+        top_right = corner(pu1, pv0);
+        bottom_left = corner(pu0, pv1);
+        bottom_right = corner(pu1, pv1);
+        tl = to_pixels(top_left);
+        tr = to_pixels(top_right);
+        bl = to_pixels(bottom_left);
+        br = to_pixels(bottom_right);
+        if (!tl || !tr || !bl || !br)
+            return false;
+    }
+
     float per_strip = m_triangles == Triangles::SoftwareSafe ? kDepthPerSoftwareStrip : kDepthPerStrip;
     int columns = std::max(strips_for(top_right.z - top_left.z, per_strip), strips_for(bottom_right.z - bottom_left.z, per_strip));
     int rows = std::max(strips_for(bottom_left.z - top_left.z, per_strip), strips_for(bottom_right.z - top_right.z, per_strip));
@@ -93,23 +117,6 @@ bool Projection::append(rt::Affine const& world, Quad const& q, Mesh& out, std::
             rows *= k;
             columns *= k;
         }
-    }
-
-    SDL_FPoint shift { 0, 0 };
-    bool flat = top_left.z == 0 && top_right.z == 0 && bottom_left.z == 0 && bottom_right.z == 0;
-    if (q.snap && flat && std::abs(tl->y - tr->y) < 1e-3f && std::abs(tl->x - bl->x) < 1e-3f)
-        shift = { std::round(tl->x) - tl->x, std::round(tl->y) - tl->y };
-
-    // Only the part from here on: its corners, and where it lies in the whole's texture and colours.
-    float pu0 = q.part.x, pv0 = q.part.y, pu1 = q.part.x + q.part.w, pv1 = q.part.y + q.part.h;
-    if (pu0 != 0 || pv0 != 0 || pu1 != 1 || pv1 != 1) {
-        auto corner = [&](float u, float v) { return to_pixels(world.apply({ q.x0 + (q.x1 - q.x0) * u, q.y1 + (q.y0 - q.y1) * v, 0 })); };
-        tl = corner(pu0, pv0);
-        tr = corner(pu1, pv0);
-        bl = corner(pu0, pv1);
-        br = corner(pu1, pv1);
-        if (!tl || !tr || !bl || !br || pu1 <= pu0 || pv1 <= pv0)
-            return false;
     }
 
     if (outline && flat && tl->y == tr->y && bl->y == br->y && tl->x == bl->x && tr->x == br->x) {
