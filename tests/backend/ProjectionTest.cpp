@@ -249,10 +249,6 @@ TEST(Projection, APartOfAQuadLandsWhereItLiesInTheWhole)
             EXPECT_NEAR(vertex.color.r, 200 * (1 - v), 1);
             EXPECT_NEAR(vertex.color.b, 200 * v, 1);
         }
-        // Turned, the part is cut into as many strips as its own depth change asks for: fewer.
-        if (std::string(c.what) != "flat, snapped") {
-            EXPECT_LT(in_part.vertices.size(), in_whole.vertices.size());
-        }
         EXPECT_NEAR(in_part.vertices.front().tex_coord.x, 0.1f + 0.8f * 0.2f, 1e-5f);
         EXPECT_NEAR(in_part.vertices.back().tex_coord.y, 0.2f + 0.4f * 0.75f, 1e-5f);
 
@@ -263,6 +259,18 @@ TEST(Projection, APartOfAQuadLandsWhereItLiesInTheWhole)
         ASSERT_EQ(again.vertices.size(), in_whole.vertices.size());
         EXPECT_EQ(std::memcmp(again.vertices.data(), in_whole.vertices.data(), again.vertices.size() * sizeof(SDL_Vertex)), 0);
         EXPECT_EQ(again.indices, in_whole.indices);
+
+        // A board-sized card's soft top edge is cut into as many strips as its own depth change
+        // asks for, far fewer than the card.
+        Quad card { -190, -230, 190, 230 };
+        Quad edge = card;
+        edge.part = { 0, 0, 1, 0.08f };
+        Mesh card_mesh, edge_mesh;
+        ASSERT_TRUE(projection.append(c.world, card, card_mesh));
+        ASSERT_TRUE(projection.append(c.world, edge, edge_mesh));
+        if (std::string(c.what) == "turned about x") {
+            EXPECT_GT(card_mesh.vertices.size(), 2 * edge_mesh.vertices.size());
+        }
 
         Quad none = whole;
         none.part = { 0, 0, 0, 0 };
