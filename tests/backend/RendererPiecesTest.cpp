@@ -74,6 +74,8 @@ protected:
         image.set_picture(card_picture());
         auto& digit = card.add_child("Digit");
         digit.set_rect({ 400, 480 });
+        // A little smaller than it is rendered, so that filtering mixes its texels too.
+        digit.transform().set_local_scale({ 0.93f, 0.93f, 1 });
         auto& text = digit.add_component<rt::Text>();
         text.set_text("42");
         text.set_font_size(200);

@@ -180,7 +180,7 @@ TEST_F(TextCacheFixture, ATextsInkHoldsEveryTexelThatShowsAndNoMore)
         ASSERT_NE(rendered, nullptr);
         ASSERT_LE(rendered->width, 64);
         ASSERT_LE(rendered->height, 64);
-        SDL_Rect const& ink = rendered->ink;
+        SDL_Rect const& ink = rendered->ink.bounds;
         ASSERT_FALSE(SDL_RectEmpty(&ink));
         // Less than the line height around the glyphs.
         EXPECT_LT(ink.h, rendered->height);

@@ -251,31 +251,37 @@ void Renderer::draw_text(rt::Text const& text, rt::SceneObject const& o, rt::Aff
         q.snap = true;
         SDL_Texture* texture = rendered->texture.get();
         q.texture_extent = texture_extent(texture);
-        q.part = drawn_part(*rendered);
         // Projected as it would have been where it was visited.
         rt::Vec2 outer = m_projection->vanishing_point();
         m_projection->set_vanishing_point(vanishing);
         Outline outline;
-        build_mesh(world, q, clip ? &*clip : nullptr, mesh, outline);
+        mesh.clear();
+        for (SDL_FRect const& part : drawn_parts(*rendered)) {
+            q.part = part;
+            build_mesh(world, q, clip ? &*clip : nullptr, m_part, outline);
+            auto base = static_cast<int>(mesh.vertices.size());
+            mesh.vertices.insert(mesh.vertices.end(), m_part.vertices.begin(), m_part.vertices.end());
+            for (int index : m_part.indices)
+                mesh.indices.push_back(base + index);
+        }
         m_projection->set_vanishing_point(outer);
         return FrameComposer::Fetched { texture, FrameComposer::Texels::Translucent };
     });
 }
 
-SDL_FRect Renderer::drawn_part(TextCache::Rendered const& rendered) const
+std::vector<SDL_FRect> const& Renderer::drawn_parts(TextCache::Rendered const& rendered)
 {
     // SDL's software renderer maps texels per triangle, so a smaller quad could move them by a
-    // pixel there; its pictures stay as they are. A texel of margin keeps the ink's edges
-    // filtered as before: past it, filtering reads wholly transparent texels only.
-    if (m_triangles != Projection::Triangles::Any || rendered.width <= 0 || rendered.height <= 0)
-        return { 0, 0, 1, 1 };
-    SDL_Rect whole { 0, 0, rendered.width, rendered.height };
-    SDL_Rect ink { rendered.ink.x - 1, rendered.ink.y - 1, rendered.ink.w + 2, rendered.ink.h + 2 };
-    SDL_Rect part {};
-    if (SDL_RectEmpty(&rendered.ink) || !SDL_IntersectRect(&ink, &whole, &part))
-        return { 0, 0, 0, 0 };
+    // pixel there; its pictures stay as they are.
+    m_parts.clear();
+    if (m_triangles != Projection::Triangles::Any || rendered.width <= 0 || rendered.height <= 0) {
+        m_parts.push_back({ 0, 0, 1, 1 });
+        return m_parts;
+    }
     float w = static_cast<float>(rendered.width), h = static_cast<float>(rendered.height);
-    return { static_cast<float>(part.x) / w, static_cast<float>(part.y) / h, static_cast<float>(part.w) / w, static_cast<float>(part.h) / h };
+    for (SDL_Rect const& part : rendered.ink.parts)
+        m_parts.push_back({ static_cast<float>(part.x) / w, static_cast<float>(part.y) / h, static_cast<float>(part.w) / w, static_cast<float>(part.h) / h });
+    return m_parts;
 }
 
 void Renderer::add(void const* key, rt::Affine const& world, Quad const& q, SDL_Texture* texture, FrameComposer::Texels texels)

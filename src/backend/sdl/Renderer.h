@@ -48,9 +48,9 @@ private:
     void visit(rt::SceneObject const&, rt::Affine const& world);
     void draw_image(rt::Image const&, rt::SceneObject const&, rt::Affine const& world);
     void draw_text(rt::Text const&, rt::SceneObject const&, rt::Affine const& world);
-    // The part of a rendered text's quad to draw (Quad::part): where its ink is, on renderers
-    // that draw that part exactly as in the whole.
-    SDL_FRect drawn_part(TextCache::Rendered const&) const;
+    // The parts of a rendered text's quad to draw (Quad::part): where its ink shows, on renderers
+    // that draw a part exactly as in the whole; the whole quad on the others.
+    std::vector<SDL_FRect> const& drawn_parts(TextCache::Rendered const&);
     ClipPolygon clip_region(rt::RectClip const&) const;
     // `key` is the component that draws the quad; its quads are numbered in the order added.
     void add(void const* key, rt::Affine const& world, Quad const&, SDL_Texture*, FrameComposer::Texels = FrameComposer::Texels::Translucent);
@@ -80,6 +80,8 @@ private:
     Mesh m_unclipped;
     FrameComposer m_composer;
     Mesh m_piece;
+    Mesh m_part;
+    std::vector<SDL_FRect> m_parts;
     void const* m_piece_key { nullptr };
     int m_piece_number { 0 };
     unsigned m_frames { 0 };

@@ -73,36 +73,6 @@ FontPtr open_font(std::filesystem::path const& path)
     return FontPtr(TTF_OpenFont(path.c_str(), 32));
 }
 
-// The bounds of the texels with some alpha; the whole surface when its format has no alpha or it
-// cannot be read.
-SDL_Rect ink_of(SDL_Surface* surface)
-{
-    SDL_Rect whole { 0, 0, surface->w, surface->h };
-    SDL_PixelFormat const* format = surface->format;
-    if (format->BytesPerPixel != 4 || format->Amask == 0 || SDL_LockSurface(surface) != 0)
-        return whole;
-    int left = surface->w, right = -1, top = surface->h, bottom = -1;
-    for (int y = 0; y < surface->h; ++y) {
-        auto const* row = reinterpret_cast<Uint32 const*>(static_cast<Uint8 const*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
-        int first = 0;
-        while (first < surface->w && (row[first] & format->Amask) == 0)
-            ++first;
-        if (first == surface->w)
-            continue;
-        int last = surface->w - 1;
-        while ((row[last] & format->Amask) == 0)
-            --last;
-        left = std::min(left, first);
-        right = std::max(right, last);
-        top = std::min(top, y);
-        bottom = y;
-    }
-    SDL_UnlockSurface(surface);
-    if (right < 0)
-        return {};
-    return { left, top, right - left + 1, bottom - top + 1 };
-}
-
 // What a texture counts against the bounds: its pixels and a little for the entry.
 std::size_t cost_of(TextCache::Rendered const& rendered)
 {
@@ -254,7 +224,7 @@ TextCache::Rendered const* TextCache::get(std::string const& text, rt::FontWeigh
         rendered.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface.get()));
         rendered.width = surface->w;
         rendered.height = surface->h;
-        rendered.ink = ink_of(surface.get());
+        rendered.ink = TextInk::of(surface.get());
     }
     if (!rendered.texture) {
         // Remembered as empty so a text that cannot be drawn is not retried every frame.
@@ -308,7 +278,7 @@ TextCache::Rendered const* TextCache::get_face(std::string const& text, rt::Font
         return nullptr;
     rendered.width = surface->w;
     rendered.height = surface->h;
-    rendered.ink = ink_of(surface.get());
+    rendered.ink = TextInk::of(surface.get());
     SDL_SetTextureBlendMode(rendered.texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(rendered.texture.get(), SDL_ScaleModeLinear);
     std::size_t cost = cost_of(rendered);

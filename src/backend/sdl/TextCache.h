@@ -4,6 +4,7 @@
 #include "backend/sdl/FontFallback.h"
 #include "backend/sdl/LruCache.h"
 #include "backend/sdl/SdlHandles.h"
+#include "backend/sdl/TextInk.h"
 #include "backend/sdl/TextShaper.h"
 #include "runtime/ui/Text.h"
 
@@ -31,9 +32,8 @@ public:
         TexturePtr texture;
         int width { 0 };  // pixels
         int height { 0 }; // pixels
-        // The smallest rectangle holding every texel that is not wholly transparent (a score
-        // face's digits, without the line height around them): drawing only it draws the same.
-        SDL_Rect ink {};
+        // Where its texels show (see TextInk): drawing only there draws the same.
+        TextInk ink;
     };
 
     inline static std::filesystem::path const kDefaultRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
