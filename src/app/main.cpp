@@ -19,6 +19,13 @@ namespace {
 // pixels (megabytes) have been freed, later ones come from the heap and stay there after they
 // are freed too, and the process keeps its largest start-up as resident memory for good.
 constexpr int kOwnMappingFrom = 256 * 1024;
+// What the top of the heap keeps when freed memory goes back to the system. Fixing the mapping
+// threshold above also fixes the trim threshold at glibc's 128 KiB, so a block of 128 to 256 KiB
+// freed at the top of the heap was handed back at once and faulted in afresh the next time it was
+// asked for: SQLite's page cache for the table each store write builds to check its type column
+// (about 176 KiB) went that way on every write, which made a step of a hundred writes cost more
+// than a frame. A pad above the largest heap block keeps such a block resident between writes.
+constexpr int kHeapTopPad = 2 * kOwnMappingFrom;
 
 // The user's cache folder for this program: $XDG_CACHE_HOME/<app id>, or ~/.cache/<app id>
 // (a relative XDG_CACHE_HOME is ignored, as the base directory rules say); empty without a home.
@@ -33,6 +40,7 @@ std::filesystem::path cache_folder()
 int main(int argc, char** argv)
 {
     mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+    mallopt(M_TOP_PAD, kHeapTopPad);
     // A write past a file-size limit (ulimit -f) then fails with EFBIG like any other failed write,
     // which the store logs and survives, instead of killing the program.
     std::signal(SIGXFSZ, SIG_IGN);

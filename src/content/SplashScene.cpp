@@ -1,6 +1,7 @@
 #include "content/SplashScene.h"
 
 #include "content/Artwork.h"
+#include "content/LoadingOverlay.h"
 #include "content/SplashPicture.h"
 #include "core/startup.h"
 #include "runtime/Runtime.h"
@@ -17,7 +18,8 @@ void build_splash_scene(rt::Scene& scene)
     // first frame's text is rendered (or is read back from the disk cache).
     auto& canvas = scene.add_root("Canvas");
     auto& runtime = scene.runtime();
-    splash_picture(splash_shape_for(runtime.screen_width(), runtime.screen_height()))->paint_ahead();
+    rt::PictureRef shown = splash_picture(splash_shape_for(runtime.screen_width(), runtime.screen_height()));
+    shown->paint_ahead();
     auto& wide = build_splash_picture(canvas, "Image1", SplashShape::Wide, kSplashTagline, splash_picture(SplashShape::Wide));
     auto& narrow = build_splash_picture(canvas, "image2", SplashShape::Narrow, kSplashTagline, splash_picture(SplashShape::Narrow));
 
@@ -26,6 +28,12 @@ void build_splash_scene(rt::Scene& scene)
     auto& loader = canvas.add_component<startup>();
     loader.Image1 = wide;
     loader.image2 = narrow;
+    // The main scene's loading page is the splash's picture on a page whose back shows as it
+    // peels; the composer fetches the back as soon as the page is drawn. Read or painted on a
+    // worker now, it is ready when the splash gives way instead of costing that frame.
+    rt::PictureRef back = loading_page_back(shown);
+    back->paint_ahead();
+    loader.next_scene_pictures.push_back(std::move(back));
 }
 
 SplashShape splash_shape_for(int screen_width, int screen_height)

@@ -2,6 +2,7 @@
 // in visual order, no character left to a font without its glyph, colour emoji in colour. The
 // fallback fonts are the Noto packages that scripts/install-deps installs.
 
+#include "backend/sdl/DigitGlyphs.h"
 #include "backend/sdl/FontFallback.h"
 #include "backend/sdl/TextCache.h"
 #include "backend/sdl/TextShaper.h"
@@ -10,6 +11,7 @@
 
 #include <SDL_ttf.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -159,4 +161,66 @@ TEST_F(TextShaperTest, DrawsEveryNameAndTheEmojiInColourAtTheLinesHeight)
         }
     }
     EXPECT_TRUE(coloured);
+}
+
+// The fonts keep their glyphs while they stay at one size (FontSizes remembers the size it set
+// last), so whatever was measured or drawn before, at other sizes, in the other weight, with a
+// bitmap emoji that sets the main font's size to scale to it, or composed from the digit glyphs,
+// each text must still come out at its own size: the very pixels that a shaper on fonts opened
+// for that text alone draws.
+TEST_F(TextShaperTest, DrawsEachTextAtItsOwnSizeWhateverWasDrawnBefore)
+{
+    auto same_pixels = [](SDL_Surface const* a, SDL_Surface const* b) {
+        if (a->w != b->w || a->h != b->h || a->format->format != b->format->format)
+            return false;
+        for (int y = 0; y < a->h; ++y) {
+            if (std::memcmp(static_cast<Uint8 const*>(a->pixels) + y * a->pitch, static_cast<Uint8 const*>(b->pixels) + y * b->pitch,
+                    static_cast<std::size_t>(a->w) * 4)
+                != 0)
+                return false;
+        }
+        return true;
+    };
+    auto drawn_alone = [](std::string const& text, rt::FontWeight weight, int size) {
+        backend::FontPtr regular(TTF_OpenFont(backend::TextCache::kDefaultRegular.c_str(), 32));
+        backend::FontPtr bold(TTF_OpenFont(backend::TextCache::kDefaultBold.c_str(), 32));
+        FontFallback fonts(regular.get(), bold.get());
+        return TextShaper(fonts).render(text, weight, rt::TextAlign::Center, size);
+    };
+
+    backend::DigitGlyphs glyphs(m_fallback->sizes());
+    using W = rt::FontWeight;
+    struct Case {
+        std::string text;
+        W weight;
+        int size;
+    };
+    Case const cases[] = {
+        { "Home", W::Bold, 38 },
+        { "Home", W::Bold, 38 },
+        { "Away", W::Regular, 38 },
+        { "\xF0\x9F\x8F\x80 Bulls", W::Bold, 20 },
+        { "Home", W::Bold, 20 },
+        { "17", W::Bold, 142 },
+        { "Home", W::Bold, 38 },
+        { "17", W::Bold, 38 },
+        { "Fenerbah\xC3\xA7" "e\n\xD7\x9E\xD7\x9B\xD7\x91\xD7\x99", W::Regular, 24 },
+        { "Away", W::Regular, 38 },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.text + " at " + std::to_string(c.size));
+        auto alone = drawn_alone(c.text, c.weight, c.size);
+        ASSERT_TRUE(alone);
+        // Measured at another size first, as fitting a text to its box does.
+        m_shaper->measure(c.text, c.weight, c.size + 7);
+        auto drawn = m_shaper->render(c.text, c.weight, rt::TextAlign::Center, c.size);
+        ASSERT_TRUE(drawn);
+        EXPECT_TRUE(same_pixels(drawn.get(), alone.get()));
+        // A score face composed at another size leaves the font at that size; drawn again, the
+        // text is back at its own.
+        EXPECT_NE(glyphs.compose(m_fallback->primary(c.weight), c.size * 2, "199"), nullptr);
+        auto again = m_shaper->render(c.text, c.weight, rt::TextAlign::Center, c.size);
+        ASSERT_TRUE(again);
+        EXPECT_TRUE(same_pixels(again.get(), alone.get()));
+    }
 }

@@ -1,4 +1,7 @@
+#include "content/LoadingOverlay.h"
+#include "content/PageCurl.h"
 #include "content/Scenes.h"
+#include "content/SplashScene.h"
 #include "core/startup.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/testing/TestRuntime.h"
@@ -6,6 +9,9 @@
 #include "runtime/ui/Text.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
 
 // Both splash pictures cover the whole canvas with an opaque picture, so nothing shows through
 // whichever the screen gets, and both carry the app's name.
@@ -38,5 +44,23 @@ TEST(SplashScene, BothPicturesFillTheCanvasOpaquelyAndCarryTheName)
         auto* title = object.find("Title");
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(title->get_component<rt::Text>()->text(), "Scoreboard");
+    }
+}
+
+// The splash holds the back of the main scene's loading page for the screen's shape, started
+// painting, so that the scene replacing it fetches that very picture, ready, instead of painting
+// it in the frame of the change; on either shape of screen.
+TEST(SplashScene, HoldsTheBackOfTheLoadingPageTheMainSceneShows)
+{
+    for (auto [width, height] : { std::pair { 1280, 720 }, std::pair { 1024, 768 } }) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        rt::TestRuntime tr(width, height);
+        content::register_scenes(tr.runtime().scenes());
+        tr.runtime().load_scene_now("splash");
+        auto const& held = startup::instance->next_scene_pictures;
+        ASSERT_EQ(held.size(), 1u);
+        auto front = content::splash_picture(content::splash_shape_for(width, height));
+        EXPECT_EQ(held.front(), content::loading_page_back(front));
+        EXPECT_EQ(held.front()->width, front->width + content::kBackMargin);
     }
 }

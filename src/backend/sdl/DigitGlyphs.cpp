@@ -50,6 +50,12 @@ DigitGlyphs::DigitGlyphs()
 {
 }
 
+DigitGlyphs::DigitGlyphs(FontSizes& sizes)
+    : m_glyphs(kMaxGlyphs, kMaxGlyphBytes)
+    , m_sizes(&sizes)
+{
+}
+
 bool DigitGlyphs::is_face(std::string_view text) { return !code_points_of(text).empty(); }
 
 DigitGlyphs::Glyph const* DigitGlyphs::glyph(TTF_Font* font, int pixel_size, std::uint32_t code_point)
@@ -88,7 +94,8 @@ SurfacePtr DigitGlyphs::compose(TTF_Font* font, int pixel_size, std::string_view
         return nullptr;
     int width = 0, height = 0;
     std::string whole(text);
-    if (TTF_SetFontSize(font, pixel_size) != 0 || TTF_SizeUTF8(font, whole.c_str(), &width, &height) != 0 || width <= 0 || height <= 0)
+    bool sized = m_sizes ? m_sizes->set(font, pixel_size) : TTF_SetFontSize(font, pixel_size) == 0;
+    if (!sized || TTF_SizeUTF8(font, whole.c_str(), &width, &height) != 0 || width <= 0 || height <= 0)
         return nullptr;
 
     // Fetch every glyph first: the LRU keeps the two most recent entries, and a face has more.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/sdl/FontSizes.h"
 #include "backend/sdl/LruCache.h"
 #include "backend/sdl/SdlHandles.h"
 
@@ -18,7 +19,11 @@ namespace backend {
 // wins, as SDL_ttf does). The glyphs are kept in a bounded LRU.
 class DigitGlyphs {
 public:
+    // Sets the font's size itself on every compose, for fonts whose sizes are changed elsewhere too.
     DigitGlyphs();
+    // Sets sizes through `sizes`; the fonts it is given then change their sizes only through it
+    // (see FontSizes), so a font already at the size keeps its glyph cache.
+    explicit DigitGlyphs(FontSizes& sizes);
 
     // A text this can compose: only digits and the minus sign, at most 8 of them.
     static bool is_face(std::string_view text);
@@ -45,6 +50,7 @@ private:
     Glyph const* glyph(TTF_Font*, int pixel_size, std::uint32_t code_point);
 
     LruCache<Key, Glyph> m_glyphs;
+    FontSizes* m_sizes { nullptr };
 };
 
 }

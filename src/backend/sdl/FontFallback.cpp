@@ -14,20 +14,20 @@ struct FontFallback::Candidate {
 
 namespace {
 
-// Sizes are set per use with TTF_SetFontSize; a bitmap font picks its strike from it.
+// Sizes are set per use (FontSizes); a bitmap font picks its strike from it.
 constexpr int kOpenSize = 32;
 
-bool font_is_bitmap(TTF_Font* font)
-{
-    // A scalable font's height follows the size; a bitmap font keeps the height of its strike.
-    TTF_SetFontSize(font, 10);
-    int small = TTF_FontHeight(font);
-    TTF_SetFontSize(font, 40);
-    int large = TTF_FontHeight(font);
-    TTF_SetFontSize(font, kOpenSize);
-    return small == large;
 }
 
+bool FontFallback::font_is_bitmap(TTF_Font* font)
+{
+    // A scalable font's height follows the size; a bitmap font keeps the height of its strike.
+    m_sizes.set(font, 10);
+    int small = TTF_FontHeight(font);
+    m_sizes.set(font, 40);
+    int large = TTF_FontHeight(font);
+    m_sizes.set(font, kOpenSize);
+    return small == large;
 }
 
 FontFallback::FontFallback(TTF_Font* regular, TTF_Font* bold)

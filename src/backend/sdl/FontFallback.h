@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/sdl/FontSizes.h"
 #include "backend/sdl/SdlHandles.h"
 #include "runtime/ui/Text.h"
 
@@ -23,6 +24,8 @@ namespace backend {
 //
 // A font opened here may be a bitmap font with fixed sizes (Noto Color Emoji has one strike, 109
 // pixels): is_bitmap() tells, and the text shaper scales what it draws to the line.
+//
+// The sizes of the primary fonts and of the fonts opened here change only through sizes().
 class FontFallback {
 public:
     FontFallback(TTF_Font* regular, TTF_Font* bold);
@@ -38,11 +41,14 @@ public:
     // Whether `font` has a glyph for `c`.
     static bool has(TTF_Font* font, char32_t c);
     bool is_bitmap(TTF_Font*) const;
+    // What every size change of these fonts goes through (see FontSizes).
+    FontSizes& sizes() { return m_sizes; }
 
 private:
     struct Candidate;
     std::vector<Candidate> const& candidates(rt::FontWeight);
     TTF_Font* open(Candidate const&, rt::FontWeight);
+    bool font_is_bitmap(TTF_Font*);
 
     TTF_Font* m_regular;
     TTF_Font* m_bold;
@@ -53,6 +59,7 @@ private:
     // Per weight and character: the font found, nullptr for none.
     std::map<std::pair<int, char32_t>, TTF_Font*> m_found;
     bool m_logged_missing { false };
+    FontSizes m_sizes;
 };
 
 }

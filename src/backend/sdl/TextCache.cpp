@@ -69,7 +69,7 @@ std::string for_log(std::string const& text)
 
 FontPtr open_font(std::filesystem::path const& path)
 {
-    // The size is set per use with TTF_SetFontSize.
+    // The size is set per use, through the fallback's FontSizes.
     return FontPtr(TTF_OpenFont(path.c_str(), 32));
 }
 
@@ -114,6 +114,7 @@ TextCache::TextCache(SDL_Renderer* renderer, FontPtr regular, FontPtr bold)
     , m_fallback(m_regular.get(), m_bold.get())
     , m_shaper(m_fallback)
     , m_cache(kMaxTextures, kMaxBytes)
+    , m_glyphs(m_fallback.sizes())
     , m_faces(kMaxFaces, kMaxFaceBytes, LruCache<Key, Face>::Eviction::OnTrim)
     , m_largest_width(kLargestTexture)
     , m_largest_height(kLargestTexture)
@@ -189,7 +190,7 @@ std::pair<std::string, int> TextCache::fit(rt::FontWeight weight, std::string co
     }
     // Lines beyond the tallest texture are left out, and the last one shown says so.
     TTF_Font* font = font_of(weight);
-    TTF_SetFontSize(font, size);
+    m_fallback.sizes().set(font, size);
     auto fitting_lines = static_cast<std::size_t>(std::max(1, m_largest_height / std::max(1, TTF_FontLineSkip(font))));
     if (lines.size() > fitting_lines) {
         lines.resize(fitting_lines);

@@ -164,7 +164,7 @@ std::vector<TextShaper::Run> TextShaper::runs(std::string_view line, rt::FontWei
 void TextShaper::prepare(Run const& run, int pixel_size)
 {
     if (!m_fonts.is_bitmap(run.font))
-        TTF_SetFontSize(run.font, pixel_size);
+        m_fonts.sizes().set(run.font, pixel_size);
     TTF_SetFontDirection(run.font, run.direction == Direction::RightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
     TTF_SetFontScriptName(run.font, run.script.size() == 4 ? run.script.c_str() : "Zyyy");
 }
@@ -174,7 +174,7 @@ double TextShaper::scale_of(TTF_Font* font, rt::FontWeight weight, int pixel_siz
     if (!m_fonts.is_bitmap(font))
         return 1.0;
     TTF_Font* main = m_fonts.primary(weight);
-    TTF_SetFontSize(main, pixel_size);
+    m_fonts.sizes().set(main, pixel_size);
     int target = TTF_FontHeight(main);
     int native = TTF_FontHeight(font);
     return native > 0 ? static_cast<double>(target) / native : 1.0;
@@ -224,7 +224,7 @@ SurfacePtr TextShaper::render_line(std::string_view line, rt::FontWeight weight,
         placed.push_back({ std::move(surface), run_ascent });
     }
     TTF_Font* main = m_fonts.primary(weight);
-    TTF_SetFontSize(main, pixel_size);
+    m_fonts.sizes().set(main, pixel_size);
     above = std::max(above, TTF_FontAscent(main));
     below = std::max(below, TTF_FontHeight(main) - TTF_FontAscent(main));
     // A line keeps to its font's line box with a third of a line to spare above and below, enough
@@ -256,7 +256,7 @@ SurfacePtr TextShaper::render(std::string_view text, rt::FontWeight weight, rt::
     std::vector<SurfacePtr> lines;
     int width = 0, height = 0;
     TTF_Font* main = m_fonts.primary(weight);
-    TTF_SetFontSize(main, pixel_size);
+    m_fonts.sizes().set(main, pixel_size);
     int skip = TTF_FontLineSkip(main);
     std::size_t start = 0;
     for (;;) {
