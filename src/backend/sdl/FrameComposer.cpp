@@ -16,6 +16,13 @@ namespace {
 // Only the largest opaque items above are tried when looking for cover; more would cost more than
 // the pixels they might save.
 constexpr std::size_t kMostCovers = 32;
+// On a kept output the static layers' texture is made once drawing the layers under the changed
+// areas costs more than copying them by this share of the output, in this many frames in a row:
+// a card turning over a board saves about half a screen of pixels a frame, dots lighting up on a
+// page next to nothing, and the one partly changed frame at the end of a page peeling off (or of
+// any other change drawn whole) would make a screen-sized texture to use it once.
+constexpr double kLayersPayFrom = 1.0 / 16;
+constexpr int kPayingFramesBeforeLayers = 2;
 
 bool empty(SDL_Rect const& r) { return r.w <= 0 || r.h <= 0; }
 
@@ -77,6 +84,18 @@ void FrameComposer::reset_textures()
     m_cache_whole = false;
     m_cache_failed = false;
     m_output_holds_previous = false;
+}
+
+void FrameComposer::trim()
+{
+    m_cache.reset();
+    m_cached = {};
+    m_cache_whole = false;
+    m_paying_frames = 0;
+    // Cleared at the next begin() anyway: the frame before last, and the working meshes.
+    m_frame = {};
+    m_batch = {};
+    m_made = {};
 }
 
 void FrameComposer::set_output(Output output)
@@ -487,6 +506,22 @@ bool FrameComposer::update_cache(std::vector<std::size_t> const& cacheable)
     return true;
 }
 
+bool FrameComposer::layers_pay_where_changed(std::vector<std::size_t> const& cacheable, std::optional<std::vector<SDL_Rect>> const& areas)
+{
+    // What drawing the layers inside the changed areas costs, against copying the areas.
+    double drawn = 0, copied = 0;
+    if (areas) {
+        for (auto const& a : *areas) {
+            copied += area(a);
+            for (std::size_t i : cacheable)
+                drawn += area(intersection(m_frame.items[i].bounds, a));
+        }
+    }
+    bool paying = areas && drawn - copied > kLayersPayFrom * m_width * m_height;
+    m_paying_frames = paying ? m_paying_frames + 1 : 0;
+    return m_paying_frames >= kPayingFramesBeforeLayers;
+}
+
 void FrameComposer::finish()
 {
     m_stats = {};
@@ -526,13 +561,17 @@ void FrameComposer::finish()
     double cacheable_pixels = 0;
     for (std::size_t i : cacheable)
         cacheable_pixels += static_cast<double>(m_frame.items[i].bounds.w) * m_frame.items[i].bounds.h;
-    bool from_cache = cacheable_pixels > static_cast<double>(m_width) * m_height && (m_cache || !rest.empty()) && update_cache(cacheable);
+    auto areas = output_damage(visible);
+    bool pays = cacheable_pixels > static_cast<double>(m_width) * m_height && (m_cache || !rest.empty());
+    if (m_output == Output::Kept && !m_cache)
+        pays = layers_pay_where_changed(cacheable, areas) && pays;
+    bool from_cache = pays && update_cache(cacheable);
 
     std::vector<std::size_t> const& drawn = from_cache ? rest : visible;
     if (from_cache)
         m_stats.from_static_layers = static_cast<int>(cacheable.size());
     m_damage.clear();
-    if (auto areas = output_damage(visible)) {
+    if (areas) {
         // The output holds the last frame: each changed area is brought to this one, from the
         // static layers (or black) and what is drawn over them, cut to the area.
         m_stats.drawn_whole = false;

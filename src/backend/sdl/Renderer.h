@@ -41,6 +41,8 @@ public:
     void set_output(FrameComposer::Output output) { m_composer.set_output(output); }
     void invalidate_output() { m_composer.invalidate_output(); }
     std::vector<SDL_Rect> const& damage() const { return m_composer.damage(); }
+    // Nothing is being drawn for a while: frees what only frames being drawn need.
+    void trim() { m_composer.trim(); }
 
 private:
     void visit(rt::SceneObject const&, rt::Affine const& world);
