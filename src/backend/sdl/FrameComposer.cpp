@@ -96,6 +96,11 @@ void FrameComposer::trim()
     m_frame = {};
     m_batch = {};
     m_made = {};
+    // The last frame stays (the next one is told from it), but not the room of the largest frame
+    // so far: a scene built in steps under the loading page adds over a thousand items a frame.
+    m_previous.items.shrink_to_fit();
+    m_previous.vertices.shrink_to_fit();
+    m_previous.indices.shrink_to_fit();
 }
 
 void FrameComposer::set_output(Output output)
