@@ -327,35 +327,43 @@ TEST_F(FrameComposerFixture, CountsThePixelsOfAFrameDrawnWhereItChanged)
     EXPECT_EQ(stats.drawn_pixels, 32 * 42 + 32 * 10);
 }
 
-// On a kept output the static layers are made only while the changes keep paying for them, and
-// trim() lets them go without losing what the output shows: a page that changes whole (drawn
-// whole, whatever lies under it), then one small change, make none; every frame still looks as if
-// drawn whole.
+// On a kept output the static layers are made only while the changes keep paying for them, over
+// the area where frames change, and trim() lets them go without losing what the output shows:
+// frames drawn whole (the halves change colour) and a single small change make none; every frame
+// still looks as if drawn whole.
 TEST_F(FrameComposerFixture, AKeptOutputMakesTheStaticLayersOnlyWhileTheyPay)
 {
     m_composer->set_output(backend::FrameComposer::Output::Kept);
     auto built = [&](std::vector<Box> const& boxes) { return frame(boxes).built_static_layers; };
     EXPECT_FALSE(built(washed(board(20, 20))));
-    // The halves change colour twice: the frames are drawn whole.
     EXPECT_FALSE(built(washed(board(20, 20, SDL_Color { 90, 140, 250, 255 }))));
     EXPECT_FALSE(built(washed(board(20, 20))));
-    // The card moves once, then nothing changes, then it moves once more.
+    // The card moves once, then nothing changes, then it moves twice in a row.
     EXPECT_FALSE(built(washed(board(24, 20))));
     EXPECT_FALSE(built(washed(board(24, 20))));
     EXPECT_FALSE(built(washed(board(28, 20))));
-    // Moving on, it pays in a row: the layers are made and then used, not made again.
-    EXPECT_TRUE(built(washed(board(32, 20))));
-    auto stats = frame(washed(board(36, 20)));
+    auto stats = frame(washed(board(32, 20)));
+    EXPECT_TRUE(stats.built_static_layers);
+    // The card's bounds at 28 and at 32 (24..56 x 27..73), out to a grid of 8 pixels (160 / 20).
+    EXPECT_EQ(stats.layers_texture_pixels, 32 * 56);
+    // Back where it was: inside the layers' area, which are used, not made again.
+    stats = frame(washed(board(28, 20)));
     EXPECT_FALSE(stats.built_static_layers);
     EXPECT_GT(stats.from_static_layers, 0);
-    // Trimmed at rest, the output still holds the frame: nothing is drawn until the card moves,
-    // and the layers come back after two frames of it.
+    // The red card moves too (its bounds 104..136 x 19..65): the area grows to take in both
+    // cards, and no more: 24..136 x 16..80 on the grid.
+    stats = frame(washed(board(32, 24)));
+    EXPECT_TRUE(stats.built_static_layers);
+    EXPECT_EQ(stats.layers_texture_pixels, 112 * 64);
+    // Trimmed at rest, the output still holds the frame: nothing is drawn until a card moves, and
+    // the layers come back after two frames of it.
     m_composer->trim();
-    stats = frame(washed(board(36, 20)));
+    stats = frame(washed(board(32, 24)));
     EXPECT_EQ(stats.drawn_pixels, 0);
     EXPECT_FALSE(stats.drawn_whole);
-    EXPECT_FALSE(built(washed(board(40, 20))));
-    EXPECT_TRUE(built(washed(board(44, 20))));
+    EXPECT_EQ(stats.layers_texture_pixels, 0);
+    EXPECT_FALSE(built(washed(board(28, 24))));
+    EXPECT_TRUE(built(washed(board(32, 24))));
 }
 
 // An item made late (a text, whose texture and mesh come together) is made only if it may show:

@@ -128,6 +128,8 @@ public:
         int fetched { 0 };
         // Whether the frame was drawn over the whole output, not only where it changed.
         bool drawn_whole { true };
+        // The pixels of the static layers' texture after the frame (0: none).
+        double layers_texture_pixels { 0 };
     };
     Stats const& last_stats() const { return m_stats; }
 
@@ -179,9 +181,11 @@ private:
     // Draws those of `items` of m_frame (indices into m_frame.items) that reach `within`, in order,
     // batching equal textures; returns the pixels their bounds cover inside `within`, where the
     // renderer clips them.
-    double submit(std::vector<std::size_t> const& items, SDL_Rect const& within);
+    // `origin` is the output pixel that the target's pixel (0, 0) stands for.
+    double submit(std::vector<std::size_t> const& items, SDL_Rect const& within, SDL_Point origin = {});
     static double area(SDL_Rect const&);
-    bool make_cache_texture();
+    // The static layers' texture, holding the output's area `rect`.
+    bool make_cache_texture(SDL_Rect const& rect);
     // Where drawing `now` (indices into b's items, in draw order) differs from drawing `before` (into
     // a's): the bounds of the items that came, went or changed, old and new, merged where they
     // overlap so that nothing is drawn twice. Nullopt when items changed places, which may change
@@ -194,8 +198,9 @@ private:
     // Where the output differs from the last frame, when it kept it; nullopt when it must be drawn
     // whole.
     std::optional<std::vector<SDL_Rect>> output_damage(std::vector<std::size_t> const& visible) const;
-    // Brings the static layers to what `cacheable` draws, redrawing only where they differ.
-    bool update_cache(std::vector<std::size_t> const& cacheable);
+    // Brings the static layers to what `cacheable` draws inside `rect` (output pixels), redrawing
+    // only where they differ.
+    bool update_cache(std::vector<std::size_t> const& cacheable, SDL_Rect const& rect);
     // On a kept output without static layers: whether they would pay for their texture, judged
     // on this frame's changed areas `areas` (nullopt: drawn whole) and the frames before it.
     bool layers_pay_where_changed(std::vector<std::size_t> const& cacheable, std::optional<std::vector<SDL_Rect>> const& areas);
@@ -212,11 +217,10 @@ private:
     std::vector<Make> m_makes;
     Mesh m_made;
     Frame m_previous;
-    // The static layers: what is in the texture, and its size.
+    // The static layers: what is in the texture, and the output's area it holds.
     TexturePtr m_cache;
     Frame m_cached;
-    int m_cache_width { 0 };
-    int m_cache_height { 0 };
+    SDL_Rect m_cache_rect {};
     // The texture holds exactly what m_cached draws, in this canvas clip.
     bool m_cache_whole { false };
     SDL_Rect m_cached_clip {};
