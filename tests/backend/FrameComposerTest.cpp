@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kWidth = 160;
 // What draws each box, the same in every frame (as a component is).
-int const kKeys[8] {};
+int const kKeys[16] {};
 constexpr int kHeight = 90;
 
 // A flat quad as Projection makes it: two triangles over four corners, one colour.
@@ -119,6 +119,22 @@ std::vector<Box> board(float blue_card_y, float red_card_y, SDL_Color blue_half 
         { 80, halves_down, 80, 90, kRed }, { 105, red_card_y, 30, 40, kCard }, { 20, shade_y, 120, 10, kShade } };
 }
 
+// Two translucent washes over each half of a board(), under its card: still layers deep enough
+// under a moving card that copying them beats drawing them on an output that keeps its frames.
+constexpr SDL_Color kWash { 255, 255, 255, 40 };
+std::vector<Box> washed(std::vector<Box> const& b)
+{
+    std::vector<Box> out;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        out.push_back(b[i]);
+        if (i == 1 || i == 3) {
+            for (int k = 0; k < 2; ++k)
+                out.push_back({ b[i].x, b[i].y, b[i].w, b[i].h, kWash });
+        }
+    }
+    return out;
+}
+
 }
 
 TEST_F(FrameComposerFixture, LeavesOutWhatOpaqueItemsAboveCoverTogether)
@@ -166,7 +182,7 @@ TEST_P(FrameComposerOutputs, MovingItemsOverStillLayersLookAsIfDrawnWhole)
     bool rebuilt = false;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE("frame " + std::to_string(i));
-        auto stats = frame(board(steps[i].blue_y, steps[i].red_y, steps[i].blue_half, steps[i].halves_down, steps[i].shade_y));
+        auto stats = frame(washed(board(steps[i].blue_y, steps[i].red_y, steps[i].blue_half, steps[i].halves_down, steps[i].shade_y)));
         from_layers += stats.from_static_layers > 0 ? 1 : 0;
         rebuilt = rebuilt || stats.built_static_layers;
     }
@@ -283,8 +299,11 @@ TEST_F(FrameComposerFixture, AKeptOutputIsDrawnOnlyWhereTheFrameChanged)
     }
 }
 
-// What a moving card costs on a kept output: the layers copied and the card drawn inside its old
-// and new bounds only, with the part of the shade that reaches into them.
+// What a moving card costs on a kept output, inside its old and new bounds only (24..56 x 23..69),
+// with the part of the shade that reaches into them (its bounds are 19..141 x 59..71). Over one
+// opaque half the half is drawn again there, which costs what copying it would: no static layers.
+// Over a half with two washes the layers are made once the card has moved in two frames in a row,
+// and from then on copied.
 TEST_F(FrameComposerFixture, CountsThePixelsOfAFrameDrawnWhereItChanged)
 {
     m_composer->set_output(backend::FrameComposer::Output::Kept);
@@ -292,9 +311,59 @@ TEST_F(FrameComposerFixture, CountsThePixelsOfAFrameDrawnWhereItChanged)
     frame(board(24, 20));
     auto stats = frame(board(28, 20));
     ASSERT_FALSE(stats.drawn_whole);
-    // Old and new bounds: 24..56 x 23..69; the shade's bounds 19..141 x 59..71 reach into them.
+    EXPECT_FALSE(stats.built_static_layers);
+    EXPECT_EQ(stats.copied_pixels, 0);
+    EXPECT_EQ(stats.drawn_pixels, 32 * 46 + 32 * 42 + 32 * 10);
+
+    frame(washed(board(20, 20)));
+    stats = frame(washed(board(24, 20)));
+    EXPECT_FALSE(stats.built_static_layers) << "one frame of change does not pay for the layers";
+    // The half and its washes, the card, and the shade's top six rows (the area is 24..56 x 19..65).
+    EXPECT_EQ(stats.drawn_pixels, 3 * 32 * 46 + 32 * 42 + 32 * 6);
+    stats = frame(washed(board(28, 20)));
+    ASSERT_FALSE(stats.drawn_whole);
+    EXPECT_TRUE(stats.built_static_layers);
     EXPECT_EQ(stats.copied_pixels, 32 * 46);
     EXPECT_EQ(stats.drawn_pixels, 32 * 42 + 32 * 10);
+}
+
+// On a kept output the static layers are made only while the changes keep paying for them, over
+// the area where frames change, and trim() lets them go without losing what the output shows:
+// frames drawn whole (the halves change colour) and a single small change make none; every frame
+// still looks as if drawn whole.
+TEST_F(FrameComposerFixture, AKeptOutputMakesTheStaticLayersOnlyWhileTheyPay)
+{
+    m_composer->set_output(backend::FrameComposer::Output::Kept);
+    auto built = [&](std::vector<Box> const& boxes) { return frame(boxes).built_static_layers; };
+    EXPECT_FALSE(built(washed(board(20, 20))));
+    EXPECT_FALSE(built(washed(board(20, 20, SDL_Color { 90, 140, 250, 255 }))));
+    EXPECT_FALSE(built(washed(board(20, 20))));
+    // The card moves once, then nothing changes, then it moves twice in a row.
+    EXPECT_FALSE(built(washed(board(24, 20))));
+    EXPECT_FALSE(built(washed(board(24, 20))));
+    EXPECT_FALSE(built(washed(board(28, 20))));
+    auto stats = frame(washed(board(32, 20)));
+    EXPECT_TRUE(stats.built_static_layers);
+    // The card's bounds at 28 and at 32 (24..56 x 27..73), out to a grid of 8 pixels (160 / 20).
+    EXPECT_EQ(stats.layers_texture_pixels, 32 * 56);
+    // Back where it was: inside the layers' area, which are used, not made again.
+    stats = frame(washed(board(28, 20)));
+    EXPECT_FALSE(stats.built_static_layers);
+    EXPECT_GT(stats.from_static_layers, 0);
+    // The red card moves too (its bounds 104..136 x 19..65): the area grows to take in both
+    // cards, and no more: 24..136 x 16..80 on the grid.
+    stats = frame(washed(board(32, 24)));
+    EXPECT_TRUE(stats.built_static_layers);
+    EXPECT_EQ(stats.layers_texture_pixels, 112 * 64);
+    // Trimmed at rest, the output still holds the frame: nothing is drawn until a card moves, and
+    // the layers come back after two frames of it.
+    m_composer->trim();
+    stats = frame(washed(board(32, 24)));
+    EXPECT_EQ(stats.drawn_pixels, 0);
+    EXPECT_FALSE(stats.drawn_whole);
+    EXPECT_EQ(stats.layers_texture_pixels, 0);
+    EXPECT_FALSE(built(washed(board(28, 24))));
+    EXPECT_TRUE(built(washed(board(32, 24))));
 }
 
 // An item made late (a text, whose texture and mesh come together) is made only if it may show:
@@ -359,9 +428,15 @@ TEST_F(FrameComposerFixture, TheLayersAreNotCopiedUnderTheOpaqueMiddleOfAMovingC
         SDL_FRect { (kCorner + 1.0f) / kW, 1.0f / kH, (kW - 2 * kCorner - 2.0f) / kW, (kH - 2.0f) / kH } };
     auto draw_card_at = [&](backend::FrameComposer& composer, int k, float y) {
         composer.begin({ 0, 0, kWidth, kHeight }, kWidth, kHeight);
+        // Each half with two washes over it, so that on this kept output the layers pay.
         auto halves = board(20, 20);
-        for (std::size_t i = 0; i < 2; ++i)
-            composer.add(&kKeys[i], 0, nullptr, backend::FrameComposer::Texels::Opaque, mesh_of(halves[i == 0 ? 1 : 3]), SDL_FRect {});
+        for (std::size_t i = 0; i < 2; ++i) {
+            Box const& half = halves[i == 0 ? 1 : 3];
+            composer.add(&kKeys[i], 0, nullptr, backend::FrameComposer::Texels::Opaque, mesh_of(half), SDL_FRect {});
+            for (std::size_t k = 0; k < 2; ++k)
+                composer.add(&kKeys[3 + 2 * i + k], 0, nullptr, backend::FrameComposer::Texels::Translucent,
+                    mesh_of({ half.x, half.y, half.w, half.h, kWash }), SDL_FRect {});
+        }
         backend::Mesh card = mesh_of({ 25, y, kW, kH, SDL_Color { 255, 255, 255, 255 } });
         float const uv[4][2] = { { 0, 0 }, { 1, 0 }, { 0, 1 }, { 1, 1 } };
         for (std::size_t v = 0; v < 4; ++v)

@@ -16,6 +16,16 @@ namespace {
 // Only the largest opaque items above are tried when looking for cover; more would cost more than
 // the pixels they might save.
 constexpr std::size_t kMostCovers = 32;
+// On a kept output the static layers' texture is made once drawing the layers under the changed
+// areas costs more than copying them by this share of the output, in this many frames in a row:
+// a card turning over a board saves about half a screen of pixels a frame, dots lighting up on a
+// page next to nothing, and the one partly changed frame at the end of a page peeling off (or of
+// any other change drawn whole) would make a screen-sized texture to use it once.
+constexpr double kLayersPayFrom = 1.0 / 16;
+constexpr int kPayingFramesBeforeLayers = 2;
+// The static layers' area on a kept output keeps to a grid of this many squares across the
+// output (64 pixels at 1280).
+constexpr int kLayersGridAcross = 20;
 
 bool empty(SDL_Rect const& r) { return r.w <= 0 || r.h <= 0; }
 
@@ -78,6 +88,23 @@ void FrameComposer::reset_textures()
     m_cache_whole = false;
     m_cache_failed = false;
     m_output_holds_previous = false;
+}
+
+void FrameComposer::trim()
+{
+    m_cache.reset();
+    m_cached = {};
+    m_cache_whole = false;
+    m_paying_frames = 0;
+    // Cleared at the next begin() anyway: the frame before last, and the working meshes.
+    m_frame = {};
+    m_batch = {};
+    m_made = {};
+    // The last frame stays (the next one is told from it), but not the room of the largest frame
+    // so far: a scene built in steps under the loading page adds over a thousand items a frame.
+    m_previous.items.shrink_to_fit();
+    m_previous.vertices.shrink_to_fit();
+    m_previous.indices.shrink_to_fit();
 }
 
 void FrameComposer::set_output(Output output)
@@ -312,7 +339,7 @@ void FrameComposer::cull()
 
 double FrameComposer::area(SDL_Rect const& r) { return empty(r) ? 0 : static_cast<double>(r.w) * r.h; }
 
-double FrameComposer::submit(std::vector<std::size_t> const& items, SDL_Rect const& within)
+double FrameComposer::submit(std::vector<std::size_t> const& items, SDL_Rect const& within, SDL_Point origin)
 {
     double pixels = 0;
     SDL_Texture* texture = nullptr;
@@ -354,6 +381,13 @@ double FrameComposer::submit(std::vector<std::size_t> const& items, SDL_Rect con
         int base = static_cast<int>(m_batch.vertices.size());
         m_batch.vertices.insert(m_batch.vertices.end(), m_frame.vertices.begin() + item.first_vertex,
             m_frame.vertices.begin() + item.first_vertex + item.vertex_count);
+        if (origin.x != 0 || origin.y != 0) {
+            // Whole pixels: the triangles cover the same pixels, moved.
+            for (auto v = m_batch.vertices.begin() + base; v != m_batch.vertices.end(); ++v) {
+                v->position.x -= static_cast<float>(origin.x);
+                v->position.y -= static_cast<float>(origin.y);
+            }
+        }
         for (std::uint32_t k = 0; k < item.index_count; ++k)
             m_batch.indices.push_back(base + m_frame.indices[item.first_index + k]);
     }
@@ -361,12 +395,13 @@ double FrameComposer::submit(std::vector<std::size_t> const& items, SDL_Rect con
     return pixels;
 }
 
-bool FrameComposer::make_cache_texture()
+bool FrameComposer::make_cache_texture(SDL_Rect const& rect)
 {
-    if (m_cache && m_cache_width == m_width && m_cache_height == m_height)
+    if (m_cache && SDL_RectEquals(&m_cache_rect, &rect))
         return true;
     m_cached.clear();
-    m_cache.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, m_width, m_height));
+    m_cache.reset();
+    m_cache.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, rect.w, rect.h));
     if (!m_cache) {
         // No render targets here: every frame is drawn whole, as before.
         m_cache_failed = true;
@@ -374,8 +409,7 @@ bool FrameComposer::make_cache_texture()
     }
     SDL_SetTextureBlendMode(m_cache.get(), SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(m_cache.get(), SDL_ScaleModeNearest);
-    m_cache_width = m_width;
-    m_cache_height = m_height;
+    m_cache_rect = rect;
     m_cache_whole = false;
     return true;
 }
@@ -462,14 +496,20 @@ std::optional<std::vector<SDL_Rect>> FrameComposer::output_damage(std::vector<st
     return damage;
 }
 
-bool FrameComposer::update_cache(std::vector<std::size_t> const& cacheable)
+bool FrameComposer::update_cache(std::vector<std::size_t> const& cacheable, SDL_Rect const& rect)
 {
-    if (m_cache_failed || !make_cache_texture())
+    if (m_cache_failed || !make_cache_texture(rect))
         return false;
     // Items are cut to the canvas: in another canvas the layers' letterbox is wrong.
     if (!SDL_RectEquals(&m_cached_clip, &m_clip))
         m_cache_whole = false;
     auto damage = cache_damage(cacheable);
+    // Only what lies in the texture's area counts.
+    if (damage) {
+        for (auto& r : *damage)
+            r = intersection(r, m_cache_rect);
+        std::erase_if(*damage, [](SDL_Rect const& r) { return empty(r); });
+    }
     if (damage && damage->empty())
         return true;
     double damaged = 0;
@@ -479,10 +519,13 @@ bool FrameComposer::update_cache(std::vector<std::size_t> const& cacheable)
     }
     // A layer damaged over much of its area is drawn anew whole.
     std::vector<SDL_Rect> areas;
-    if (!damage || damaged > 0.5 * m_width * m_height)
-        areas.push_back({ 0, 0, m_width, m_height });
+    if (!damage || damaged > 0.5 * area(m_cache_rect))
+        areas.push_back(m_cache_rect);
     else
         areas = *damage;
+    // The texture's pixel (0, 0) is the output's pixel at the area's corner.
+    SDL_Point const origin { m_cache_rect.x, m_cache_rect.y };
+    auto in_texture = [&](SDL_Rect r) { return SDL_Rect { r.x - origin.x, r.y - origin.y, r.w, r.h }; };
 
     SDL_Texture* screen = SDL_GetRenderTarget(m_renderer);
     if (SDL_SetRenderTarget(m_renderer, m_cache.get()) != 0) {
@@ -496,14 +539,16 @@ bool FrameComposer::update_cache(std::vector<std::size_t> const& cacheable)
         SDL_RenderSetClipRect(m_renderer, nullptr);
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-        SDL_RenderFillRect(m_renderer, &area);
+        SDL_Rect const cleared = in_texture(area);
+        SDL_RenderFillRect(m_renderer, &cleared);
         m_stats.layer_pixels += FrameComposer::area(area);
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
         SDL_Rect inside = intersection(area, m_clip);
         if (empty(inside))
             continue;
-        SDL_RenderSetClipRect(m_renderer, &inside);
-        m_stats.layer_pixels += submit(cacheable, inside);
+        SDL_Rect const clip = in_texture(inside);
+        SDL_RenderSetClipRect(m_renderer, &clip);
+        m_stats.layer_pixels += submit(cacheable, inside, origin);
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderTarget(m_renderer, screen);
@@ -525,6 +570,22 @@ bool FrameComposer::update_cache(std::vector<std::size_t> const& cacheable)
     m_stats.built_static_layers = true;
     m_stats.redrawn_areas = static_cast<int>(areas.size());
     return true;
+}
+
+bool FrameComposer::layers_pay_where_changed(std::vector<std::size_t> const& cacheable, std::optional<std::vector<SDL_Rect>> const& areas)
+{
+    // What drawing the layers inside the changed areas costs, against copying the areas.
+    double drawn = 0, copied = 0;
+    if (areas) {
+        for (auto const& a : *areas) {
+            copied += area(a);
+            for (std::size_t i : cacheable)
+                drawn += area(intersection(m_frame.items[i].bounds, a));
+        }
+    }
+    bool paying = areas && drawn - copied > kLayersPayFrom * m_width * m_height;
+    m_paying_frames = paying ? m_paying_frames + 1 : 0;
+    return m_paying_frames >= kPayingFramesBeforeLayers;
 }
 
 void FrameComposer::finish()
@@ -566,13 +627,37 @@ void FrameComposer::finish()
     double cacheable_pixels = 0;
     for (std::size_t i : cacheable)
         cacheable_pixels += static_cast<double>(m_frame.items[i].bounds.w) * m_frame.items[i].bounds.h;
-    bool from_cache = cacheable_pixels > static_cast<double>(m_width) * m_height && (m_cache || !rest.empty()) && update_cache(cacheable);
+    auto areas = output_damage(visible);
+    bool pays = cacheable_pixels > static_cast<double>(m_width) * m_height && (m_cache || !rest.empty());
+    // The output's area the layers' texture holds: all of it where frames are drawn whole; on a
+    // kept output only where frames change, since the layers are copied nowhere else (two cards
+    // turning keep to a band across the middle of the screen). It grows to take in a change
+    // outside it, and frames drawn whole there draw the layers from their items.
+    SDL_Rect rect { 0, 0, m_width, m_height };
+    if (m_output == Output::Kept) {
+        if (!m_cache)
+            pays = layers_pay_where_changed(cacheable, areas) && pays;
+        pays = pays && areas && !areas->empty();
+        if (pays) {
+            rect = m_cache ? m_cache_rect : areas->front();
+            for (auto const& a : *areas)
+                SDL_UnionRect(&rect, &a, &rect);
+            // Out to whole tiles, so that a change that reaches a little further (a card's edge
+            // as it turns) does not make a new texture.
+            int const tile = std::max(1, m_width / kLayersGridAcross);
+            int x0 = std::max(0, rect.x) / tile * tile, y0 = std::max(0, rect.y) / tile * tile;
+            int x1 = (rect.x + rect.w + tile - 1) / tile * tile;
+            int y1 = (rect.y + rect.h + tile - 1) / tile * tile;
+            rect = intersection({ x0, y0, x1 - x0, y1 - y0 }, { 0, 0, m_width, m_height });
+        }
+    }
+    bool from_cache = pays && update_cache(cacheable, rect);
 
     std::vector<std::size_t> const& drawn = from_cache ? rest : visible;
     if (from_cache)
         m_stats.from_static_layers = static_cast<int>(cacheable.size());
     m_damage.clear();
-    if (auto areas = output_damage(visible)) {
+    if (areas) {
         // The output holds the last frame: each changed area is brought to this one, from the
         // static layers (or black) and what is drawn over them, cut to the area.
         m_stats.drawn_whole = false;
@@ -589,15 +674,17 @@ void FrameComposer::finish()
                             hidden = in;
                     }
                 }
+                auto copy = [&](SDL_Rect const& part) {
+                    SDL_Rect const from { part.x - m_cache_rect.x, part.y - m_cache_rect.y, part.w, part.h };
+                    SDL_RenderCopy(m_renderer, m_cache.get(), &from, &part);
+                    m_stats.copied_pixels += FrameComposer::area(part);
+                };
                 if (empty(hidden)) {
-                    SDL_RenderCopy(m_renderer, m_cache.get(), &area, &area);
-                    m_stats.copied_pixels += FrameComposer::area(area);
+                    copy(area);
                 } else {
                     for (auto const& part : around(area, hidden)) {
-                        if (empty(part))
-                            continue;
-                        SDL_RenderCopy(m_renderer, m_cache.get(), &part, &part);
-                        m_stats.copied_pixels += FrameComposer::area(part);
+                        if (!empty(part))
+                            copy(part);
                     }
                 }
             } else {
@@ -625,6 +712,7 @@ void FrameComposer::finish()
         m_damage.push_back({ 0, 0, m_width, m_height });
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_stats.layers_texture_pixels = m_cache ? area(m_cache_rect) : 0;
     m_output_holds_previous = m_output == Output::Kept;
     m_previous_clip = m_clip;
     m_previous_width = m_width;

@@ -22,7 +22,12 @@ namespace backend {
 //   frames that follow; only the rest is drawn each frame. When an item joins, leaves or changes
 //   in the layers, only the area it covers is drawn into the texture again. The texture is made
 //   only while something moves over the layers and they cover more pixels than copying it
-//   costs, so a frame that changes everything never pays for it.
+//   costs, so a frame that changes everything never pays for it. On an output that keeps the
+//   last frame, the window already holds the layers wherever nothing changed, so the texture (a
+//   second copy of the screen, 3.5 MB at 1280x720) is made only while the layers under the
+//   changed areas keep costing clearly more to draw than to copy, frame after frame (cards
+//   turning over a board); small changes (dots lighting up) and frames drawn whole (a page
+//   peeling off the screen) draw the layers straight from their items. trim() lets it go again.
 // Each item has a key (what draws it and which of its pieces it is) that ties it to itself in the
 // last frame. Reordering is safe because items that share no pixel commute, and an item is cached
 // only when everything drawn before it that is not cached lies elsewhere.
@@ -106,6 +111,10 @@ public:
 
     // Forgets the static layers (the renderer lost its textures, or the caller's textures changed).
     void reset_textures();
+    // Frees what only frames being drawn need (the static layers' texture and the working copies
+    // of a frame), for a time when nothing is drawn; the output and what it holds stay as they
+    // are, and the frames that follow make the rest again where it pays.
+    void trim();
 
     // For tests and benchmarks: what the last finish() did.
     struct Stats {
@@ -123,6 +132,8 @@ public:
         int fetched { 0 };
         // Whether the frame was drawn over the whole output, not only where it changed.
         bool drawn_whole { true };
+        // The pixels of the static layers' texture after the frame (0: none).
+        double layers_texture_pixels { 0 };
     };
     Stats const& last_stats() const { return m_stats; }
 
@@ -176,9 +187,11 @@ private:
     // Draws those of `items` of m_frame (indices into m_frame.items) that reach `within`, in order,
     // batching equal textures; returns the pixels their bounds cover inside `within`, where the
     // renderer clips them.
-    double submit(std::vector<std::size_t> const& items, SDL_Rect const& within);
+    // `origin` is the output pixel that the target's pixel (0, 0) stands for.
+    double submit(std::vector<std::size_t> const& items, SDL_Rect const& within, SDL_Point origin = {});
     static double area(SDL_Rect const&);
-    bool make_cache_texture();
+    // The static layers' texture, holding the output's area `rect`.
+    bool make_cache_texture(SDL_Rect const& rect);
     // Where drawing `now` (indices into b's items, in draw order) differs from drawing `before` (into
     // a's): the bounds of the items that came, went or changed, old and new, merged where they
     // overlap so that nothing is drawn twice. Nullopt when items changed places, which may change
@@ -191,8 +204,12 @@ private:
     // Where the output differs from the last frame, when it kept it; nullopt when it must be drawn
     // whole.
     std::optional<std::vector<SDL_Rect>> output_damage(std::vector<std::size_t> const& visible) const;
-    // Brings the static layers to what `cacheable` draws, redrawing only where they differ.
-    bool update_cache(std::vector<std::size_t> const& cacheable);
+    // Brings the static layers to what `cacheable` draws inside `rect` (output pixels), redrawing
+    // only where they differ.
+    bool update_cache(std::vector<std::size_t> const& cacheable, SDL_Rect const& rect);
+    // On a kept output without static layers: whether they would pay for their texture, judged
+    // on this frame's changed areas `areas` (nullopt: drawn whole) and the frames before it.
+    bool layers_pay_where_changed(std::vector<std::size_t> const& cacheable, std::optional<std::vector<SDL_Rect>> const& areas);
 
     std::uintptr_t serial_of(SDL_Texture*);
 
@@ -207,15 +224,17 @@ private:
     std::vector<Make> m_makes;
     Mesh m_made;
     Frame m_previous;
-    // The static layers: what is in the texture, and its size.
+    // The static layers: what is in the texture, and the output's area it holds.
     TexturePtr m_cache;
     Frame m_cached;
-    int m_cache_width { 0 };
-    int m_cache_height { 0 };
+    SDL_Rect m_cache_rect {};
     // The texture holds exactly what m_cached draws, in this canvas clip.
     bool m_cache_whole { false };
     SDL_Rect m_cached_clip {};
     bool m_cache_failed { false };
+    // Kept outputs: the frames in a row, up to this one, whose changed areas the layers would
+    // have paid for.
+    int m_paying_frames { 0 };
     // The output: whether it keeps frames, and whether it holds m_previous drawn in this clip and
     // size.
     Output m_output { Output::Undefined };

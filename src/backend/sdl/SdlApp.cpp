@@ -20,6 +20,10 @@
 
 #include <SDL_ttf.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -38,6 +42,10 @@ constexpr char const* kPrefApp = "Scoreboard";
 
 constexpr int kMinWindowWidth = 320;
 constexpr int kMinWindowHeight = 180;
+
+// A window that has drawn nothing for this long is at rest: what drawing needs is let go of, to be
+// made again by the next frame that needs it.
+constexpr double kTrimAfterSeconds = 1.0;
 
 bool is_escape(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
 
@@ -581,6 +589,26 @@ void SdlApp::on_draw(rt::Scene& scene)
     m_drew = true;
 }
 
+void SdlApp::trim_at_rest(double frame_start)
+{
+    if (m_drew) {
+        m_last_drawn = frame_start;
+        m_trimmed = false;
+        return;
+    }
+    // Headless runs keep to their virtual clock: nothing there may depend on how long a frame took.
+    if (m_options.headless || m_trimmed || frame_start - m_last_drawn < kTrimAfterSeconds)
+        return;
+    m_trimmed = true;
+    m_draw->trim();
+#if defined(__GLIBC__)
+    // The start-up's pictures, scene steps and painting workers leave freed memory in malloc's
+    // heaps; glibc hands only the top of a heap back by itself. This gives the free pages back
+    // once, when the start-up (or any burst of drawing) is over.
+    malloc_trim(0);
+#endif
+}
+
 bool SdlApp::write_png(std::filesystem::path const& path, std::string& error)
 {
     SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, m_output_width, m_output_height, 24, SDL_PIXELFORMAT_RGB24));
@@ -694,6 +722,7 @@ int SdlApp::run()
             std::fflush(stdout);
         }
         m_audio->release_if_idle();
+        trim_at_rest(frame_start);
         if (m_options.report_frames)
             m_frame_report.count(m_drew, (seconds_now() - frame_start) * 1000.0);
         if (m_runtime->quit_requested())

@@ -74,6 +74,8 @@ private:
     void sync_screen_saver();
     void on_draw(rt::Scene&);
     bool write_png(std::filesystem::path const&, std::string& error);
+    // After a frame: once nothing has been drawn for a while, lets go of what drawing needs.
+    void trim_at_rest(double frame_start);
     double seconds_now() const;
 
     SDL_FPoint window_to_drawable(WindowPoint) const;
@@ -121,6 +123,9 @@ private:
     bool m_presented_once { false };
     std::uint64_t m_drawn_scene_load { 0 };
     std::uint64_t m_drawn_revision { 0 };
+    // When a frame was last drawn (seconds_now()), and whether memory was trimmed since.
+    double m_last_drawn { 0 };
+    bool m_trimmed { false };
 
     Pointer m_pointer { Pointer::None };
     SDL_FingerID m_finger { 0 };
