@@ -353,7 +353,11 @@ constexpr char const* kRightTap = "tap 960 400";
 // Board 1 counts up to 199: from 0, 199 taps a side turn 398 cards.
 constexpr int kFlipsPerSide = 199;
 // Starts of each store for the restore row, in every round.
-constexpr int kRestoreRuns = 5;
+constexpr int kRestoreRuns = 7;
+// When the main scene's start-up (the loading page, then its peel) is over: about 3.2 s here (the
+// rest row prints it), with room. The flipping rows measure the board only from then on; taps
+// before it land in the peel, or on the resting page, which takes none.
+constexpr double kStartUpOver = 4.0;
 
 Figures run_round(Setup const& s)
 {
@@ -414,23 +418,23 @@ Figures run_round(Setup const& s)
             script += std::string(kLeftTap) + "\nwait 0.15\n" + kRightTap + "\nwait 0.15\n";
         write_file(s.work / "flip.txt", script);
         Child sb(app({ "--scene", "myscene", "--fps", "60", "--report-frames", "--script", (s.work / "flip.txt").string() }), err);
-        Window w = measure_window(sb, s.settle, s.window);
+        Window w = measure_window(sb, std::max(s.settle, kStartUpOver), s.window);
         f["app flip ms"] = w.ms_per_drawn();
         f["app flip main ms"] = w.main_ms_per_drawn();
         f["app flip other ms"] = w.other_ms_per_drawn();
         f["app flip fps"] = w.drawn_per_s;
     }
 
-    // Memory after many flips: a tap on each side every 0.1 s until board 1 stands at 199 - 199,
-    // then two quiet seconds; against the same run at rest above.
+    // Memory after many flips: once the start-up is over, a tap on each side every 0.1 s until
+    // board 1 stands at 199 - 199, then two quiet seconds; against the same run at rest above.
     {
-        std::string script = "wait 1.5\n";
+        std::string script = "wait " + std::to_string(kStartUpOver) + "\n";
         for (int i = 0; i < kFlipsPerSide; ++i)
             script += std::string(kLeftTap) + "\nwait 0.05\n" + kRightTap + "\nwait 0.05\n";
         script += "wait 2\nquit\n";
         write_file(s.work / "flips.txt", script);
         Child sb(app({ "--scene", "myscene", "--fps", "60", "--report-frames", "--script", (s.work / "flips.txt").string() }), err);
-        sleep_for(1.5 + kFlipsPerSide * 0.1 + 1.5);
+        sleep_for(kStartUpOver + kFlipsPerSide * 0.1 + 1.5);
         sb.alive_or_die();
         f["app flips hwm"] = static_cast<double>(status_kb(sb.pid(), "VmHWM")) / 1024;
     }
@@ -455,8 +459,9 @@ Figures run_round(Setup const& s)
 
     // The start-up restore, headless (software drawing, virtual clock): a start that runs the main
     // scene's first 1.5 s and quits, on a store at counter 213 against one at counter 14.
-    // The two counters take turns, so that a machine busier for a moment weighs on both alike: the
-    // restore itself is a few milliseconds of a process that lasts most of a second.
+    // The two counters take turns, so that a machine busier for a moment weighs on both alike, and
+    // each counts its fastest start: the restore itself is a few milliseconds of a process that
+    // lasts most of a second, and whatever else the machine does only ever adds to that.
     write_file(s.work / "quit.txt", "wait 1.5\nquit\n");
     std::map<int, std::vector<double>> walls;
     for (int i = 0; i < kRestoreRuns; ++i) {
@@ -470,7 +475,7 @@ Figures run_round(Setup const& s)
         }
     }
     for (auto const& [counter, times] : walls)
-        f["restore " + std::to_string(counter)] = median(times);
+        f["restore " + std::to_string(counter)] = *std::min_element(times.begin(), times.end());
     return f;
 }
 
