@@ -354,6 +354,8 @@ constexpr char const* kRightTap = "tap 960 400";
 constexpr int kFlipsPerSide = 199;
 // Starts of each store for the restore row, in every round.
 constexpr int kRestoreRuns = 7;
+// Starts of each case for the first-frame rows, in every round.
+constexpr int kStartRuns = 3;
 // When the main scene's start-up (the loading page, then its peel) is over: about 3.2 s here (the
 // rest row prints it), with room. The flipping rows measure the board only from then on; taps
 // before it land in the peel, or on the resting page, which takes none.
@@ -440,21 +442,30 @@ Figures run_round(Setup const& s)
     }
 
     // First frames: the bare loop, the main scene straight away, and through the splash, which
-    // loads the main scene after 1.5 s (the longest frame after the first is that load).
+    // loads the main scene after 1.5 s (the longest frame after the first is that load). A single
+    // start moves by a sixth from one to the next, so each case starts several times in turn and
+    // counts its median.
     {
-        Child bare({ s.bare.string(), "--report-first-frame" }, err);
-        f["bare first"] = std::stod(bare.line_starting("first frame: ", 20).substr(13));
-    }
-    {
-        Child sb(app({ "--scene", "myscene", "--report-first-frame" }), err);
-        f["app first main"] = std::stod(sb.line_starting("first frame: ", 20).substr(13));
-    }
-    {
-        Child sb(app({ "--report-first-frame", "--report-frames" }), err);
-        f["app first splash"] = std::stod(sb.line_starting("first frame: ", 20).substr(13));
-        sleep_for(std::max(0.0, 3.5 - seconds_since(sb.started())));
-        f["app load longest"] = sb.frames().longest_ms;
-        f["app splash hwm"] = static_cast<double>(status_kb(sb.pid(), "VmHWM")) / 1024;
+        std::map<std::string, std::vector<double>> runs;
+        for (int i = 0; i < kStartRuns; ++i) {
+            {
+                Child bare({ s.bare.string(), "--report-first-frame" }, err);
+                runs["bare first"].push_back(std::stod(bare.line_starting("first frame: ", 20).substr(13)));
+            }
+            {
+                Child sb(app({ "--scene", "myscene", "--report-first-frame" }), err);
+                runs["app first main"].push_back(std::stod(sb.line_starting("first frame: ", 20).substr(13)));
+            }
+            {
+                Child sb(app({ "--report-first-frame", "--report-frames" }), err);
+                runs["app first splash"].push_back(std::stod(sb.line_starting("first frame: ", 20).substr(13)));
+                sleep_for(std::max(0.0, 3.5 - seconds_since(sb.started())));
+                runs["app load longest"].push_back(sb.frames().longest_ms);
+                runs["app splash hwm"].push_back(static_cast<double>(status_kb(sb.pid(), "VmHWM")) / 1024);
+            }
+        }
+        for (auto const& [name, values] : runs)
+            f[name] = median(values);
     }
 
     // The start-up restore, headless (software drawing, virtual clock): a start that runs the main
