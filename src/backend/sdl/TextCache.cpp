@@ -14,14 +14,13 @@ namespace {
 constexpr std::size_t kMaxTextures = 512;
 constexpr std::size_t kMaxBytes = 48u << 20;
 // Score faces: the few on screen at once (a card turning, the one under it, both sides of two
-// boards' worth). A main board's face is about 0.33 MB, and flipping both sides as fast as taps
-// come shows up to six of them at once: 2.5 MB holds those without composing any again, where
-// more would only keep faces long gone from the screen (at 6 MB they took the process's memory
-// up by 3 MB over a few hundred flips).
-// The bounds hold between frames for the faces the last frame did not fetch: within one, every
-// face it fetches stays, and the faces the last frame fetched stay for the next (see begin_frame).
+// boards' worth). A main board's face is about 0.33 MB. Every face the last frame fetched stays
+// for the next, however many (see begin_frame); the bounds only keep a few faces more that left
+// the screen, for a point taken back. 1.25 MB holds those; more only kept faces long gone from
+// the screen (at 2.5 MB about a megabyte more stayed after 400 flips, at 6 MB about three).
+// Within a frame every face it fetches stays.
 constexpr std::size_t kMaxFaces = 12;
-constexpr std::size_t kMaxFaceBytes = 5u << 19;
+constexpr std::size_t kMaxFaceBytes = 5u << 18;
 // The widest and tallest texture asked for when the renderer states no limit of its own.
 constexpr int kLargestTexture = 16384;
 // A text that does not fit is made smaller down to this share of its size, then cut.
