@@ -2,6 +2,7 @@
 #include "backend/sdl/FontFallback.h"
 #include "backend/sdl/TextCache.h"
 #include "backend/sdl/TextShaper.h"
+#include "support/SamePixels.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -15,19 +16,6 @@ namespace {
 
 std::string face_text(int value) { return value < 0 ? "\u2212" + std::to_string(-value) : std::to_string(value); }
 
-// Whether two ARGB8888 surfaces hold the same pixels, row by row.
-bool same_pixels(SDL_Surface const* a, SDL_Surface const* b)
-{
-    if (a->w != b->w || a->h != b->h || a->format->format != b->format->format)
-        return false;
-    for (int y = 0; y < a->h; ++y) {
-        if (std::memcmp(static_cast<Uint8 const*>(a->pixels) + y * a->pitch, static_cast<Uint8 const*>(b->pixels) + y * b->pitch,
-                static_cast<std::size_t>(a->w) * 4)
-            != 0)
-            return false;
-    }
-    return true;
-}
 
 }
 
@@ -58,7 +46,7 @@ TEST(DigitGlyphs, ComposesEveryScoreExactlyAsSdlTtfDrawsIt)
                 TTF_SetFontSize(font.get(), size);
                 backend::SurfacePtr whole(TTF_RenderUTF8_Blended(font.get(), text.c_str(), SDL_Color { 255, 255, 255, 255 }));
                 ASSERT_NE(whole, nullptr);
-                ASSERT_TRUE(same_pixels(composed.get(), whole.get()));
+                ASSERT_TRUE(support::same_pixels(composed.get(), whole.get()));
             }
         }
     }
@@ -88,7 +76,7 @@ TEST(DigitGlyphs, ComposesEveryScoreExactlyAsTheShaperDrawsIt)
                     ASSERT_NE(shaped, nullptr);
                     backend::SurfacePtr composed = glyphs.compose(font, size, text);
                     ASSERT_NE(composed, nullptr);
-                    ASSERT_TRUE(same_pixels(composed.get(), shaped.get()));
+                    ASSERT_TRUE(support::same_pixels(composed.get(), shaped.get()));
                 }
             }
         }

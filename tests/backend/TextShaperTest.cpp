@@ -6,6 +6,7 @@
 #include "backend/sdl/FontFallback.h"
 #include "backend/sdl/TextCache.h"
 #include "backend/sdl/TextShaper.h"
+#include "support/SamePixels.h"
 
 #include <gtest/gtest.h>
 
@@ -170,17 +171,6 @@ TEST_F(TextShaperTest, DrawsEveryNameAndTheEmojiInColourAtTheLinesHeight)
 // for that text alone draws.
 TEST_F(TextShaperTest, DrawsEachTextAtItsOwnSizeWhateverWasDrawnBefore)
 {
-    auto same_pixels = [](SDL_Surface const* a, SDL_Surface const* b) {
-        if (a->w != b->w || a->h != b->h || a->format->format != b->format->format)
-            return false;
-        for (int y = 0; y < a->h; ++y) {
-            if (std::memcmp(static_cast<Uint8 const*>(a->pixels) + y * a->pitch, static_cast<Uint8 const*>(b->pixels) + y * b->pitch,
-                    static_cast<std::size_t>(a->w) * 4)
-                != 0)
-                return false;
-        }
-        return true;
-    };
     auto drawn_alone = [](std::string const& text, rt::FontWeight weight, int size) {
         backend::FontPtr regular(TTF_OpenFont(backend::TextCache::kDefaultRegular.c_str(), 32));
         backend::FontPtr bold(TTF_OpenFont(backend::TextCache::kDefaultBold.c_str(), 32));
@@ -215,12 +205,12 @@ TEST_F(TextShaperTest, DrawsEachTextAtItsOwnSizeWhateverWasDrawnBefore)
         m_shaper->measure(c.text, c.weight, c.size + 7);
         auto drawn = m_shaper->render(c.text, c.weight, rt::TextAlign::Center, c.size);
         ASSERT_TRUE(drawn);
-        EXPECT_TRUE(same_pixels(drawn.get(), alone.get()));
+        EXPECT_TRUE(support::same_pixels(drawn.get(), alone.get()));
         // A score face composed at another size leaves the font at that size; drawn again, the
         // text is back at its own.
         EXPECT_NE(glyphs.compose(m_fallback->primary(c.weight), c.size * 2, "199"), nullptr);
         auto again = m_shaper->render(c.text, c.weight, rt::TextAlign::Center, c.size);
         ASSERT_TRUE(again);
-        EXPECT_TRUE(same_pixels(again.get(), alone.get()));
+        EXPECT_TRUE(support::same_pixels(again.get(), alone.get()));
     }
 }
