@@ -323,22 +323,19 @@ void Renderer::add_picture(void const* key, rt::Affine const& world, Quad const&
         add_piece(key, world, q, extent, to_composer(FrameComposer::Texels::Translucent));
         return;
     }
-    bool rows = band->w == 1;
-    float a = rows ? band->y : band->x;
-    float b = rows ? band->y + band->h : band->x + band->w;
-    std::array<std::pair<std::array<float, 2>, FrameComposer::Texels>, 3> pieces { { { { 0, a }, FrameComposer::Texels::Translucent },
-        { { a, b }, FrameComposer::Texels::Opaque }, { { b, 1 }, FrameComposer::Texels::Translucent } } };
+    std::array<std::pair<std::array<float, 2>, FrameComposer::Texels>, 3> pieces { { { { 0, band->from }, FrameComposer::Texels::Translucent },
+        { { band->from, band->to }, FrameComposer::Texels::Opaque }, { { band->to, 1 }, FrameComposer::Texels::Translucent } } };
     for (auto const& [range, texels] : pieces) {
         Quad piece = q;
-        piece.part = rows ? SDL_FRect { 0, range[0], 1, range[1] - range[0] } : SDL_FRect { range[0], 0, range[1] - range[0], 1 };
+        piece.part = band->rows ? SDL_FRect { 0, range[0], 1, range[1] - range[0] } : SDL_FRect { range[0], 0, range[1] - range[0], 1 };
         add_piece(key, world, piece, extent, to_composer(texels));
     }
 }
 
-std::optional<SDL_FRect> Renderer::opaque_band(rt::PictureRef const& picture, Quad const& q) const
+std::optional<Renderer::OpaqueBand> Renderer::opaque_band(rt::PictureRef const& picture, Quad const& q) const
 {
     // Only where the texture is made already (from the next frame on), on renderers that draw a
-    // part exactly as in the whole (see drawn_part), and where no colour lets the texels through.
+    // part exactly as in the whole (see drawn_parts), and where no colour lets the texels through.
     if (m_triangles != Projection::Triangles::Any || q.top.a != 255 || q.bottom.a != 255)
         return std::nullopt;
     auto made = m_pictures.made(picture);
@@ -349,9 +346,9 @@ std::optional<SDL_FRect> Renderer::opaque_band(rt::PictureRef const& picture, Qu
     bool by_rows = static_cast<long>(rows.w) * rows.h >= static_cast<long>(columns.w) * columns.h;
     float w = static_cast<float>(picture->width), h = static_cast<float>(picture->height);
     if (by_rows && rows.h > 2)
-        return SDL_FRect { 0, (static_cast<float>(rows.y) + 1) / h, 1, static_cast<float>(rows.h - 2) / h };
+        return OpaqueBand { true, (static_cast<float>(rows.y) + 1) / h, static_cast<float>(rows.y + rows.h - 1) / h };
     if (!by_rows && columns.w > 2)
-        return SDL_FRect { (static_cast<float>(columns.x) + 1) / w, 0, static_cast<float>(columns.w - 2) / w, 1 };
+        return OpaqueBand { false, (static_cast<float>(columns.x) + 1) / w, static_cast<float>(columns.x + columns.w - 1) / w };
     return std::nullopt;
 }
 

@@ -58,9 +58,13 @@ private:
     void add(void const* key, rt::Affine const& world, Quad const&, SDL_Texture*, FrameComposer::Texels = FrameComposer::Texels::Translucent);
     // A picture's quad: its texture is made (and the picture painted) only if the quad shows.
     void add_picture(void const* key, rt::Affine const& world, Quad const&, rt::PictureRef const&);
-    // The band of the picture's opaque texels to draw as a piece of its own (texture coordinates;
-    // the whole width when w is 1, else the whole height), or nullopt to draw it whole.
-    std::optional<SDL_FRect> opaque_band(rt::PictureRef const&, Quad const&) const;
+    // The band of the picture's opaque texels to draw as a piece of its own: whole rows (or whole
+    // columns) from `from` to `to` in texture coordinates; nullopt to draw the picture whole.
+    struct OpaqueBand {
+        bool rows;
+        float from, to;
+    };
+    std::optional<OpaqueBand> opaque_band(rt::PictureRef const&, Quad const&) const;
     // The number of the next quad `key` adds to the frame.
     int next_piece(void const* key);
     // The quad's triangles on the output, cut to `clip` if there is one, and where they hide what
