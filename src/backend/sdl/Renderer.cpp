@@ -49,6 +49,17 @@ int texture_extent(SDL_Texture* texture)
     return std::max(w, h);
 }
 
+// A rectangle of texels in the texture coordinates (0 to 1) of a texture of this size.
+SDL_FRect texture_coordinates(SDL_Rect const& texels, int width, int height)
+{
+    float w = static_cast<float>(width), h = static_cast<float>(height);
+    return { static_cast<float>(texels.x) / w, static_cast<float>(texels.y) / h, static_cast<float>(texels.w) / w, static_cast<float>(texels.h) / h };
+}
+
+// A rectangle of opaque texels a texel inside all round, so that filtering at its edges reads
+// opaque texels only.
+SDL_Rect inside_by_a_texel(SDL_Rect const& texels) { return { texels.x + 1, texels.y + 1, texels.w - 2, texels.h - 2 }; }
+
 constexpr unsigned kSweepEveryFrames = 600;
 constexpr float kShrunkText = 0.8f;
 constexpr float kSmallestTextScale = 1.0f / 16;
@@ -278,9 +289,8 @@ std::vector<SDL_FRect> const& Renderer::drawn_parts(TextCache::Rendered const& r
         m_parts.push_back({ 0, 0, 1, 1 });
         return m_parts;
     }
-    float w = static_cast<float>(rendered.width), h = static_cast<float>(rendered.height);
     for (SDL_Rect const& part : rendered.ink.parts)
-        m_parts.push_back({ static_cast<float>(part.x) / w, static_cast<float>(part.y) / h, static_cast<float>(part.w) / w, static_cast<float>(part.h) / h });
+        m_parts.push_back(texture_coordinates(part, rendered.width, rendered.height));
     return m_parts;
 }
 
@@ -299,14 +309,10 @@ void Renderer::add_picture(void const* key, rt::Affine const& world, Quad const&
             FrameComposer::Fetched fetched { got.texture, got.opaque ? FrameComposer::Texels::Opaque : texels };
             if (fetched.texels == FrameComposer::Texels::Opaque)
                 return fetched;
-            // A texel inside the opaque bands, so that filtering at their edges reads opaque
-            // texels only.
-            float w = static_cast<float>(picture->width), h = static_cast<float>(picture->height);
             for (std::size_t k = 0; k < got.opaque_parts.size(); ++k) {
                 SDL_Rect const& part = got.opaque_parts[k];
                 if (part.w > 2 && part.h > 2)
-                    fetched.opaque_parts[k] = { (static_cast<float>(part.x) + 1) / w, (static_cast<float>(part.y) + 1) / h,
-                        static_cast<float>(part.w - 2) / w, static_cast<float>(part.h - 2) / h };
+                    fetched.opaque_parts[k] = texture_coordinates(inside_by_a_texel(part), picture->width, picture->height);
             }
             return fetched;
         };
@@ -345,10 +351,14 @@ std::optional<Renderer::OpaqueBand> Renderer::opaque_band(rt::PictureRef const& 
     SDL_Rect const& columns = made->opaque_parts[1];
     bool by_rows = static_cast<long>(rows.w) * rows.h >= static_cast<long>(columns.w) * columns.h;
     float w = static_cast<float>(picture->width), h = static_cast<float>(picture->height);
-    if (by_rows && rows.h > 2)
-        return OpaqueBand { true, (static_cast<float>(rows.y) + 1) / h, static_cast<float>(rows.y + rows.h - 1) / h };
-    if (!by_rows && columns.w > 2)
-        return OpaqueBand { false, (static_cast<float>(columns.x) + 1) / w, static_cast<float>(columns.x + columns.w - 1) / w };
+    if (by_rows && rows.h > 2) {
+        SDL_Rect band = inside_by_a_texel(rows);
+        return OpaqueBand { true, static_cast<float>(band.y) / h, static_cast<float>(band.y + band.h) / h };
+    }
+    if (!by_rows && columns.w > 2) {
+        SDL_Rect band = inside_by_a_texel(columns);
+        return OpaqueBand { false, static_cast<float>(band.x) / w, static_cast<float>(band.x + band.w) / w };
+    }
     return std::nullopt;
 }
 
