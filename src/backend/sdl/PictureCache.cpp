@@ -54,10 +54,8 @@ PictureCache::Texture PictureCache::get(rt::PictureRef const& picture)
     // drawn for a long while (nothing moves at rest), and it fetches only the few pictures of the
     // board under the page.
     sweep();
-    auto it = m_entries.find(picture.get());
-    // A dead entry at this address belonged to an earlier picture that was freed.
-    if (it != m_entries.end() && it->second.picture.lock() == picture)
-        return { it->second.texture.get(), it->second.opaque, it->second.opaque_parts };
+    if (auto const* entry = live(picture))
+        return texture_of(*entry);
 
     // A picture that changes every frame (the colour picker's, while dragged) makes a new texture
     // every frame: the old ones went in the sweep above, before a new one is made, so they never
@@ -82,19 +80,25 @@ PictureCache::Texture PictureCache::get(rt::PictureRef const& picture)
     // if they are asked for (the textures lost with the renderer's device, say).
     if (texture)
         picture->release_pixels();
-    SDL_Texture* raw = texture.get();
-    m_entries[picture.get()] = Entry { picture, std::move(texture), opaque, parts };
-    return { raw, opaque, parts };
+    return texture_of(m_entries[picture.get()] = Entry { picture, std::move(texture), opaque, parts });
 }
 
 std::optional<PictureCache::Texture> PictureCache::made(rt::PictureRef const& picture) const
 {
+    auto const* entry = live(picture);
+    if (!entry || !entry->texture)
+        return std::nullopt;
+    return texture_of(*entry);
+}
+
+PictureCache::Entry const* PictureCache::live(rt::PictureRef const& picture) const
+{
     auto it = picture ? m_entries.find(picture.get()) : m_entries.end();
     // A dead entry at this address belonged to an earlier picture that was freed.
-    if (it == m_entries.end() || it->second.picture.lock() != picture || !it->second.texture)
-        return std::nullopt;
-    return Texture { it->second.texture.get(), it->second.opaque, it->second.opaque_parts };
+    return it != m_entries.end() && it->second.picture.lock() == picture ? &it->second : nullptr;
 }
+
+PictureCache::Texture PictureCache::texture_of(Entry const& entry) { return { entry.texture.get(), entry.opaque, entry.opaque_parts }; }
 
 void PictureCache::sweep()
 {

@@ -46,6 +46,10 @@ private:
         bool opaque { false };
         std::array<SDL_Rect, 2> opaque_parts {};
     };
+    // The entry of this very picture, if it has one.
+    Entry const* live(rt::PictureRef const&) const;
+    static Texture texture_of(Entry const&);
+
     SDL_Renderer* m_renderer;
     std::map<rt::Picture const*, Entry> m_entries;
 };
