@@ -349,13 +349,13 @@ double FrameComposer::submit(std::vector<std::size_t> const& items, SDL_Rect con
             // SDL takes the blend mode with each draw; unblended items have the texture's (or
             // the renderer's) set to none for theirs only.
             SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-            if (texture)
-                SDL_GetTextureBlendMode(texture, &mode);
             if (solid) {
-                if (texture)
+                if (texture) {
+                    SDL_GetTextureBlendMode(texture, &mode);
                     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-                else
+                } else {
                     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+                }
             }
             SDL_RenderGeometry(m_renderer, texture, m_batch.vertices.data(), static_cast<int>(m_batch.vertices.size()), m_batch.indices.data(),
                 static_cast<int>(m_batch.indices.size()));
@@ -400,6 +400,7 @@ bool FrameComposer::make_cache_texture(SDL_Rect const& rect)
     if (m_cache && SDL_RectEquals(&m_cache_rect, &rect))
         return true;
     m_cached.clear();
+    // The old texture goes before the new one is made, so that the two never take room together.
     m_cache.reset();
     m_cache.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, rect.w, rect.h));
     if (!m_cache) {
