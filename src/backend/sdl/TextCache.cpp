@@ -219,20 +219,10 @@ TextCache::Rendered const* TextCache::get(std::string const& text, rt::FontWeigh
     // The stored text stays whole; what is drawn is made to fit the width and the renderer.
     auto const [shown, size] = fit(weight, text, pixel_size, max_width);
     SurfacePtr surface = m_shaper.render(shown, weight, align, size);
-    Rendered rendered;
-    if (surface) {
-        rendered.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface.get()));
-        rendered.width = surface->w;
-        rendered.height = surface->h;
-        rendered.ink = TextInk::of(surface.get());
-    }
-    if (!rendered.texture) {
-        // Remembered as empty so a text that cannot be drawn is not retried every frame.
+    Rendered rendered = surface ? rendered_from(surface.get()) : Rendered {};
+    // Remembered as empty so a text that cannot be drawn is not retried every frame.
+    if (!rendered.texture)
         rt::Log::warning("cannot draw the text \"" + for_log(text) + "\" (" + SDL_GetError() + "); leaving it out");
-    } else {
-        SDL_SetTextureBlendMode(rendered.texture.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(rendered.texture.get(), SDL_ScaleModeLinear);
-    }
     std::size_t cost = cost_of(rendered);
     auto& stored = m_cache.insert(std::move(key), std::move(rendered), cost);
     return stored.texture ? &stored : nullptr;
@@ -272,17 +262,25 @@ TextCache::Rendered const* TextCache::get_face(std::string const& text, rt::Font
     SurfacePtr surface = m_glyphs.compose(font, pixel_size, text);
     if (!surface)
         return nullptr;
-    Rendered rendered;
-    rendered.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface.get()));
+    Rendered rendered = rendered_from(surface.get());
     if (!rendered.texture)
         return nullptr;
-    rendered.width = surface->w;
-    rendered.height = surface->h;
-    rendered.ink = TextInk::of(surface.get());
-    SDL_SetTextureBlendMode(rendered.texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(rendered.texture.get(), SDL_ScaleModeLinear);
     std::size_t cost = cost_of(rendered);
     return &m_faces.insert(key, Face { std::move(rendered), m_frame }, cost).rendered;
+}
+
+TextCache::Rendered TextCache::rendered_from(SDL_Surface* surface) const
+{
+    Rendered rendered;
+    rendered.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface));
+    rendered.width = surface->w;
+    rendered.height = surface->h;
+    if (rendered.texture) {
+        rendered.ink = TextInk::of(surface);
+        SDL_SetTextureBlendMode(rendered.texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(rendered.texture.get(), SDL_ScaleModeLinear);
+    }
+    return rendered;
 }
 
 }

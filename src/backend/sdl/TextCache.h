@@ -74,6 +74,9 @@ private:
     using Key = std::tuple<std::string, int, int, int, int>;
 
     TextCache(SDL_Renderer*, FontPtr regular, FontPtr bold);
+    // A rendered text's texture, made from its pixels, tinted by the vertex colours and filtered;
+    // no texture when SDL cannot make one.
+    Rendered rendered_from(SDL_Surface*) const;
     TTF_Font* font_of(rt::FontWeight) const;
     // The text as drawn, shrunk and cut to fit, and the pixel size it is drawn at.
     std::pair<std::string, int> fit(rt::FontWeight, std::string const& text, int pixel_size, int max_width);
