@@ -56,32 +56,52 @@ std::uint8_t* at(std::span<std::uint8_t> rgba, int w, int x, int y)
     return &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4];
 }
 
-void paint_back(std::span<std::uint8_t> rgba, int bw, int bh, std::vector<std::uint8_t> const& print_rgba, rt::Color paper, int margin)
+void paint_back(std::span<std::uint8_t> rgba, int bw, int bh, std::vector<std::uint8_t> const& print_rgba, int w, int h, rt::Color paper,
+    int margin)
 {
-    int w = bw - margin, h = bh - margin;
+    // The back's texels cover the page's pixels kBackScale to a side: the page part of the back is
+    // pw x ph texels over w x h page pixels (a hair under kBackScale to a texel where w or h is odd),
+    // and the margin is margin / kBackScale texels. Distances are measured in page pixels, so the
+    // shadow and the darkened edges keep their reach whatever the back's resolution.
+    int mt = margin / kBackScale;
+    int pw = bw - mt, ph = bh - mt;
+    float sx = static_cast<float>(w) / static_cast<float>(pw), sy = static_cast<float>(h) / static_cast<float>(ph);
     auto soft = [](float d, float reach) { return 1 - smooth(d / reach); };
+    auto ink = [&](int x, int y, int channel) {
+        return static_cast<float>(print_rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4 + static_cast<std::size_t>(channel)]) / 255.0f;
+    };
     for (int y = 0; y < bh; ++y) {
         for (int x = 0; x < bw; ++x) {
             std::uint8_t* out = at(rgba, bw, x, y);
-            int px = x - margin, py = y - margin;
-            if (px < 0 || py < 0) {
+            int tx = x - mt, ty = y - mt;
+            if (tx < 0 || ty < 0) {
                 // The drop shadow of the free edges, left and top, soft and strongest in the corner.
-                float dx = static_cast<float>(std::max(0, -px)), dy = static_cast<float>(std::max(0, -py));
+                // A texel's distance is that of the middle of its page pixels.
+                constexpr float middle = static_cast<float>(kBackScale - 1) / 2;
+                float dx = std::max(0.0f, static_cast<float>(-tx * kBackScale) - middle);
+                float dy = std::max(0.0f, static_cast<float>(-ty * kBackScale) - middle);
                 float a = 0.42f * soft(std::hypot(dx, dy), static_cast<float>(margin));
                 out[0] = out[1] = out[2] = 0;
                 out[3] = static_cast<std::uint8_t>(std::lround(a * 255));
                 continue;
             }
+            // The page pixels under the texel: a box of two by two (clamped at the far edges).
+            int x0 = std::min(w - 1, static_cast<int>(static_cast<float>(tx) * sx)), x1 = std::min(w - 1, x0 + 1);
+            int y0 = std::min(h - 1, static_cast<int>(static_cast<float>(ty) * sy)), y1 = std::min(h - 1, y0 + 1);
             // Row py of the back shows row h - 1 - py of the front: a turned page reads mirrored.
-            std::uint8_t const* print = &print_rgba[(static_cast<std::size_t>(h - 1 - py) * static_cast<std::size_t>(w) + static_cast<std::size_t>(px)) * 4];
+            int r0 = h - 1 - y0, r1 = h - 1 - y1;
             float through = 0.2f;
             // The paper darkens a little towards the free edges, as a sheet lit from the front.
-            float edge = 1 - 0.08f * soft(static_cast<float>(std::min(px, py)), 60.0f);
+            float px = (static_cast<float>(tx) + 0.5f) * sx, py = (static_cast<float>(ty) + 0.5f) * sy;
+            float edge = 1 - 0.08f * soft(std::max(0.0f, std::min(px, py) - 0.5f), 60.0f);
             rt::Color c { paper.r, paper.g, paper.b, 1 };
-            auto mix = [&](float p, std::uint8_t ink) { return std::clamp((p * (1 - through) + (static_cast<float>(ink) / 255.0f) * through) * edge, 0.0f, 1.0f); };
-            out[0] = static_cast<std::uint8_t>(std::lround(mix(c.r, print[0]) * 255));
-            out[1] = static_cast<std::uint8_t>(std::lround(mix(c.g, print[1]) * 255));
-            out[2] = static_cast<std::uint8_t>(std::lround(mix(c.b, print[2]) * 255));
+            auto mix = [&](float p, int channel) {
+                float print = (ink(x0, r0, channel) + ink(x1, r0, channel) + ink(x0, r1, channel) + ink(x1, r1, channel)) / 4;
+                return std::clamp((p * (1 - through) + print * through) * edge, 0.0f, 1.0f);
+            };
+            out[0] = static_cast<std::uint8_t>(std::lround(mix(c.r, 0) * 255));
+            out[1] = static_cast<std::uint8_t>(std::lround(mix(c.g, 1) * 255));
+            out[2] = static_cast<std::uint8_t>(std::lround(mix(c.b, 2) * 255));
             out[3] = 255;
         }
     }
@@ -94,7 +114,8 @@ rt::PictureName back_name(rt::PictureRef const& front, rt::Color paper, int marg
     if (name.name.empty())
         return {};
     auto byte = [](float v) { return std::to_string(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-    return { name.name + "-back-" + byte(paper.r) + "-" + byte(paper.g) + "-" + byte(paper.b) + "-" + std::to_string(margin), name.version };
+    return { name.name + "-back-" + byte(paper.r) + "-" + byte(paper.g) + "-" + byte(paper.b) + "-" + std::to_string(margin) + "-1of" + std::to_string(kBackScale),
+        name.version };
 }
 
 }
@@ -106,8 +127,11 @@ rt::PictureRef page_back(rt::PictureRef const& front, rt::Color paper, int margi
     // painted again, or read from the disk cache).
     auto name = back_name(front, paper, margin);
     auto make = [&] {
-        return rt::make_painted_picture(front->width + margin, front->height + margin, name,
-            [front, paper, margin](std::span<std::uint8_t> rgba, int w, int h) { paint_back(rgba, w, h, *front->pixels(), paper, margin); });
+        int mt = margin / kBackScale;
+        int pw = (front->width + kBackScale - 1) / kBackScale, ph = (front->height + kBackScale - 1) / kBackScale;
+        return rt::make_painted_picture(pw + mt, ph + mt, name, [front, paper, margin](std::span<std::uint8_t> rgba, int w, int h) {
+            paint_back(rgba, w, h, *front->pixels(), front->width, front->height, paper, margin);
+        });
     };
     // A named back is shared while held, as the fronts are: the one started ahead of the first
     // frame is the one the page shows. Names tell pictures apart, so one name is one set of pixels.
@@ -180,7 +204,8 @@ PageCurlParts build_page_curl(rt::SceneObject& parent, std::string name, rt::Vec
     parts.page->add_component<rt::RectClip>().region = *parts.mask;
 
     // The back hangs from its pivot at the page corner's image, top left, with the margin beyond.
-    float margin = static_cast<float>(kBackMargin) * size.x / static_cast<float>(back->width - kBackMargin);
+    constexpr int margin_texels = kBackMargin / kBackScale;
+    float margin = static_cast<float>(margin_texels) * size.x / static_cast<float>(back->width - margin_texels);
     rt::Vec2 back_size { size.x + margin, size.y + margin };
     set_rect(*parts.front, back_size, { margin / back_size.x, 1 - margin / back_size.y });
     picture_on(*parts.front, std::move(back));

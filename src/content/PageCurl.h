@@ -45,8 +45,10 @@ PageCurlParts build_page_curl(rt::SceneObject& parent, std::string name, rt::Vec
 
 // Pictures of the curl. The back of a page: paper of `paper`'s colour with the print of `front`
 // showing through faintly, mirrored top to bottom (a turned page shows its print reversed), and a
-// transparent margin of `margin` pixels on its left and top carrying the drop shadow of its free
-// edges.
+// transparent margin of `margin` page pixels on its left and top carrying the drop shadow of its
+// free edges. It is painted at 1 / kBackScale of the page's resolution in each direction: the page
+// part is ceil(width / kBackScale) x ceil(height / kBackScale) texels and the margin
+// margin / kBackScale texels (margin a multiple of kBackScale).
 rt::PictureRef page_back(rt::PictureRef const& front, rt::Color paper, int margin);
 // The shadow beside the fold: dark at its right edge, fading out to the left; long along y.
 rt::PictureRef fold_shadow();
@@ -55,5 +57,11 @@ rt::PictureRef fold_shade();
 
 // The margin of page_back pictures, in page pixels.
 inline constexpr int kBackMargin = 36;
+// Page pixels to a texel of the back, in each direction. The back is seen only while the page
+// turns: paper with a faint print through it and a soft shadow, nothing that needs the page's own
+// resolution, so a quarter of the texels shows the same. A full-screen page's back is then 1 MB
+// instead of 4 while the loading page is up, beside the page's front and the board under it.
+inline constexpr int kBackScale = 2;
+static_assert(kBackMargin % kBackScale == 0, "the back's margin is a whole number of its texels");
 
 }

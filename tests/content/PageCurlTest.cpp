@@ -56,16 +56,19 @@ TEST(PageCurl, TheBackIsThePageMirroredWithAShadowMargin)
             front.pixel(x, y)[3] = 255;
     }
     auto page = std::make_shared<rt::Picture const>(std::move(front));
+    // At half the page's resolution: 2 x 2 texels of page (the odd row shared) and 1 of margin.
     auto back = content::page_back(page, { 0, 0, 0, 1 }, 2);
-    ASSERT_EQ(back->width, 6);
-    ASSERT_EQ(back->height, 5);
+    ASSERT_EQ(back->width, 3);
+    ASSERT_EQ(back->height, 3);
     auto pixels = back->pixels();
-    auto at = [&](int x, int y) { return &(*pixels)[(static_cast<std::size_t>(y) * 6 + static_cast<std::size_t>(x)) * 4]; };
+    auto at = [&](int x, int y) { return &(*pixels)[(static_cast<std::size_t>(y) * 3 + static_cast<std::size_t>(x)) * 4]; };
     // The margin is a translucent shadow; the paper is opaque, and the red shows through on the
-    // back's last row (the page's top row, turned over).
+    // back's last row (the page's top rows, turned over), at half its strength as the texel covers
+    // a red row and a black one (and darkened by nearly 8% this close to the page's edge).
     EXPECT_EQ(at(0, 0)[0], 0);
     EXPECT_LT(at(0, 0)[3], 255);
-    EXPECT_EQ(at(3, 3)[3], 255);
-    EXPECT_GT(at(3, 4)[0], 0);
-    EXPECT_EQ(at(3, 2)[0], 0);
+    EXPECT_EQ(at(2, 1)[3], 255);
+    EXPECT_EQ(at(2, 1)[0], 0);
+    EXPECT_EQ(at(2, 2)[3], 255);
+    EXPECT_NEAR(at(2, 2)[0], 0.2 * 255 / 2 * 0.92, 1.5);
 }
