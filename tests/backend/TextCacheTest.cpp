@@ -169,6 +169,36 @@ TEST_F(TextCacheFixture, TheFacesTheLastFrameShowedStayForTheNextWhateverTheBoun
 
 }
 
+// At rest the cache keeps only what the last frame drawn showed: the start-up's texts and a face
+// shown before go, the name and the face on screen stay as they are, and a text that went is drawn
+// again when it shows again.
+TEST_F(TextCacheFixture, AtRestOnlyTheTextsTheLastFrameShowedStay)
+{
+    auto text = [&](std::string const& t) { return cache->get(t, rt::FontWeight::Bold, rt::TextAlign::Center, 40, 0); };
+    cache->begin_frame();
+    ASSERT_NE(text("Scoreboard"), nullptr);
+    ASSERT_NE(text("7"), nullptr);
+    auto const* name = text("Away Team");
+    ASSERT_NE(name, nullptr);
+    cache->begin_frame();
+    EXPECT_EQ(text("Away Team"), name);
+    auto const* face = text("8");
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(cache->texts_held(), 2u);
+    EXPECT_EQ(cache->faces_held(), 2u);
+
+    cache->trim();
+    EXPECT_EQ(cache->texts_held(), 1u);
+    EXPECT_EQ(cache->faces_held(), 1u);
+    cache->begin_frame();
+    EXPECT_EQ(text("Away Team"), name);
+    EXPECT_EQ(text("8"), face);
+    auto const* again = text("Scoreboard");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(SDL_QueryTexture(again->texture.get(), nullptr, nullptr, nullptr, nullptr), 0) << SDL_GetError();
+    EXPECT_EQ(cache->texts_held(), 2u);
+}
+
 // A text's ink is the smallest rectangle that holds every texel with some alpha: drawn alone onto
 // black, nothing shows outside it, and something shows on each of its four edges. A score face
 // (composed from digit glyphs) and a general text both say where theirs is.

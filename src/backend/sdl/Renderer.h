@@ -43,8 +43,13 @@ public:
     std::vector<SDL_Rect> const& damage() const { return m_composer.damage(); }
     // What the last frame's composer did, for tests.
     FrameComposer::Stats const& last_stats() const { return m_composer.last_stats(); }
-    // Nothing is being drawn for a while: frees what only frames being drawn need.
-    void trim() { m_composer.trim(); }
+    // Nothing is being drawn for a while: frees what only frames being drawn need, and the texts
+    // the last frame did not show.
+    void trim()
+    {
+        m_composer.trim();
+        m_text.trim();
+    }
 
 private:
     void visit(rt::SceneObject const&, rt::Affine const& world);

@@ -114,7 +114,7 @@ TextCache::TextCache(SDL_Renderer* renderer, FontPtr regular, FontPtr bold)
     , m_shaper(m_fallback)
     , m_cache(kMaxTextures, kMaxBytes)
     , m_glyphs(m_fallback.sizes())
-    , m_faces(kMaxFaces, kMaxFaceBytes, LruCache<Key, Face>::Eviction::OnTrim)
+    , m_faces(kMaxFaces, kMaxFaceBytes, LruCache<Key, Held>::Eviction::OnTrim)
     , m_largest_width(kLargestTexture)
     , m_largest_height(kLargestTexture)
 {
@@ -211,8 +211,10 @@ TextCache::Rendered const* TextCache::get(std::string const& text, rt::FontWeigh
     if (text.empty() || pixel_size < 1)
         return nullptr;
     Key key { text, static_cast<int>(weight), static_cast<int>(align), pixel_size, max_width };
-    if (auto* hit = m_cache.find(key))
-        return hit->texture ? hit : nullptr;
+    if (auto* hit = m_cache.find(key)) {
+        hit->frame = m_frame;
+        return hit->rendered.texture ? &hit->rendered : nullptr;
+    }
 
     if (auto const* face = get_face(text, weight, key, pixel_size, max_width))
         return face;
@@ -224,7 +226,7 @@ TextCache::Rendered const* TextCache::get(std::string const& text, rt::FontWeigh
     if (!rendered.texture)
         rt::Log::warning("cannot draw the text \"" + for_log(text) + "\" (" + SDL_GetError() + "); leaving it out");
     std::size_t cost = cost_of(rendered);
-    auto& stored = m_cache.insert(std::move(key), std::move(rendered), cost);
+    auto& stored = m_cache.insert(std::move(key), Held { std::move(rendered), m_frame }, cost).rendered;
     return stored.texture ? &stored : nullptr;
 }
 
@@ -238,8 +240,16 @@ void TextCache::begin_frame()
     // shows them again, and a frame showing more than the bounds (the chooser's miniatures, two
     // faces a side on five boards) would otherwise compose most of them again every frame. The
     // others go, least recently used first, down to the bounds.
-    m_faces.trim([&](Face const& face) { return face.frame == m_frame; });
+    m_faces.trim([&](Held const& face) { return face.frame == m_frame; });
     ++m_frame;
+}
+
+void TextCache::trim()
+{
+    // Between frames, as begin_frame(): no frame waits to draw what goes.
+    auto unused = [&](Key const&, Held const& held) { return held.frame != m_frame; };
+    m_cache.erase_if(unused);
+    m_faces.erase_if(unused);
 }
 
 TextCache::Rendered const* TextCache::get_face(std::string const& text, rt::FontWeight weight, Key const& key, int pixel_size, int max_width)
@@ -266,7 +276,7 @@ TextCache::Rendered const* TextCache::get_face(std::string const& text, rt::Font
     if (!rendered.texture)
         return nullptr;
     std::size_t cost = cost_of(rendered);
-    return &m_faces.insert(key, Face { std::move(rendered), m_frame }, cost).rendered;
+    return &m_faces.insert(key, Held { std::move(rendered), m_frame }, cost).rendered;
 }
 
 TextCache::Rendered TextCache::rendered_from(SDL_Surface* surface) const

@@ -59,9 +59,14 @@ public:
     // every face the last frame fetched. Within a frame every face it fetched is kept, since the
     // frame is drawn only once it is complete.
     void begin_frame();
+    // Nothing has been drawn for a while: drops every text and face the last frame drawn did not
+    // fetch (the start-up's texts, a panel closed since), so that they do not stay in memory for
+    // as long as the screen rests. What shows stays, and a text shown again is drawn again.
+    void trim();
 
-    // Score faces held, for tests.
+    // Score faces and other texts held, for tests.
     std::size_t faces_held() const { return m_faces.size(); }
+    std::size_t texts_held() const { return m_cache.size(); }
 
     // Drops every texture (the renderer lost them, or the output size changed a lot).
     void clear()
@@ -93,14 +98,14 @@ private:
     FontPtr m_bold;
     FontFallback m_fallback;
     TextShaper m_shaper;
-    LruCache<Key, Rendered> m_cache;
-    DigitGlyphs m_glyphs;
-    // A score face and the frame (counted by begin_frame) that last fetched it.
-    struct Face {
+    // A rendered text or score face and the frame (counted by begin_frame) that last fetched it.
+    struct Held {
         Rendered rendered;
         unsigned long frame { 0 };
     };
-    LruCache<Key, Face> m_faces;
+    LruCache<Key, Held> m_cache;
+    DigitGlyphs m_glyphs;
+    LruCache<Key, Held> m_faces;
     unsigned long m_frame { 0 };
     int m_largest_width;
     int m_largest_height;
