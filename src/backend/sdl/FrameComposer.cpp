@@ -402,7 +402,7 @@ bool FrameComposer::make_cache_texture(SDL_Rect const& rect)
     m_cached.clear();
     // The old texture goes before the new one is made, so that the two never take room together.
     m_cache.reset();
-    m_cache.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, rect.w, rect.h));
+    m_cache = RenderTarget::make(m_renderer, SDL_PIXELFORMAT_ARGB8888, rect.w, rect.h);
     if (!m_cache) {
         // No render targets here: every frame is drawn whole, as before.
         m_cache_failed = true;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/sdl/Projection.h"
-#include "backend/sdl/SdlHandles.h"
+#include "backend/sdl/RenderTarget.h"
 
 #include <SDL.h>
 
@@ -225,7 +225,7 @@ private:
     Mesh m_made;
     Frame m_previous;
     // The static layers: what is in the texture, and the output's area it holds.
-    TexturePtr m_cache;
+    RenderTarget m_cache;
     Frame m_cached;
     SDL_Rect m_cache_rect {};
     // The texture holds exactly what m_cached draws, in this canvas clip.
