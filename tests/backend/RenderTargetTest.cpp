@@ -4,6 +4,7 @@
 // where it cannot start, the test is skipped.
 
 #include "backend/sdl/RenderTarget.h"
+#include "support/OffscreenGl.h"
 
 #include <SDL.h>
 #include <SDL_opengl.h>
@@ -20,35 +21,14 @@ class RenderTargetOnGl : public ::testing::Test {
 protected:
     void SetUp() override
     {
-#if defined(__SANITIZE_ADDRESS__)
-        // Mesa's GL driver leaves allocations behind at exit, which LeakSanitizer reports.
-        GTEST_SKIP() << "GL drivers are not checked for leaks";
-#endif
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            GTEST_SKIP() << "no offscreen video: " << SDL_GetError();
-        m_video = true;
-        m_window = SDL_CreateWindow("targets", 0, 0, 160, 120, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-        if (m_window)
-            m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-        SDL_RendererInfo info {};
-        if (!m_renderer || SDL_GetRendererInfo(m_renderer, &info) != 0 || std::string(info.name) != "opengl")
-            GTEST_SKIP() << "no GL renderer offscreen: " << SDL_GetError();
+        if (auto why = m_gl.open("targets", 160, 120); !why.empty())
+            GTEST_SKIP() << why;
+        m_renderer = m_gl.renderer();
         m_get_integer = reinterpret_cast<GetIntegers>(SDL_GL_GetProcAddress("glGetIntegerv"));
         m_bind = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBindFramebuffer"));
         m_attachment = reinterpret_cast<PFNGLGETFRAMEBUFFERATTACHMENTPARAMETERIVPROC>(
             SDL_GL_GetProcAddress("glGetFramebufferAttachmentParameteriv"));
         ASSERT_TRUE(m_get_integer && m_bind && m_attachment);
-    }
-    void TearDown() override
-    {
-        if (m_renderer)
-            SDL_DestroyRenderer(m_renderer);
-        if (m_window)
-            SDL_DestroyWindow(m_window);
-        if (m_video)
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
     // Fills the target with a colour and sets the window back as the target; returns the
@@ -89,8 +69,7 @@ protected:
     SDL_Renderer* m_renderer { nullptr };
 
 private:
-    bool m_video { false };
-    SDL_Window* m_window { nullptr };
+    support::OffscreenGl m_gl;
     GetIntegers m_get_integer { nullptr };
     PFNGLBINDFRAMEBUFFERPROC m_bind { nullptr };
     PFNGLGETFRAMEBUFFERATTACHMENTPARAMETERIVPROC m_attachment { nullptr };

@@ -10,6 +10,7 @@
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Picture.h"
 #include "runtime/ui/Text.h"
+#include "support/OffscreenGl.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -43,22 +44,11 @@ class RendererPieces : public ::testing::Test {
 protected:
     void SetUp() override
     {
-#if defined(__SANITIZE_ADDRESS__)
-        // Mesa's GL driver leaves allocations behind at exit, which LeakSanitizer reports.
-        GTEST_SKIP() << "GL drivers are not checked for leaks";
-#endif
+        if (auto why = m_gl.open("pieces", kWidth, kHeight); !why.empty())
+            GTEST_SKIP() << why;
+        m_renderer = m_gl.renderer();
         ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            GTEST_SKIP() << "no offscreen video: " << SDL_GetError();
-        m_video = true;
-        m_window = SDL_CreateWindow("pieces", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-        if (m_window)
-            m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED);
-        SDL_RendererInfo info {};
-        if (!m_renderer || SDL_GetRendererInfo(m_renderer, &info) != 0 || std::string(info.name) != "opengl")
-            GTEST_SKIP() << "no GL renderer offscreen: " << SDL_GetError();
+        m_ttf = true;
         std::string error;
         m_text = backend::TextCache::open(m_renderer, std::nullopt, error);
         ASSERT_NE(m_text, nullptr) << error;
@@ -83,13 +73,8 @@ protected:
     void TearDown() override
     {
         m_text.reset();
-        if (m_renderer)
-            SDL_DestroyRenderer(m_renderer);
-        if (m_window)
-            SDL_DestroyWindow(m_window);
-        if (m_video)
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        TTF_Quit();
+        if (m_ttf)
+            TTF_Quit();
     }
 
     // Two frames drawn by a renderer told it draws with this kind of triangles (SoftwareSafe: the
@@ -111,9 +96,9 @@ protected:
     rt::TestRuntime t { kWidth, kHeight };
 
 private:
-    bool m_video { false };
-    SDL_Window* m_window { nullptr };
+    support::OffscreenGl m_gl;
     SDL_Renderer* m_renderer { nullptr };
+    bool m_ttf { false };
     std::unique_ptr<backend::TextCache> m_text;
 };
 
