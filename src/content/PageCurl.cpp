@@ -85,10 +85,12 @@ void paint_back(std::span<std::uint8_t> rgba, int bw, int bh, std::vector<std::u
                 out[3] = static_cast<std::uint8_t>(std::lround(a * 255));
                 continue;
             }
-            // The page pixels under the texel: a box of two by two (clamped at the far edges).
+            // The page pixels under the texel: two by two (the last row or column shared where the
+            // page's height or width is odd).
+            static_assert(kBackScale == 2, "the print under a texel is the average of two by two page pixels");
             int x0 = std::min(w - 1, static_cast<int>(static_cast<float>(tx) * sx)), x1 = std::min(w - 1, x0 + 1);
             int y0 = std::min(h - 1, static_cast<int>(static_cast<float>(ty) * sy)), y1 = std::min(h - 1, y0 + 1);
-            // Row py of the back shows row h - 1 - py of the front: a turned page reads mirrored.
+            // Page row y of the back shows row h - 1 - y of the front: a turned page reads mirrored.
             int r0 = h - 1 - y0, r1 = h - 1 - y1;
             float through = 0.2f;
             // The paper darkens a little towards the free edges, as a sheet lit from the front.
