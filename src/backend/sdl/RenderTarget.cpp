@@ -11,13 +11,15 @@ namespace backend {
 namespace {
 
 // The renderers that keep a framebuffer object per size, and the GL call that detaches a texture
-// from the one bound. Their framebuffer, attachment and texture names have the same values.
+// from the one bound: the one each renderer draws into its targets with (desktop GL through the
+// framebuffer-object extension, which SDL requires for targets there). The three take the same
+// values for the framebuffer, the colour attachment and a 2D texture.
 struct Detacher {
     std::string_view renderer;
     char const* function;
 };
 constexpr std::array kDetachers {
-    Detacher { "opengl", "glFramebufferTexture2D" },
+    Detacher { "opengl", "glFramebufferTexture2DEXT" },
     Detacher { "opengles2", "glFramebufferTexture2D" },
     Detacher { "opengles", "glFramebufferTexture2DOES" },
 };
