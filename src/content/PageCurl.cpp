@@ -63,7 +63,7 @@ void paint_back(std::span<std::uint8_t> rgba, int bw, int bh, std::vector<std::u
     // pw x ph texels over w x h page pixels (a hair under kBackScale to a texel where w or h is odd),
     // and the margin is margin / kBackScale texels. Distances are measured in page pixels, so the
     // shadow and the darkened edges keep their reach whatever the back's resolution.
-    int mt = margin / kBackScale;
+    int mt = back_texels(margin);
     int pw = bw - mt, ph = bh - mt;
     float sx = static_cast<float>(w) / static_cast<float>(pw), sy = static_cast<float>(h) / static_cast<float>(ph);
     auto soft = [](float d, float reach) { return 1 - smooth(d / reach); };
@@ -129,9 +129,9 @@ rt::PictureRef page_back(rt::PictureRef const& front, rt::Color paper, int margi
     // painted again, or read from the disk cache).
     auto name = back_name(front, paper, margin);
     auto make = [&] {
-        int mt = margin / kBackScale;
-        int pw = (front->width + kBackScale - 1) / kBackScale, ph = (front->height + kBackScale - 1) / kBackScale;
-        return rt::make_painted_picture(pw + mt, ph + mt, name, [front, paper, margin](std::span<std::uint8_t> rgba, int w, int h) {
+        int mt = back_texels(margin);
+        int bw = back_texels(front->width) + mt, bh = back_texels(front->height) + mt;
+        return rt::make_painted_picture(bw, bh, name, [front, paper, margin](std::span<std::uint8_t> rgba, int w, int h) {
             paint_back(rgba, w, h, *front->pixels(), front->width, front->height, paper, margin);
         });
     };
@@ -206,7 +206,7 @@ PageCurlParts build_page_curl(rt::SceneObject& parent, std::string name, rt::Vec
     parts.page->add_component<rt::RectClip>().region = *parts.mask;
 
     // The back hangs from its pivot at the page corner's image, top left, with the margin beyond.
-    constexpr int margin_texels = kBackMargin / kBackScale;
+    constexpr int margin_texels = back_texels(kBackMargin);
     float margin = static_cast<float>(margin_texels) * size.x / static_cast<float>(back->width - margin_texels);
     rt::Vec2 back_size { size.x + margin, size.y + margin };
     set_rect(*parts.front, back_size, { margin / back_size.x, 1 - margin / back_size.y });

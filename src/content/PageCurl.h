@@ -63,5 +63,7 @@ inline constexpr int kBackMargin = 36;
 // instead of 4 while the loading page is up, beside the page's front and the board under it.
 inline constexpr int kBackScale = 2;
 static_assert(kBackMargin % kBackScale == 0, "the back's margin is a whole number of its texels");
+// The texels of the back that cover this many page pixels along one side (a part texel at the end).
+constexpr int back_texels(int page_pixels) { return (page_pixels + kBackScale - 1) / kBackScale; }
 
 }

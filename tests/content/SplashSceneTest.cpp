@@ -61,6 +61,6 @@ TEST(SplashScene, HoldsTheBackOfTheLoadingPageTheMainSceneShows)
         ASSERT_EQ(held.size(), 1u);
         auto front = content::splash_picture(content::splash_shape_for(width, height));
         EXPECT_EQ(held.front(), content::loading_page_back(front));
-        EXPECT_EQ(held.front()->width, (front->width + content::kBackScale - 1) / content::kBackScale + content::kBackMargin / content::kBackScale);
+        EXPECT_EQ(held.front()->width, content::back_texels(front->width) + content::back_texels(content::kBackMargin));
     }
 }
