@@ -16,7 +16,6 @@ namespace {
 constexpr float kDeadTime = 0.5f;
 constexpr float kSecond = 1.0f;
 constexpr float kTick = 0.05f;
-constexpr float kTicksPerSecond = 20;
 
 }
 
@@ -76,7 +75,7 @@ void GameController::waitforTimer()
 {
     if (!(clock().time() > nextTime) || !StartTimer)
         return;
-    MiliSeconds = kTicksPerSecond;
+    MiliSeconds = timer_text::kTicksPerSecond;
     MiliSecondText->set_text(timer_text::two_digits(static_cast<std::int32_t>(MiliSeconds)));
     std::int32_t& se = B4timerSecondsCounter;
     se -= 1;
@@ -151,7 +150,7 @@ rt::StepSequence GameController::miliSeconds()
         }
         if (startImage->active_self())
             co_return;
-        if (MiliSeconds == kTicksPerSecond)
+        if (MiliSeconds == timer_text::kTicksPerSecond)
             MiliSecondText->set_text(timer_text::two_digits(static_cast<std::int32_t>(MiliSeconds)));
         co_await rt::wait_seconds(kTick);
         if (MiliSeconds != 0) {
@@ -160,7 +159,7 @@ rt::StepSequence GameController::miliSeconds()
         } else if (B4timerSecondsCounter == 60 && B4timerMiniteCounter == -1) {
             co_return;
         } else {
-            MiliSeconds = kTicksPerSecond;
+            MiliSeconds = timer_text::kTicksPerSecond;
         }
         if (PauseImage->active_self())
             co_return;
@@ -172,6 +171,9 @@ void GameController::StopB4Timer() { halt_timer(); }
 void GameController::halt_timer()
 {
     StartTimer = false;
+    // The running mark of a start less than 0.5 s ago would otherwise show, and start the ticks,
+    // on a stopped timer.
+    cancel_invoke(calls::startClickOnTimer);
     cancel_invoke(calls::waitforTimer);
     cancel_invoke(calls::ContinueTimer);
     cancel_invoke(calls::changeminite);
