@@ -106,7 +106,7 @@ void GameController::ContinueTimer()
 {
     if (!StartTimer)
         return;
-    if (B4timerSecondsCounter == 60 && B4timerMiniteCounter == -1) {
+    if (time_over()) {
         // Time over. StartTimer stays set: the next tap reads "00" "00", clears it and starts
         // nothing.
         TimerOver->play();
@@ -156,7 +156,7 @@ rt::StepSequence GameController::miliSeconds()
         if (MiliSeconds != 0) {
             MiliSeconds -= 1;
             MiliSecondText->set_text(timer_text::two_digits(static_cast<std::int32_t>(MiliSeconds)));
-        } else if (B4timerSecondsCounter == 60 && B4timerMiniteCounter == -1) {
+        } else if (time_over()) {
             co_return;
         } else {
             MiliSeconds = timer_text::kTicksPerSecond;
@@ -167,6 +167,10 @@ rt::StepSequence GameController::miliSeconds()
 }
 
 void GameController::StopB4Timer() { halt_timer(); }
+
+bool GameController::time_over() const { return B4timerSecondsCounter == 60 && B4timerMiniteCounter == -1; }
+
+bool GameController::b4_timer_counting() const { return StartTimer && !time_over(); }
 
 void GameController::halt_timer()
 {

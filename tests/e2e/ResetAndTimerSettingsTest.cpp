@@ -1,7 +1,7 @@
 // The reset commands and the timer settings through the real main scene, its settings panel and
 // real pointer input: the scores and names of the current board reset from the panel's reset
 // dialog, a time of 0:05 set with the timer section's plus button sounds the buzzer once 5 s
-// after the start, the minutes stop at the 99 that board 4's two digit cells can show, a time set
+// after the start (and the app slows down after it), the minutes stop at the 99 that board 4's two digit cells can show, a time set
 // over a running timer shows a stopped one, and board 4's miniature shows the board's faces.
 
 #include "support/Settled.h"
@@ -191,6 +191,13 @@ TEST_F(ResetAndTimerSettings, FiveSecondsSetWithThePlusButtonSoundTheBuzzerOnceF
     EXPECT_EQ(gc().B4TimerMinite->text() + " " + gc().B4timerSeconds->text(), "00 00");
     tr.run_for(3);
     EXPECT_EQ(tr.audio().played().size(), 1u);
+
+    // A timer whose time is over counts no more: the app slows down as after any stop, although
+    // the running flag waits for the next tap.
+    double over = started + 5;
+    tr.run_until(over + 11.1);
+    EXPECT_TRUE(gc().StartTimer);
+    EXPECT_EQ(tr.clock().target_frame_rate(), 5);
 }
 
 // 123 presses of the minutes' plus: the setting stops at 99, which the panel, the board's two digit
