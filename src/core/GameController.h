@@ -94,8 +94,8 @@ public:
     float lefppos { 0 };
     float endPosition { 0 };
     float rightpos { 0 };
-    // Set at every finger-down, and by fpsController at start; it clears it when it lowers the frame
-    // rate.
+    // Set at every finger-down; fpsController sets it at start too, and clears it when it lowers
+    // the frame rate.
     bool ISGameIdle { false };
 
     // Board 4's match timer (boards/Board4Timer.cpp). The running state lives here only.
