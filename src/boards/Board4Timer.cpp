@@ -16,7 +16,6 @@ namespace {
 constexpr float kDeadTime = 0.5f;
 constexpr float kSecond = 1.0f;
 constexpr float kTick = 0.05f;
-constexpr float kTicksPerSecond = 20;
 
 }
 
@@ -76,7 +75,7 @@ void GameController::waitforTimer()
 {
     if (!(clock().time() > nextTime) || !StartTimer)
         return;
-    MiliSeconds = kTicksPerSecond;
+    MiliSeconds = timer_text::kTicksPerSecond;
     MiliSecondText->set_text(timer_text::two_digits(static_cast<std::int32_t>(MiliSeconds)));
     std::int32_t& se = B4timerSecondsCounter;
     se -= 1;
@@ -107,7 +106,7 @@ void GameController::ContinueTimer()
 {
     if (!StartTimer)
         return;
-    if (B4timerSecondsCounter == 60 && B4timerMiniteCounter == -1) {
+    if (time_over()) {
         // Time over. StartTimer stays set: the next tap reads "00" "00", clears it and starts
         // nothing.
         TimerOver->play();
@@ -151,16 +150,16 @@ rt::StepSequence GameController::miliSeconds()
         }
         if (startImage->active_self())
             co_return;
-        if (MiliSeconds == kTicksPerSecond)
+        if (MiliSeconds == timer_text::kTicksPerSecond)
             MiliSecondText->set_text(timer_text::two_digits(static_cast<std::int32_t>(MiliSeconds)));
         co_await rt::wait_seconds(kTick);
         if (MiliSeconds != 0) {
             MiliSeconds -= 1;
             MiliSecondText->set_text(timer_text::two_digits(static_cast<std::int32_t>(MiliSeconds)));
-        } else if (B4timerSecondsCounter == 60 && B4timerMiniteCounter == -1) {
+        } else if (time_over()) {
             co_return;
         } else {
-            MiliSeconds = kTicksPerSecond;
+            MiliSeconds = timer_text::kTicksPerSecond;
         }
         if (PauseImage->active_self())
             co_return;
@@ -169,9 +168,16 @@ rt::StepSequence GameController::miliSeconds()
 
 void GameController::StopB4Timer() { halt_timer(); }
 
+bool GameController::time_over() const { return B4timerSecondsCounter == 60 && B4timerMiniteCounter == -1; }
+
+bool GameController::b4_timer_counting() const { return StartTimer && !time_over(); }
+
 void GameController::halt_timer()
 {
     StartTimer = false;
+    // The running mark of a start less than 0.5 s ago would otherwise show, and start the ticks,
+    // on a stopped timer.
+    cancel_invoke(calls::startClickOnTimer);
     cancel_invoke(calls::waitforTimer);
     cancel_invoke(calls::ContinueTimer);
     cancel_invoke(calls::changeminite);

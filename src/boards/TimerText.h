@@ -10,6 +10,8 @@
 namespace timer_text {
 
 inline constexpr char kZero[] = "00";
+// The tick label counts from this down to 0 within each second, one tick every 0.05 s.
+inline constexpr float kTicksPerSecond = 20;
 // What the minutes label shows for a moment at the end of the time: the leading "0" of the
 // two-digit text before "-1". The steps replace it by "00".
 inline constexpr char kMinusOneMinute[] = "0-1";

@@ -5,6 +5,7 @@
 #include "chooser/miniscoreboard2.h"
 #include "chooser/miniscoreboard3.h"
 #include "chooser/miniscoreboard4.h"
+#include "content/ActiveEcho.h"
 #include "content/Artwork.h"
 #include "content/BoardArtwork.h"
 #include "content/BoardSide.h"
@@ -188,9 +189,21 @@ void mini_timer(rt::SceneObject& mini, GameController& controller)
     for (float y : { 15.0f, -15.0f })
         make_rounded(panel.object(), "Colon", { 24, y }, { 9, 9 }, palette::kCardDigits, 4.5f).set_raycast_target(false);
     digits("Seconds", 88, *controller.B4timerSeconds);
-    auto& face = make_rounded(panel.object(), "Face", { -166, 0 }, { 64, 64 }, palette::kWhite.with_alpha(0.12f), 32);
-    face.set_raycast_target(false);
-    make_text(face.object(), "Label", { 3, 0 }, { 64, 64 }, "\u25B6", { 30, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold });
+    // The start face (a play mark) and the pause face (two bars), each shown while the board shows
+    // its own.
+    auto face = [&](char const* name, rt::SceneObject& board_face) -> rt::SceneObject& {
+        auto& shape = make_rounded(panel.object(), name, { -166, 0 }, { 64, 64 }, palette::kWhite.with_alpha(0.12f), 32);
+        shape.set_raycast_target(false);
+        auto& echo = panel.object().add_component<ActiveEcho>();
+        echo.source = board_face;
+        echo.target = shape.object();
+        return shape.object();
+    };
+    make_text(face("StartFace", *controller.startImage), "Label", { 3, 0 }, { 64, 64 }, "\u25B6",
+        { 30, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold });
+    auto& pause = face("PauseFace", *controller.PauseImage);
+    for (float x : { -8.0f, 8.0f })
+        make_rounded(pause, "Bar", { x, 0 }, { 9, 28 }, palette::kWhite, 3).set_raycast_target(false);
 }
 
 rt::SceneObject& build_mini4(rt::SceneObject& mini, GameController& controller)

@@ -94,7 +94,8 @@ public:
     float lefppos { 0 };
     float endPosition { 0 };
     float rightpos { 0 };
-    // Set at every finger-down; fpsController clears it when it lowers the frame rate.
+    // Set at every finger-down; fpsController sets it at start too, and clears it when it lowers
+    // the frame rate.
     bool ISGameIdle { false };
 
     // Board 4's match timer (boards/Board4Timer.cpp). The running state lives here only.
@@ -203,6 +204,9 @@ public:
     void startMiliSeconds();
     void stopMiliSeconds();
     void StopB4Timer();
+    // Whether board 4's timer is counting: started and not yet over. Time over leaves StartTimer
+    // set until the next tap, but nothing counts then.
+    bool b4_timer_counting() const;
 
     static void register_methods(rt::MethodTable<GameController>&);
 
@@ -230,5 +234,7 @@ private:
     // clearing StartTimer takes.
     rt::StepSequence miliSeconds();
     void halt_timer();
+    // The counters at the end of the time: seconds 60 with minutes -1.
+    bool time_over() const;
     rt::SequenceHandle m_tick;
 };

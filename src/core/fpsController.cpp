@@ -44,6 +44,10 @@ void fpsController::start()
 {
     instance = *this;
     waitTimeFPS = kWaitWhileFast;
+    // The quiet spell counts from start-up as from a touch: an app that nobody touches after it
+    // has started slows down too, the first check after 9 s.
+    GameController::instance->ISGameIdle = true;
+    nexttime = clock().time() + static_cast<float>(waitTimeFPS);
     MyUpdate();
 }
 
@@ -58,8 +62,10 @@ void fpsController::MyUpdate()
     GameController& controller = *GameController::instance;
     if (clock().time() > nexttime && controller.ISGameIdle && !settings->active_self()) {
         nexttime = clock().time() + static_cast<float>(waitTimeFPS);
-        // While board 4's timer runs the rate stays up; the check simply comes back later.
-        if (!controller.StartTimer)
+        // While board 4's timer counts the rate stays up; the check simply comes back later. A
+        // timer whose time is over counts no more, though it keeps its running flag until the
+        // next tap.
+        if (!controller.b4_timer_counting())
             MakeFPSLow();
     }
     if (settings->active_self())

@@ -7,11 +7,12 @@
 #include <cstdint>
 
 // The frame-rate governor. At start it registers itself and runs its idle check, which then
-// repeats as the deferred call "MyUpdate" every 2 s: once a finger has gone down (ISGameIdle) and
-// 9 s have passed since the last raise, with `settings` closed and board 4's timer stopped, it
-// drops the frame rate to 5 and switches off the per-frame work of the chooser, settings, sharing,
-// start-up, loading and small input components. The gesture dispatcher raises the rate to 60 again
-// at every finger-down, before it dispatches the touch. Nothing is checked per frame.
+// repeats as the deferred call "MyUpdate" every 2 s: once a finger has gone down (ISGameIdle; the
+// start counts as one) and 9 s have passed since the last raise (or the start), with `settings`
+// closed and board 4's timer not counting (stopped, paused or over), it drops the frame rate to 5
+// and switches off the per-frame work of the chooser, settings, sharing, start-up, loading and
+// small input components. The gesture dispatcher raises the rate to 60 again at every
+// finger-down, before it dispatches the touch. Nothing is checked per frame.
 class fpsController : public rt::ComponentOf<fpsController> {
 public:
     static rt::Ref<fpsController> instance;

@@ -6,8 +6,8 @@
 #include "core/Names.h"
 #include "settings/settingManager.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 namespace {
@@ -19,42 +19,47 @@ struct SetValue {
     std::int32_t most;
 };
 
-// Minutes have no upper end of their own; the largest 32-bit value is refused a further plus
-// rather than wrapping to a negative time.
-constexpr std::int32_t kMostMinutes = std::numeric_limits<std::int32_t>::max();
+// Board 4 shows the minutes in two digit cells, so the setting stops at 99: a third digit would
+// fall off the board and its miniature while the panel showed it.
+constexpr std::int32_t kMostMinutes = 99;
 constexpr std::int32_t kMostSeconds = 60;
-constexpr float kTicksPerSecond = 20;
 
 SetValue minutes_of(settingManager& s) { return { s.MinitePlus, s.miniteText, kMostMinutes }; }
 SetValue seconds_of(settingManager& s) { return { s.Secplus, s.SecondText, kMostSeconds }; }
 
-// Both steps stop the timer and mark the time changed before they change the value, then show
-// both set labels on the board. A plus at the upper end does nothing at all; a minus at 0 still
-// stops the timer and puts the set time on the board.
-void step_up(settingManager& s, SetValue v)
-{
-    if (v.value >= v.most)
-        return;
-    s.TimeChanged = true;
-    s.timersupportFunction();
-    v.value += 1;
-    v.label->set_text(timer_text::two_digits(v.value));
-    GameController& controller = *GameController::instance;
-    controller.B4TimerMinite->set_text(s.miniteText->text());
-    controller.B4timerSeconds->set_text(s.SecondText->text());
-}
+// A set value is read within its ends: one held above the top (a scene's start value, say) counts
+// as the top, one below 0 as 0.
+std::int32_t held(SetValue const& v) { return std::clamp(v.value, std::int32_t { 0 }, v.most); }
 
-void step_down(settingManager& s, SetValue v)
+// Stops the timer and marks the time changed, sets the value (its label is written only when the
+// value changes), then shows both set labels on the board.
+void change(settingManager& s, SetValue v, std::int32_t to)
 {
     s.TimeChanged = true;
     s.timersupportFunction();
-    if (v.value != 0) {
-        v.value -= 1;
+    if (v.value != to) {
+        v.value = to;
         v.label->set_text(timer_text::two_digits(v.value));
     }
     GameController& controller = *GameController::instance;
     controller.B4TimerMinite->set_text(s.miniteText->text());
     controller.B4timerSeconds->set_text(s.SecondText->text());
+}
+
+// A plus at the top does nothing at all; a minus at 0 leaves 0 but still stops the timer and puts
+// the set time on the board. A value held outside its ends comes back within them at either step.
+void step_up(settingManager& s, SetValue v)
+{
+    std::int32_t now = held(v);
+    if (now == v.most && v.value == now)
+        return;
+    change(s, v, now == v.most ? now : now + 1);
+}
+
+void step_down(settingManager& s, SetValue v)
+{
+    std::int32_t now = held(v);
+    change(s, v, now == 0 ? 0 : now - 1);
 }
 
 }
@@ -82,11 +87,17 @@ void settingManager::OnTimerSettings()
 
     // A plus and a minus each: the labels are rendered again, the time is marked changed and the
     // timer stops. Seconds at 60 come out as 59, since the plus refuses there and the minus does
-    // not.
+    // not. The minutes at their top go down first and up again, so that opening the section never
+    // takes a minute off (and a value held above the top comes out as the top).
     secondPlusFunction();
     secondMinusFunction();
-    minitePlusFunction();
-    miniteMinusFunction();
+    if (held(minutes_of(*this)) == kMostMinutes) {
+        miniteMinusFunction();
+        minitePlusFunction();
+    } else {
+        minitePlusFunction();
+        miniteMinusFunction();
+    }
 
     bool was_on = isTimerSettingsOn;
     isTimerSettingsOn = !was_on;
@@ -97,5 +108,5 @@ void settingManager::OnTimerSettings()
     controller.B4TimerMinite->set_text(std::to_string(MinitePlus));
     controller.B4timerSeconds->set_text(std::to_string(Secplus));
     controller.MiliSecondText->set_text(timer_text::kZero);
-    controller.MiliSeconds = kTicksPerSecond;
+    controller.MiliSeconds = timer_text::kTicksPerSecond;
 }

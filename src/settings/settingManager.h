@@ -72,7 +72,7 @@ public:
     rt::Ref<rt::Text> ScrollMinite { "ScrollMinite" };
     rt::Ref<rt::Text> ScrollSecond { "ScrollSecond" };
     rt::Ref<rt::Text> ScrollMiniSeconds { "ScrollMiniSeconds" };
-    // The timer setting in minutes and seconds.
+    // The timer setting: minutes 0..99, seconds 0..60.
     std::int32_t MinitePlus { 0 };
     std::int32_t Secplus { 0 };
     // The set time changed since the last start: the next start takes one second off.
@@ -137,14 +137,16 @@ public:
 
     // ---- Timer settings (settings/TimerSettings.cpp), bound to the timer section's buttons. Every
     // change stops board 4's timer, puts the new time on the board and marks it changed for the
-    // next start. Minutes go from 0 up to the largest 32-bit value, seconds from 0 to 60; a step
-    // past either end is refused.
+    // next start. Minutes go from 0 to 99 (board 4 has two digit cells for them), seconds from 0
+    // to 60; a plus at the top does nothing, a minus at 0 leaves 0. A value held outside its ends
+    // is read as the nearer end.
     void minitePlusFunction();
     void miniteMinusFunction();
     void secondPlusFunction();
     void secondMinusFunction();
-    // Opens the timer section, re-renders the setting (a seconds setting of 60 comes out as 59),
-    // stops the timer and shows the set time on the board without leading zeros.
+    // Opens the timer section, re-renders the setting (a seconds setting of 60 comes out as 59;
+    // the minutes keep their value), stops the timer and shows the set time on the board without
+    // leading zeros.
     void OnTimerSettings();
     // Toggled by each OnTimerSettings; the start face shows when it was set before the toggle.
     bool isTimerSettingsOn { false };

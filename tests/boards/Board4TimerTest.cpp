@@ -102,6 +102,12 @@ void start_at(Timer& timer, char const* minutes, char const* seconds)
 
 std::string two(int v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); }
 
+// On the running mark, as the scene has it: the tick sequence starts each time the mark shows.
+class StartsTheTicks : public rt::ComponentOf<StartsTheTicks> {
+protected:
+    void on_enable() override { GameController::instance->startMiliSeconds(); }
+};
+
 }
 
 TEST(Board4Timer, CountsOneOhTwoDownToTheEndAndSoundsOnce)
@@ -289,21 +295,44 @@ TEST(Board4Timer, ALabelThatIsNotAWholeNumberEndsTheTap)
     }
 }
 
+// The set time on the board is a stopped timer: the tick cell reads "00", the running mark hides
+// and no tick sequence runs on under it, whether the timer was running (ticks going), paused (a
+// tick left standing) or started less than 0.5 s before (its running mark still to come).
 TEST(Board4Timer, PuttingTheSetTimeOnTheBoardStopsTheTimer)
 {
-    Timer timer;
-    start_at(timer, "05", "00");
-    timer.run_until(2.5);
-    timer.f.settings().miniteText->set_text("07");
-    timer.f.settings().SecondText->set_text("30");
-    timer.gc().PauseImage->set_active(true);
-    timer.f.settings().timersupportFunction();
-    timer.run_until(6);
-    EXPECT_EQ(timer.shown(), "07 30");
-    EXPECT_FALSE(timer.gc().StartTimer);
-    EXPECT_FALSE(timer.gc().PauseImage->active_self());
-    EXPECT_FALSE(timer.f.settings().timerselected);
-    EXPECT_TRUE(timer.f.requested().empty());
+    enum class Before { Running, Paused, JustStarted };
+    for (Before before : { Before::Running, Before::Paused, Before::JustStarted }) {
+        SCOPED_TRACE(before == Before::Running ? "running" : before == Before::Paused ? "paused" : "just started");
+        Timer timer;
+        GameController& gc = timer.gc();
+        gc.click_on_timer->add_component<StartsTheTicks>();
+        start_at(timer, "05", "00");
+        if (before != Before::JustStarted) {
+            timer.run_until(2.3);
+            ASSERT_NE(gc.MiliSecondText->text(), "00");
+            ASSERT_TRUE(gc.click_on_timer->active_self());
+        }
+        if (before == Before::Paused) {
+            timer.tap();
+            timer.run_until(2.6);
+            ASSERT_TRUE(gc.PauseImage->active_self());
+            ASSERT_NE(gc.MiliSecondText->text(), "00");
+        }
+        timer.f.settings().miniteText->set_text("07");
+        timer.f.settings().SecondText->set_text("30");
+        timer.f.settings().timersupportFunction();
+        EXPECT_EQ(gc.MiliSecondText->text(), "00");
+        timer.run_until(6);
+        EXPECT_EQ(timer.shown(), "07 30");
+        EXPECT_EQ(gc.MiliSecondText->text(), "00");
+        EXPECT_EQ(gc.MiliSeconds, 20);
+        EXPECT_FALSE(gc.click_on_timer->active_self());
+        EXPECT_EQ(timer.f.t().runtime().scene()->running_sequence_count(), 0u);
+        EXPECT_FALSE(gc.StartTimer);
+        EXPECT_FALSE(gc.PauseImage->active_self());
+        EXPECT_FALSE(timer.f.settings().timerselected);
+        EXPECT_TRUE(timer.f.requested().empty());
+    }
 }
 
 // The tick label counts from "20" towards "00" within each second, one tick per wait of 0.05 s

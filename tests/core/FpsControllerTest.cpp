@@ -7,6 +7,7 @@
 #include "runtime/scene/Scene.h"
 #include "runtime/scene/SceneObject.h"
 #include "settings/ShareAndRate.h"
+#include "runtime/ui/Text.h"
 #include "settings/settingManager.h"
 
 #include <gtest/gtest.h>
@@ -126,27 +127,45 @@ TEST(FpsController, StaysFastWhileBoardFoursTimerRuns)
     EXPECT_LE(g.changes[1].at, stopped + 11.05);
 }
 
+// Board 4's timer run to its end: the running flag stays set until the next tap, but a timer
+// whose time is over counts no more, so the rate drops as after any stop.
+TEST(FpsController, SlowsDownOnceBoardFoursTimerHasEnded)
+{
+    Governed g;
+    g.f.show_only(4);
+    g.f.run_for(1);
+    g.f.tap(Area::Left, { 320, 400 });
+    g.f.gc().B4TimerMinite->set_text("00");
+    g.f.gc().B4timerSeconds->set_text("12");
+    g.f.gc().StartB4Timer();
+    ASSERT_TRUE(g.f.gc().StartTimer);
+    // "00 12" counts down to "00 00" over 12 s; the end comes a second later.
+    g.f.run_for(13.05);
+    ASSERT_EQ(g.f.t().audio().played().size(), 1u) << "the time is over";
+    double over = g.f.now();
+    EXPECT_EQ(g.f.t().clock().target_frame_rate(), 60) << "fast while it counted";
+    g.f.run_for(12);
+    EXPECT_TRUE(g.f.gc().StartTimer) << "until the next tap";
+    ASSERT_EQ(g.changes.size(), 2u);
+    EXPECT_EQ(g.changes[1].fps, 5);
+    EXPECT_LE(g.changes[1].at, over + 11.05);
+    EXPECT_EQ(g.switched(), kAllOff);
+}
+
+// Fast while the settings object is open, slow 9 to 11 s after it closes: opened at the start
+// without any touch (the start counts as one), or opened after a touch.
 TEST(FpsController, StaysFastWhileTheSettingsObjectIsOpen)
 {
-    // Opened without any touch: the first check raises the rate, and since no finger went down it
-    // stays up even after the settings close.
-    {
+    for (bool touched : { false, true }) {
+        SCOPED_TRACE(touched ? "after a touch" : "without a touch");
         Governed g;
+        if (touched)
+            g.f.tap(Area::Left, { 320, 400 });
         g.f.settings().SettingsOBJ->set_active(true);
-        g.f.run_for(30);
-        g.f.settings().SettingsOBJ->set_active(false);
         g.f.run_for(30);
         ASSERT_EQ(g.changes.size(), 1u);
         EXPECT_EQ(g.changes[0].fps, 60);
         EXPECT_NEAR(g.changes[0].at, 0, 1e-6);
-    }
-    // Opened after a touch: fast while open, slow 9 to 11 s after it closes.
-    {
-        Governed g;
-        g.f.tap(Area::Left, { 320, 400 });
-        g.f.settings().SettingsOBJ->set_active(true);
-        g.f.run_for(30);
-        EXPECT_EQ(g.f.t().clock().target_frame_rate(), 60);
         g.f.settings().SettingsOBJ->set_active(false);
         double closed = g.f.now();
         g.f.run_for(14);
@@ -157,13 +176,19 @@ TEST(FpsController, StaysFastWhileTheSettingsObjectIsOpen)
     }
 }
 
-TEST(FpsController, WithoutAnyTouchNothingChanges)
+// Nobody touches after the start: the quiet spell counts from the start as from a touch, so the
+// rate drops at the first check after 9 s (checks run every 2 s from the start) and stays there.
+TEST(FpsController, WithoutAnyTouchItSlowsDownNineToElevenSecondsAfterTheStart)
 {
     Governed g;
     g.f.show_only(1);
     g.f.run_for(100);
-    EXPECT_TRUE(g.changes.empty());
-    EXPECT_EQ(g.switched(), kAllOn);
+    ASSERT_EQ(g.changes.size(), 1u);
+    EXPECT_EQ(g.changes[0].fps, 5);
+    EXPECT_GT(g.changes[0].at, 9);
+    EXPECT_LE(g.changes[0].at, 11.05);
+    EXPECT_EQ(g.switched(), kAllOff);
+    EXPECT_FALSE(g.f.gc().ISGameIdle);
     // One check at start, then one every 2 s.
     auto pending = g.f.t().runtime().scene()->pending_invokes(g.f.governor());
     ASSERT_EQ(pending.size(), 1u);

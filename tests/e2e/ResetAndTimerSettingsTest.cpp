@@ -1,12 +1,15 @@
 // The reset commands and the timer settings through the real main scene, its settings panel and
 // real pointer input: the scores and names of the current board reset from the panel's reset
-// dialog, and a time of 0:05 set with the timer section's plus button sounds the buzzer once 5 s
-// after the start.
+// dialog, a time of 0:05 set with the timer section's plus button sounds the buzzer once 5 s
+// after the start (and the app slows down after it), the minutes stop at the 99 that board 4's two digit cells can show, a time set
+// over a running timer shows a stopped one, and board 4's miniature shows the board's faces.
 
 #include "support/Settled.h"
 
 #include "chooser/all_teams_names.h"
+#include "chooser/miniscoreboard4.h"
 #include "content/Scenes.h"
+#include "content/SegmentDisplay.h"
 #include "core/GameController.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/testing/TestRuntime.h"
@@ -18,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -78,6 +82,53 @@ protected:
         tr.run_for(kDialogSettled);
     }
 
+    // Board 4 chosen in the carousel and shown, then the panel opened again over it, which shows
+    // the panel's timer strip.
+    void show_board_four_with_the_panel()
+    {
+        open_panel_on(4);
+        press_object(settings().LiveButton->object());
+        tr.run_for(1.0);
+        ASSERT_TRUE(gc().ScoreBoards.at(3).active_self());
+        press_object(*gc().SettingButton);
+        tr.run_for(1.0);
+    }
+    void open_timer_section()
+    {
+        press("OnTimerSettings");
+        tr.run_for(kDialogSettled);
+    }
+    // What a seven-segment display of board 4's timer shows, read back from its lit segments.
+    static std::string lit(rt::Text const& label) { return display_of(label.object().parent()).shown(); }
+    static content::SegmentDisplay const& display_of(rt::SceneObject const* holder)
+    {
+        auto* display = holder ? holder->get_component<content::SegmentDisplay>() : nullptr;
+        if (!display)
+            throw std::runtime_error("no segment display");
+        return *display;
+    }
+    // The board's timer as a person reads it: minutes, seconds and the tick cell.
+    std::string board_timer() { return lit(*gc().B4TimerMinite) + ":" + lit(*gc().B4timerSeconds) + " " + lit(*gc().MiliSecondText); }
+    static rt::SceneObject& part(rt::SceneObject const& parent, char const* path)
+    {
+        auto* found = parent.find(path);
+        if (!found)
+            throw std::runtime_error(std::string("no ") + path);
+        return *found;
+    }
+    rt::SceneObject& miniature_timer() { return part(miniscoreboard4::instance->object(), "Timer"); }
+    std::string miniature_time()
+    {
+        return display_of(&part(miniature_timer(), "Minutes Digits")).shown() + ":" + display_of(&part(miniature_timer(), "Seconds Digits")).shown();
+    }
+    // Which faces the board and its miniature show: "start", "pause" or "none".
+    static std::string face(rt::SceneObject const& start, rt::SceneObject const& pause)
+    {
+        return start.active_self() ? (pause.active_self() ? "both" : "start") : (pause.active_self() ? "pause" : "none");
+    }
+    std::string board_face() { return face(*gc().startImage, *gc().PauseImage); }
+    std::string miniature_face() { return face(part(miniature_timer(), "StartFace"), part(miniature_timer(), "PauseFace")); }
+
     rt::TestRuntime tr;
 };
 
@@ -109,16 +160,8 @@ TEST_F(ResetAndTimerSettings, ScoresAndNamesOfTheCurrentBoardResetFromTheirButto
 
 TEST_F(ResetAndTimerSettings, FiveSecondsSetWithThePlusButtonSoundTheBuzzerOnceFiveSecondsAfterTheStart)
 {
-    // The panel shows its timer strip when it opens over board 4: board 4 is chosen in the
-    // carousel and shown, then the panel opened again over it.
-    open_panel_on(4);
-    press_object(settings().LiveButton->object());
-    tr.run_for(1.0);
-    ASSERT_TRUE(gc().ScoreBoards.at(3).active_self());
-    press_object(*gc().SettingButton);
-    tr.run_for(1.0);
-    press("OnTimerSettings");
-    tr.run_for(kDialogSettled);
+    show_board_four_with_the_panel();
+    open_timer_section();
     // Every button of the section reaches its handler.
     struct Press {
         char const* button;
@@ -148,4 +191,107 @@ TEST_F(ResetAndTimerSettings, FiveSecondsSetWithThePlusButtonSoundTheBuzzerOnceF
     EXPECT_EQ(gc().B4TimerMinite->text() + " " + gc().B4timerSeconds->text(), "00 00");
     tr.run_for(3);
     EXPECT_EQ(tr.audio().played().size(), 1u);
+
+    // A timer whose time is over counts no more: the app slows down as after any stop, although
+    // the running flag waits for the next tap.
+    double over = started + 5;
+    tr.run_until(over + 11.1);
+    EXPECT_TRUE(gc().StartTimer);
+    EXPECT_EQ(tr.clock().target_frame_rate(), 5);
+}
+
+// 123 presses of the minutes' plus: the setting stops at 99, which the panel, the board's two digit
+// cells and the miniature all show alike.
+TEST_F(ResetAndTimerSettings, TheMinutesStopAtNinetyNineOnThePanelTheBoardAndItsMiniature)
+{
+    show_board_four_with_the_panel();
+    open_timer_section();
+    for (int i = 0; i < 123; ++i)
+        press("minitePlusFunction");
+    tr.run_for(0.2);
+    EXPECT_EQ(settings().MinitePlus, 99);
+    EXPECT_EQ(settings().miniteText->text() + " " + settings().SecondText->text(), "99 00");
+    EXPECT_EQ(board_timer(), "99:00 00");
+    EXPECT_EQ(miniature_time(), "99:00");
+    press("minitePlusFunction");
+    EXPECT_EQ(settings().MinitePlus, 99) << "a plus at 99 does nothing";
+    press("miniteMinusFunction");
+    EXPECT_EQ(settings().miniteText->text(), "98");
+    press("minitePlusFunction");
+
+    press("Done");
+    tr.run_for(0.6);
+    ASSERT_TRUE(gc().ScoreBoards.at(3).active_self());
+    EXPECT_EQ(board_timer(), "99:00 00");
+    // Opened again, the section keeps the 99.
+    press_object(*gc().SettingButton);
+    tr.run_for(1.0);
+    open_timer_section();
+    EXPECT_EQ(settings().miniteText->text(), "99");
+    EXPECT_EQ(miniature_time(), "99:00");
+}
+
+// A time set over a running timer is a stopped timer: the tick cell shows "00", the running mark is
+// gone, and nothing ticks on under the set time.
+TEST_F(ResetAndTimerSettings, ATimeSetOverARunningTimerShowsAStoppedOne)
+{
+    show_board_four_with_the_panel();
+    open_timer_section();
+    for (int i = 0; i < 5; ++i)
+        press("minitePlusFunction");
+    press("Done");
+    tr.run_for(0.6);
+    tr.tap(kTimer);
+    tr.run_for(2.33);
+    ASSERT_TRUE(gc().StartTimer);
+    ASSERT_NE(lit(*gc().MiliSecondText), "00") << "ticking";
+    ASSERT_TRUE(gc().click_on_timer->active_self());
+
+    press_object(*gc().SettingButton);
+    tr.run_for(1.0);
+    open_timer_section();
+    press("Done");
+    for (double t = 0; t < 3; t += 0.5) {
+        tr.run_for(0.5);
+        EXPECT_EQ(board_timer(), "05:00 00") << t + 0.5 << " s after Done";
+    }
+    EXPECT_FALSE(gc().StartTimer);
+    EXPECT_FALSE(gc().click_on_timer->active_self());
+    EXPECT_EQ(tr.runtime().scene()->running_sequence_count(), 0u);
+}
+
+// Board 4's miniature shows the faces the board shows: the start face of a set time, the pause
+// face of a paused timer, and none after a full reset has hidden both on the board.
+TEST_F(ResetAndTimerSettings, BoardFoursMiniatureShowsTheBoardsFaces)
+{
+    show_board_four_with_the_panel();
+    open_timer_section();
+    press("minitePlusFunction");
+    press("Done");
+    tr.run_for(0.6);
+    ASSERT_EQ(board_face(), "start");
+    press_object(*gc().SettingButton);
+    tr.run_for(1.0);
+    EXPECT_EQ(miniature_face(), "start");
+    press_object(settings().LiveButton->object());
+    tr.run_for(1.0);
+
+    tr.tap(kTimer);
+    tr.run_for(1.5);
+    tr.tap(kTimer);
+    tr.run_for(0.6);
+    ASSERT_EQ(board_face(), "pause");
+    press_object(*gc().SettingButton);
+    tr.run_for(1.0);
+    EXPECT_EQ(miniature_face(), "pause");
+
+    press("ResetButton");
+    tr.run_for(kDialogSettled);
+    press("ResetAll");
+    tr.run_for(kDialogSettled);
+    ASSERT_EQ(board_face(), "none");
+    ASSERT_EQ(board_timer(), "00:00 00");
+    open_panel_on(4);
+    EXPECT_EQ(miniature_face(), "none");
+    EXPECT_EQ(miniature_time(), "00:00");
 }

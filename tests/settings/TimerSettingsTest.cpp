@@ -12,15 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <string>
 
 using controller_fixture::ControllerFixture;
 
 namespace {
-
-constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
 
 std::string two_digits(std::int32_t v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); }
 
@@ -50,7 +47,8 @@ struct Running {
 }
 
 // Each step stops the timer, marks the time changed and puts the set time on the board; a plus at
-// the upper end (60 seconds, or the largest 32-bit number of minutes) does nothing at all.
+// the upper end (60 seconds, 99 minutes: board 4 shows the minutes in two digit cells) does nothing
+// at all. A value held outside its ends is read as the nearer end.
 TEST(TimerSettings, PlusAndMinusStepWithinTheirEnds)
 {
     using S = settingManager;
@@ -70,11 +68,15 @@ TEST(TimerSettings, PlusAndMinusStepWithinTheirEnds)
         { "0 minutes, minus", 0, 30, &S::miniteMinusFunction, 0, 30, "00 30", false },
         { "0 seconds, minus", 2, 0, &S::secondMinusFunction, 2, 0, "02 00", false },
         { "9 minutes, plus", 9, 0, &S::minitePlusFunction, 10, 0, "10 00", false },
-        { "99 minutes, plus", 99, 5, &S::minitePlusFunction, 100, 5, "100 05", false },
+        { "98 minutes, plus", 98, 5, &S::minitePlusFunction, 99, 5, "99 05", false },
+        { "99 minutes, plus", 99, 5, &S::minitePlusFunction, 99, 5, "99 05", true },
+        { "99 minutes, minus", 99, 5, &S::miniteMinusFunction, 98, 5, "98 05", false },
+        { "123 minutes held, plus", 123, 0, &S::minitePlusFunction, 99, 0, "99 00", false },
+        { "123 minutes held, minus", 123, 0, &S::miniteMinusFunction, 98, 0, "98 00", false },
+        { "-4 minutes held, minus", -4, 10, &S::miniteMinusFunction, 0, 10, "00 10", false },
+        { "75 seconds held, plus", 1, 75, &S::secondPlusFunction, 1, 60, "01 60", false },
         { "9 seconds, plus", 0, 9, &S::secondPlusFunction, 0, 10, "00 10", false },
         { "1 second, minus", 0, 1, &S::secondMinusFunction, 0, 0, "00 00", false },
-        { "largest minutes, plus", kMost, 0, &S::minitePlusFunction, kMost, 0, "2147483647 00", true },
-        { "largest minutes, minus", kMost, 0, &S::miniteMinusFunction, kMost - 1, 0, "2147483646 00", false },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.what);
@@ -120,15 +122,16 @@ rt::Animator& add_animator(rt::SceneObject& parent, char const* name, char const
     return animator;
 }
 
-}
+// The timer section's objects, wired into the panel: the section itself and the object that marks
+// a dialog open, both inactive.
+struct Section {
+    rt::SceneObject& section;
+    rt::SceneObject& options_open;
+};
 
-// Opening the section with 5:60 set leaves 5:59: the panel shows "05" "59", the board "5" "59"
-// without leading zeros, the tick "00"; the timer is stopped and the start face follows the toggle.
-TEST(TimerSettings, OpeningTheSectionRendersTheSetTimeAgain)
+Section wire_section(Running& r)
 {
-    Running r(5, 60);
     auto& s = r.f.settings();
-    auto& c = r.f.gc();
     rt::SceneObject& panel = r.f.t().scene().add_root("Timer section");
     auto& section = panel.add_child("timerSettings");
     section.set_active(false);
@@ -140,6 +143,19 @@ TEST(TimerSettings, OpeningTheSectionRendersTheSetTimeAgain)
     auto& options_open = panel.add_child("detect_Options_open");
     options_open.set_active(false);
     s.detect_Options_open = options_open;
+    return { section, options_open };
+}
+
+}
+
+// Opening the section with 5:60 set leaves 5:59: the panel shows "05" "59", the board "5" "59"
+// without leading zeros, the tick "00"; the timer is stopped and the start face follows the toggle.
+TEST(TimerSettings, OpeningTheSectionRendersTheSetTimeAgain)
+{
+    Running r(5, 60);
+    auto& s = r.f.settings();
+    auto& c = r.f.gc();
+    auto [section, options_open] = wire_section(r);
     s.timerselected = true;
     c.MiliSeconds = 7;
     c.startImage->set_active(true);
@@ -173,4 +189,26 @@ TEST(TimerSettings, OpeningTheSectionRendersTheSetTimeAgain)
     c.StartB4Timer();
     EXPECT_TRUE(c.StartTimer);
     EXPECT_EQ(r.board(), "05 58");
+}
+
+// Opening the section keeps the minutes, at the top too: opened again and again, 99 minutes stay
+// 99, and minutes held above the top come out as the top.
+TEST(TimerSettings, OpeningTheSectionKeepsTheMinutes)
+{
+    struct Case {
+        std::int32_t minutes;
+        char const* panel;
+        char const* board;
+    };
+    for (auto const& c : { Case { 0, "00 30", "0 30" }, Case { 42, "42 30", "42 30" }, Case { 99, "99 30", "99 30" },
+             Case { 123, "99 30", "99 30" } }) {
+        SCOPED_TRACE(c.minutes);
+        Running r(c.minutes, 30);
+        wire_section(r);
+        for (int opened = 0; opened < 3; ++opened)
+            r.f.settings().OnTimerSettings();
+        EXPECT_EQ(r.panel(), c.panel);
+        EXPECT_EQ(r.board(), c.board);
+        EXPECT_FALSE(r.f.gc().StartTimer);
+    }
 }
