@@ -3,6 +3,7 @@
 
 #include "support/FirstRunStore.h"
 #include "support/Settled.h"
+#include "e2e/WhatShows.h"
 
 #include "content/ColourPanel.h"
 #include "content/PickerView.h"
@@ -311,6 +312,65 @@ TEST_F(Colours, Board3And4DigitsKeepTheirColourThroughTheirEffects)
         EXPECT_LT(label.color().a, 0.9f);
         tr->run_for(1.0);
         expect_colour(label.color(), kOrange);
+    }
+}
+
+// The cards a person sees of a stack: active, not edge-on, with their face drawn.
+std::vector<long> drawn_cards(rt::RefArray<rt::Animator> const& cards)
+{
+    std::vector<long> drawn;
+    for (long k = 0; k < cards.length(); ++k) {
+        auto const& card = cards.at(k).object();
+        if (card.active_in_hierarchy() && !e2e::edge_on(card) && card.get_component<rt::Image>()->enabled())
+            drawn.push_back(k);
+    }
+    return drawn;
+}
+
+// A side colour that lets light through shows the face card and, while a card turns, the card it
+// uncovers or covers, never the cards the logic keeps shown beneath the face: right after Done,
+// after a down step and mid-turn, on boards 1 and 2.
+TEST_F(Colours, AHalfTransparentSideShowsNoCardBehindItsFaceCard)
+{
+    rt::Color const glass = kGreen.with_alpha(0.5f);
+    struct Board {
+        int board;
+        rt::RefArray<rt::Animator> GameController::*cards;
+        std::int32_t GameController::*counter;
+    };
+    Board const boards[] = { { 1, &GameController::BlueFlips, &GameController::BlueAnimCounter },
+        { 2, &GameController::SB2BlueFlips, &GameController::SB2BlueAnimCounter } };
+    for (auto const& b : boards) {
+        SCOPED_TRACE("board " + std::to_string(b.board));
+        store = rt::PrefStoreMemory(support::first_run_store());
+        start();
+        for (long i = 0; i < 5; ++i)
+            gc().ScoreBoards.at(i).set_active(i == b.board - 1);
+        open(b.board);
+        picker().set_color(glass);
+        tr->run_for(0.1);
+        close();
+        auto const& cards = gc().*b.cards;
+        ASSERT_EQ(gc().*b.counter, 15);
+        expect_colour(cards.at(15).object().get_component<rt::Image>()->color(), glass);
+        // The close's own up and down steps leave cards 15, 16 and 17 active.
+        EXPECT_EQ(e2e::active_cards(cards), (std::vector<long> { 15, 16, 17 }));
+        EXPECT_EQ(drawn_cards(cards), std::vector<long> { 15 }) << "right after Done";
+
+        tr->swipe({ 320, 400 }, { 320, 250 });
+        tr->run_for(0.15);
+        ASSERT_EQ(gc().*b.counter, 14);
+        EXPECT_EQ(drawn_cards(cards), (std::vector<long> { 14, 15 })) << "while card 14 turns back over card 15";
+        tr->run_for(0.8);
+        EXPECT_EQ(drawn_cards(cards), std::vector<long> { 14 }) << "after the down step";
+
+        tr->tap({ 320, 300 });
+        tr->run_for(0.15);
+        ASSERT_EQ(gc().*b.counter, 15);
+        EXPECT_EQ(drawn_cards(cards), (std::vector<long> { 14, 15 })) << "while card 14 turns away from card 15";
+        tr->run_for(0.8);
+        EXPECT_EQ(drawn_cards(cards), std::vector<long> { 15 }) << "after the up step";
+        EXPECT_EQ(e2e::face_up_text(cards), "0");
     }
 }
 
