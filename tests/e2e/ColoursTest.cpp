@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -288,30 +289,62 @@ TEST_F(Colours, Board3ThenBoard1InOneRunEachSideKeepsItsOwnColour)
     EXPECT_EQ(missing_references(tr->log()), std::vector<std::string> {});
 }
 
-TEST_F(Colours, Board3And4DigitsKeepTheirColourThroughTheirEffects)
+// A digit colour below full opacity holds on boards 3 and 4 at rest and through their effects:
+// the fade or blink dims the drawn digits from the chosen colour and back to it, never above its
+// alpha, and never writes the colour of the label that the logic and the colour panel use.
+TEST_F(Colours, Board3And4DigitsShowTheirChosenAlphaAtRestAndThroughTheirEffects)
 {
     start();
+    rt::Color const glass = kOrange.with_alpha(0.5f);
     struct Case {
         int board;
         rt::Ref<rt::Text> GameController::*label;
         char const* effect;
+        rt::Vec2 half; // a screen point on the blue half
     };
-    Case const cases[] = { { 3, &GameController::B3BlueScoreText, "SB3FadeINfadeOut" }, { 4, &GameController::B4BlueScoreText, "SB4Blink" } };
+    Case const cases[] = { { 3, &GameController::B3BlueScoreText, "SB3FadeINfadeOut", { 320, 300 } },
+        { 4, &GameController::B4BlueScoreText, "SB4Blink", { 320, 420 } } };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.board);
+        for (long i = 0; i < 5; ++i)
+            gc().ScoreBoards.at(i).set_active(i == c.board - 1);
         open(c.board);
-        picker().set_color(kOrange);
+        picker().set_color(glass);
         tr->run_for(0.1);
         close();
         rt::Text& label = *(gc().*c.label);
-        expect_colour(label.color(), kOrange);
+        auto& view = gc().ScoreBoards.at(c.board - 1);
+        // What is drawn of the blue number: board 3's digits, board 4's lit segment "b" of the
+        // last cell (every digit lights it but 5 and 6).
+        auto drawn = [&] {
+            if (c.board == 3)
+                return view.find("Blue/Score/Digits")->get_component<rt::Text>()->color();
+            return view.find("Blue/Display/Digits/Cell 2/b")->get_component<rt::Image>()->color();
+        };
+        expect_colour(label.color(), glass);
+        expect_colour(drawn(), glass);
+        auto& mini = c.board == 3 ? *handler().SB3miniBlue : *handler().SB4miniBlue;
+        expect_colour(mini.color(), glass);
+
         auto& animator = c.board == 3 ? *gc().SB3Anim : *gc().ScoreBoard4anim;
         animator.play_from_start(c.effect);
-        tr->run_for(0.12);
-        EXPECT_EQ(label.color().with_alpha(1), kOrange);
-        EXPECT_LT(label.color().a, 0.9f);
+        float lowest = 1;
+        for (int frame = 0; frame < 60; ++frame) {
+            tr->frame();
+            rt::Color now = drawn();
+            EXPECT_EQ(now.with_alpha(1), kOrange);
+            EXPECT_LE(now.a, glass.a + 1e-6f) << "frame " << frame;
+            lowest = std::min(lowest, now.a);
+            expect_colour(label.color(), glass);
+        }
+        EXPECT_LT(lowest, 0.5f * glass.a) << "the effect dims the digits";
+        expect_colour(drawn(), glass);
+
+        // A tap plays the effect and scores; the digits come back to the chosen colour.
+        tr->tap(c.half);
         tr->run_for(1.0);
-        expect_colour(label.color(), kOrange);
+        EXPECT_EQ(label.text(), "1");
+        expect_colour(drawn(), glass);
     }
 }
 
