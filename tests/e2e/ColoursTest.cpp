@@ -15,6 +15,7 @@
 #include "runtime/ui/Hsv.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/InputField.h"
+#include "settings/ChooserMiniatures.h"
 #include "settings/ColorPickerHandler.h"
 #include "settings/TP_ExampleScript.h"
 #include "settings/TintPicker.h"
@@ -197,6 +198,61 @@ TEST_F(Colours, OpeningAndClosingWithoutEditingChangesNoColourAfterAFreshInstall
     EXPECT_EQ(missing_references(tr->log()), std::vector<std::string> {});
 }
 
+// Boards 1 and 2 come back after a restart in the colours stored for them, a colour below full
+// opacity included: every card, shown or not, the half behind the cards and the miniature's side.
+// Start-up writes no colour, a side never stored keeps the scene's colour, and boards 3 and 4
+// keep theirs.
+TEST_F(Colours, StoredColoursOfBoardsOneAndTwoShowFromStartUp)
+{
+    auto entries = support::first_run_store();
+    rt::Color const stored[] = { { 0.2f, 0.4f, 0.6f, 1 }, { 0.9f, 0.1f, 0.5f, 0.5f }, { 0.3f, 0.8f, 0.2f, 1 } };
+    char const* prefixes[] = { "SB1", "SB11", "SB2" };
+    for (int i = 0; i < 3; ++i) {
+        entries[std::string(prefixes[i]) + "R"] = stored[i].r;
+        entries[std::string(prefixes[i]) + "G"] = stored[i].g;
+        entries[std::string(prefixes[i]) + "B"] = stored[i].b;
+        entries[std::string(prefixes[i]) + "A"] = stored[i].a;
+    }
+    store = rt::PrefStoreMemory(entries);
+    auto const before = colour_keys(store);
+    start();
+
+    auto& s = settings();
+    struct Side {
+        char const* what;
+        rt::SceneObject& holder;
+        rt::SceneObject& half;
+        rt::SceneObject& miniature;
+        rt::Color colour;
+    };
+    auto& mini1 = ChooserMiniatures::miniscoreboard1;
+    auto& mini2 = ChooserMiniatures::miniscoreboard2;
+    Side const sides[] = {
+        { "board 1 blue", *s.SB1_Blue_PAGE_Holder, *gc().ScoreBoards.at(0).find("Blue"), *mini1.blueSide, stored[0] },
+        { "board 1 red", *s.SB1_Red_PAGE_Holder, *gc().ScoreBoards.at(0).find("Red"), *mini1.RedSide, stored[1] },
+        { "board 2 blue", *s.SB2_Blue_PAGE_Holder, *gc().ScoreBoards.at(1).find("Blue"), *mini2.blueSide, stored[2] },
+        { "board 2 red, never stored", *s.SB2_Red_PAGE_Holder, *gc().ScoreBoards.at(1).find("Red"), *mini2.RedSide, kSceneRed },
+    };
+    for (auto const& side : sides) {
+        SCOPED_TRACE(side.what);
+        expect_cards(side.holder, side.colour);
+        expect_colour(image(side.half).color(), side.colour);
+        expect_colour(image(side.miniature).color(), side.colour);
+    }
+    rt::Color const white { 1, 1, 1, 1 };
+    expect_colour(gc().B3BlueScoreText->color(), white);
+    expect_colour(gc().B3RedSCoreText->color(), white);
+    EXPECT_EQ(colour_keys(store), before);
+    EXPECT_EQ(missing_references(tr->log()), std::vector<std::string> {});
+
+    // The panel starts from the colour the side shows, and a close unedited changes nothing.
+    open(1);
+    expect_colour(picker().color(), stored[0]);
+    close();
+    expect_cards(*s.SB1_Red_PAGE_Holder, stored[1]);
+    EXPECT_EQ(colour_keys(store), before);
+}
+
 TEST_F(Colours, OpeningAndClosingWithoutEditingKeepsStoredColoursAndPutsThemOnTheBoard)
 {
     auto entries = support::first_run_store();
@@ -212,8 +268,8 @@ TEST_F(Colours, OpeningAndClosingWithoutEditingKeepsStoredColoursAndPutsThemOnTh
     auto const before = colour_keys(store);
     ASSERT_EQ(before.size(), 16u);
     start();
-    // After a restart the boards show the scene's colours until the panel is next opened.
-    expect_cards(*settings().SB1_Blue_PAGE_Holder, kSceneBlue);
+    // The boards come back in their stored colours.
+    expect_cards(*settings().SB1_Blue_PAGE_Holder, stored[0]);
 
     for (int board : { 1, 2 }) {
         SCOPED_TRACE(board);
@@ -642,7 +698,7 @@ TEST_F(Colours, PickedByDraggingInTheSquareWornByEveryCardAndBackAfterARestart)
     EXPECT_EQ(gc().BlueAnimCounter, 16);
 
     start();
-    expect_cards(*settings().SB1_Blue_PAGE_Holder, kSceneBlue);
+    expect_cards(*settings().SB1_Blue_PAGE_Holder, picked);
     open(1);
     expect_colour(picker().color(), picked);
     expect_colour(picker().startingColor, picked);
