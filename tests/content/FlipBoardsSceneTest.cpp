@@ -1,6 +1,5 @@
 // Boards 1 and 2 in the real main scene: what a person sees on each side's stack of flip cards
-// when a board is shown again, when a side's colour lets the stack behind show through, and where
-// a negative score's minus sign stands against the card's hinge.
+// when the board is shown again.
 
 #include "content/support/PanelScene.h"
 
