@@ -6,6 +6,7 @@
 #include "runtime/scene/SceneObject.h"
 #include "runtime/store/PrefStore.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -85,11 +86,10 @@ void show_only(rt::RefArray<rt::Animator> const& cards, long first, long last)
 
 void hide_turned_away(FlipSide const& blue, FlipSide const& red)
 {
-    if (blue.counter == 0)
-        return;
-    blue.cards.at(blue.counter - 1).object().set_active(false);
-    if (red.counter != 0)
-        red.cards.at(red.counter - 1).object().set_active(false);
+    for (FlipSide const* side : { &blue, &red }) {
+        if (side->counter > 0)
+            side->cards.at(side->counter - 1).object().set_active(false);
+    }
 }
 
 void reset_to_zero(rt::PrefStore& store, FlipSide const& blue, FlipSide const& red)

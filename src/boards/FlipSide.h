@@ -76,9 +76,10 @@ namespace flip_cards {
 // Shows cards first..last of the stack and hides the rest, in index order.
 void show_only(rt::RefArray<rt::Animator> const& cards, long first, long last);
 
-// A board view shown again hides the card each side's last step left turned away (card c - 1).
-// With the blue counter at 0 there is no such card on the blue side, and neither side is touched;
-// a red counter of 0 leaves only the red side untouched.
+// A board view shown again hides the card each side's last step left turned away (card c - 1):
+// a card shown again rests flat, and card c - 1 would lie over card c and show one point less.
+// Each side on its own: a side at counter 0 has no such card and is left as it is, whatever the
+// other side's counter.
 void hide_turned_away(FlipSide const& blue, FlipSide const& red);
 
 // The stored half of a board's score reset, for both sides: counters to 0, stored counters to

@@ -10,6 +10,7 @@ void scoreboard1::start()
 {
     settingManager::instance->SettingsOBJ->set_active(false);
     startcalled = 1;
+    settingManager::instance->ShowStoredColours(1);
 }
 
 void scoreboard1::on_enable()

@@ -4,8 +4,13 @@
 #include "core/GameController.h"
 #include "core/Keys.h"
 #include "runtime/store/PrefStore.h"
+#include "settings/settingManager.h"
 
-void scoreboard2::start() { startcalled = 1; }
+void scoreboard2::start()
+{
+    startcalled = 1;
+    settingManager::instance->ShowStoredColours(2);
+}
 
 // The side labels are left as they are; only the centre label is refreshed.
 void scoreboard2::on_enable()

@@ -3,17 +3,16 @@
 #include "boards/scoreboard3.h"
 #include "content/BoardArtwork.h"
 #include "content/Builders.h"
+#include "content/FadedEcho.h"
 #include "content/Palette.h"
 #include "content/PlainHalf.h"
 #include "content/SharedClip.h"
 #include "content/TouchAreas.h"
-#include "content/TextEcho.h"
 #include "core/GameController.h"
 #include "core/Names.h"
 #include "runtime/ui/Canvas.h"
 
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace content {
@@ -36,6 +35,7 @@ constexpr float kFadedAt = 0.1f;
 constexpr float kFadeEnd = 0.34f;
 constexpr float kFadedScale = 0.9f;
 constexpr char kRest[] = "rest";
+constexpr char kFade[] = "Fade";
 constexpr int kSwapLayer = 0;
 constexpr int kEffectLayer = 1;
 
@@ -44,6 +44,9 @@ struct SideScore {
     std::string path; // of the score holder, from the view
 };
 
+// The number under "Score": the label the logic writes ("B3BlueScoreText"), not drawn; the
+// "Fade" whose alpha the clips key, not drawn; and the drawn "Shadow" and "Digits" that show the
+// label's text and colour dimmed by the fade.
 SideScore build_score(rt::SceneObject& half, std::string const& half_name, std::string label_name)
 {
     make_picture(half, "Plate", kPlateAt, kPlateSize, artwork::score_plate(static_cast<int>(kPlateSize.x), static_cast<int>(kPlateSize.y)))
@@ -52,41 +55,46 @@ SideScore build_score(rt::SceneObject& half, std::string const& half_name, std::
     TextStyle digits { kDigitSize, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold };
     TextStyle shadow = digits;
     shadow.color = kShadow;
-    auto& echo = make_text(score, "Shadow", kShadowOffset, kScoreSize, "0", shadow).object().add_component<TextEcho>();
     auto& label = make_text(score, std::move(label_name), {}, kScoreSize, "0", digits);
-    echo.source = label;
+    label.set_enabled(false);
+    auto& fade = make_text(score, kFade, {}, {}, "", { 1, palette::kWhite });
+    fade.set_enabled(false);
+    auto& shadow_echo = make_text(score, "Shadow", kShadowOffset, kScoreSize, "0", shadow).object().add_component<FadedEcho>();
+    shadow_echo.source = label;
+    shadow_echo.fade = fade;
+    shadow_echo.tint = kShadow;
+    auto& digits_echo = make_text(score, "Digits", {}, kScoreSize, "0", digits).object().add_component<FadedEcho>();
+    digits_echo.source = label;
+    digits_echo.fade = fade;
     return { &label, half_name + "/Score" };
 }
 
 // Fade and settle of one side's number and its shadow.
-rt::AnimationClip fade_clip(SideScore const& side, std::string const& label_name)
+rt::AnimationClip fade_clip(SideScore const& side)
 {
-    // Only the number's alpha moves: its colour is the side's, which the colour panel may change.
-    auto digits = clips::track(side.path + "/" + label_name, rt::TrackProperty::TextAlpha, rt::Ease::InOut);
-    digits.keys = { clips::color_key(0, palette::kWhite), clips::color_key(kFadedAt, palette::kWhite.with_alpha(0)),
+    // Only the fade's alpha moves: the number's colour is the side's, which the colour panel may
+    // change, alpha included.
+    auto fade = clips::track(side.path + "/" + kFade, rt::TrackProperty::TextAlpha, rt::Ease::InOut);
+    fade.keys = { clips::color_key(0, palette::kWhite), clips::color_key(kFadedAt, palette::kWhite.with_alpha(0)),
         clips::color_key(kFadeEnd, palette::kWhite) };
-    auto shadow = clips::track(side.path + "/Shadow", rt::TrackProperty::TextColor, rt::Ease::InOut);
-    shadow.keys = { clips::color_key(0, kShadow), clips::color_key(kFadedAt, kShadow.with_alpha(0)), clips::color_key(kFadeEnd, kShadow) };
     auto scale = clips::track(side.path, rt::TrackProperty::Scale, rt::Ease::InOut);
     scale.keys = { clips::vec_key(0, { 1, 1, 1 }), clips::vec_key(kFadedAt, { kFadedScale, kFadedScale, 1 }),
         clips::vec_key(kFadeEnd, { 1, 1, 1 }) };
     rt::AnimationClip clip;
     clip.length = kFadeEnd;
-    clip.tracks = { digits, shadow, scale };
+    clip.tracks = { fade, scale };
     return clip;
 }
 
-rt::AnimationClip rest_clip(SideScore const& blue, std::string const& blue_label, SideScore const& red, std::string const& red_label)
+rt::AnimationClip rest_clip(SideScore const& blue, SideScore const& red)
 {
     std::vector<rt::Track> tracks;
-    for (auto const& [side, label, colour] : { std::tuple { &blue, &blue_label, palette::kWhite }, std::tuple { &red, &red_label, palette::kWhite } }) {
-        auto digits = clips::track(side->path + "/" + *label, rt::TrackProperty::TextAlpha);
-        digits.keys = { clips::color_key(0, colour) };
-        auto shadow = clips::track(side->path + "/Shadow", rt::TrackProperty::TextColor);
-        shadow.keys = { clips::color_key(0, kShadow) };
+    for (auto const* side : { &blue, &red }) {
+        auto fade = clips::track(side->path + "/" + kFade, rt::TrackProperty::TextAlpha);
+        fade.keys = { clips::color_key(0, palette::kWhite) };
         auto scale = clips::track(side->path, rt::TrackProperty::Scale);
         scale.keys = { clips::vec_key(0, { 1, 1, 1 }) };
-        tracks.insert(tracks.end(), { digits, shadow, scale });
+        tracks.insert(tracks.end(), { fade, scale });
     }
     return clips::pose(std::move(tracks));
 }
@@ -106,9 +114,9 @@ rt::SceneObject& build_board3_view(rt::SceneObject& boards, GameController& cont
     auto& animator = view.add_component<rt::Animator>();
     add_side_swap(animator, states::scoreboard3anim, states::scoreboard3anim2);
     animator.add_layer("Score effects");
-    add_shared(animator, kRest, share(rest_clip(blue_score, "B3BlueScoreText", red_score, "B3RedSCoreText")), kEffectLayer);
-    add_shared(animator, states::SB3FadeINfadeOut, share(fade_clip(blue_score, "B3BlueScoreText")), kEffectLayer);
-    add_shared(animator, states::SB3FadeINfadeOutRightSide, share(fade_clip(red_score, "B3RedSCoreText")), kEffectLayer);
+    add_shared(animator, kRest, share(rest_clip(blue_score, red_score)), kEffectLayer);
+    add_shared(animator, states::SB3FadeINfadeOut, share(fade_clip(blue_score)), kEffectLayer);
+    add_shared(animator, states::SB3FadeINfadeOutRightSide, share(fade_clip(red_score)), kEffectLayer);
     animator.set_default_state(kRest, kEffectLayer);
     static_assert(kSwapLayer != kEffectLayer);
 

@@ -38,11 +38,15 @@ constexpr int kBlinks = 2;
 constexpr char kRest[] = "rest";
 constexpr int kEffectLayer = 1;
 
+constexpr char kFade[] = "Fade";
+
 struct SideDisplay {
     rt::Text* label;
-    std::string label_path; // from the view
+    std::string fade_path; // from the view
 };
 
+// The label the logic writes and the colour panel colours, and beside it the "Fade" whose alpha
+// the blink keys; the segments show the label's colour dimmed by the fade.
 SideDisplay build_display(rt::SceneObject& half, std::string const& half_name, std::string label_name)
 {
     auto& panel = make_picture(half, "Display", kPanelAt, kPanelSize,
@@ -51,18 +55,20 @@ SideDisplay build_display(rt::SceneObject& half, std::string const& half_name, s
     auto& digits = make_object(panel.object(), "Digits", {}, { kPanelSize.x - 60, kPanelSize.y - 60 });
     auto& label = make_text(digits, label_name, {}, { 400, 220 }, "0",
         { 200, kLit, rt::TextAlign::Center, rt::FontWeight::Bold });
-    build_segment_display(digits, label, 3, kScoreDigits);
-    return { &label, half_name + "/Display/Digits/" + label_name };
+    auto& fade = make_text(digits, kFade, {}, {}, "", { 1, kLit });
+    fade.set_enabled(false);
+    build_segment_display(digits, label, 3, kScoreDigits).fade = fade;
+    return { &label, half_name + "/Display/Digits/" + kFade };
 }
 
 rt::AnimationClip rest_clip(SideDisplay const& blue, SideDisplay const& red)
 {
     std::vector<rt::Track> tracks;
     for (auto const* side : { &blue, &red }) {
-        // Only the alpha: the digits' colour is the side's, which the colour panel may change.
-        auto colour = clips::track(side->label_path, rt::TrackProperty::TextAlpha);
-        colour.keys = { clips::color_key(0, kLit) };
-        tracks.push_back(colour);
+        // Only the fade: the digits' colour is the side's, which the colour panel may change.
+        auto fade = clips::track(side->fade_path, rt::TrackProperty::TextAlpha);
+        fade.keys = { clips::color_key(0, kLit) };
+        tracks.push_back(fade);
     }
     return clips::pose(std::move(tracks));
 }
@@ -144,10 +150,10 @@ rt::SceneObject& build_board4_view(rt::SceneObject& boards, GameController& cont
     add_side_swap(animator, states::ScoreBoard4swipeRightToLeft, states::ScoreBoard4swipeLeftToRight);
     animator.add_layer("Score effects");
     add_shared(animator, kRest, share(rest_clip(blue_display, red_display)), kEffectLayer);
-    add_shared(animator, states::SB4Blink, share(clips::blink(blue_display.label_path, kLit, kLit.with_alpha(0.08f), kBlinkSeconds, kBlinks, rt::TrackProperty::TextAlpha)),
+    add_shared(animator, states::SB4Blink, share(clips::blink(blue_display.fade_path, kLit, kLit.with_alpha(0.08f), kBlinkSeconds, kBlinks, rt::TrackProperty::TextAlpha)),
         kEffectLayer);
     add_shared(animator, states::SB4BlinkRightSide,
-        share(clips::blink(red_display.label_path, kLit, kLit.with_alpha(0.08f), kBlinkSeconds, kBlinks, rt::TrackProperty::TextAlpha)),
+        share(clips::blink(red_display.fade_path, kLit, kLit.with_alpha(0.08f), kBlinkSeconds, kBlinks, rt::TrackProperty::TextAlpha)),
         kEffectLayer);
     animator.set_default_state(kRest, kEffectLayer);
 

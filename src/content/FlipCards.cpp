@@ -2,6 +2,7 @@
 
 #include "content/Artwork.h"
 #include "content/Builders.h"
+#include "content/FlipStackCover.h"
 #include "content/Palette.h"
 #include "core/Names.h"
 #include "runtime/anim/Animator.h"
@@ -61,16 +62,45 @@ CardStates const& states_for(FlipStackKind kind)
     return kind == FlipStackKind::Side ? side : centre;
 }
 
+// Widths in the bold face, as parts of the font size: a digit and the minus sign.
+constexpr float kDigitEm = 0.7f;
+constexpr float kMinusEm = 0.84f;
+// The minus sign's bar, as parts of the font size: its centre lies this far below the middle of
+// the text's box, and it is this thick.
+constexpr float kMinusBarBelowMiddle = 0.028f;
+constexpr float kMinusBarThickness = 0.12f;
+// The gap left between the bar and the hinge, as a part of the font size.
+constexpr float kMinusClearOfHinge = 0.05f;
+
+int digit_count(int value) { return static_cast<int>(std::to_string(value < 0 ? -value : value).size()); }
+
 // Large bold digits that fill the card: as tall as the card allows, narrower where the face has
-// more characters ("\u221215", "199"). A bold digit is about 0.7 of the font size wide and the
-// minus sign about 0.84.
+// more characters ("\u221215", "199").
 float digit_size(rt::Vec2 card, int value)
 {
-    float digits = static_cast<float>(std::to_string(value < 0 ? -value : value).size());
-    float em_width = 0.7f * digits + (value < 0 ? 0.84f : 0.0f);
+    float em_width = kDigitEm * static_cast<float>(digit_count(value)) + (value < 0 ? kMinusEm : 0.0f);
     float by_height = card.y * 0.66f;
     float by_width = card.x * 0.84f / em_width;
     return std::floor(std::min(by_height, by_width));
+}
+
+// A negative face is drawn in two parts, so that its minus sign can stand clear of the hinge: the
+// sign sits where the whole text would put it, lowered until the top of its bar is below the
+// hinge line, and the digits sit where the whole text would put them. "Number" keeps the whole
+// face as its text, which is what the card reads, and is not drawn itself.
+void negative_face(rt::SceneObject& card, rt::Vec2 card_size, int value, TextStyle const& digits, float hinge_height,
+    std::vector<rt::Ref<rt::Component>>& drawn)
+{
+    float em = digits.size;
+    float sign_w = kMinusEm * em;
+    float digits_w = kDigitEm * em * static_cast<float>(digit_count(value));
+    float left = -(sign_w + digits_w) / 2;
+    float lowered = hinge_height / 2 + kMinusClearOfHinge * em - (kMinusBarBelowMiddle - kMinusBarThickness / 2) * em;
+    auto& sign = make_text(card, "Sign", { left + sign_w / 2, -lowered }, { sign_w, card_size.y }, "\u2212", digits);
+    auto& rest = make_text(card, "Digits", { left + sign_w + digits_w / 2, 0 }, { digits_w, card_size.y },
+        std::to_string(-value), digits);
+    drawn.push_back(sign);
+    drawn.push_back(rest);
 }
 
 }
@@ -90,6 +120,8 @@ std::vector<rt::Animator*> build_flip_stack(rt::SceneObject& holder, FlipStackPa
     float split_height = std::max(3.0f, std::round(params.card_size.y * 0.009f));
 
     std::vector<rt::Animator*> animators(static_cast<std::size_t>(std::max(params.count, 0)), nullptr);
+    auto& cover = holder.add_component<FlipStackCover>();
+    cover.cards.resize(animators.size());
     for (int k = params.count - 1; k >= 0; --k) {
         auto& card = make_picture(holder, "Card " + std::to_string(k), {}, params.card_size, face);
         card.set_raycast_target(false);
@@ -98,12 +130,23 @@ std::vector<rt::Animator*> build_flip_stack(rt::SceneObject& holder, FlipStackPa
             card.set_color(params.tint);
             object.set_tag(params.colour_tag);
         }
+        auto& covered = cover.cards[static_cast<std::size_t>(k)];
+        covered.object = object;
+        covered.drawn.push_back(card);
 
         int value = params.first_value + k;
         TextStyle digits { digit_size(params.card_size, value), palette::kCardDigits, rt::TextAlign::Center,
             rt::FontWeight::Bold };
-        make_text(object, "Number", {}, params.card_size, card_face_text(value), digits);
-        make_image(object, "Split", {}, { params.card_size.x, split_height }, palette::kCardSplit).set_raycast_target(false);
+        auto& number = make_text(object, "Number", {}, params.card_size, card_face_text(value), digits);
+        if (value < 0) {
+            number.set_enabled(false);
+            negative_face(object, params.card_size, value, digits, split_height, covered.drawn);
+        } else {
+            covered.drawn.push_back(number);
+        }
+        auto& split = make_image(object, "Split", {}, { params.card_size.x, split_height }, palette::kCardSplit);
+        split.set_raycast_target(false);
+        covered.drawn.push_back(split);
 
         auto& animator = object.add_component<rt::Animator>();
         for (auto const& [name, clip] : states)

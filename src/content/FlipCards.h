@@ -37,10 +37,14 @@ struct FlipStackParams {
 std::string card_face_text(int value);
 
 // Builds cards 0..count-1 as children "Card <k>" of `holder`, all resting at the holder's origin.
-// Each card is one object with the card face image and the animator, a "Number" text child and a
-// "Split" line child drawn over the digits. Higher indexes are added first, so a card draws on top
-// of every card with a higher index: card k turning away uncovers card k + 1. Only card 0 is active
-// at load; the boards' logic sets which cards show. Returns the animators indexed by card number.
+// Each card is one object with the card face image and the animator, a "Number" text child that
+// reads the card's face and a "Split" line child, the hinge, drawn over the digits. A negative
+// card draws its face as two children instead, "Sign" and "Digits", so that the minus sign stands
+// below the hinge rather than under it; its "Number" is not drawn. Higher indexes are added first,
+// so a card draws on top of every card with a higher index: card k turning away uncovers card
+// k + 1. The holder gets a FlipStackCover, which leaves the cards beneath a flat card undrawn. Only
+// card 0 is active at load; the boards' logic sets which cards show. Returns the animators indexed
+// by card number.
 std::vector<rt::Animator*> build_flip_stack(rt::SceneObject& holder, FlipStackParams const&);
 
 }

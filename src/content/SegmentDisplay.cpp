@@ -57,6 +57,8 @@ void SegmentDisplay::refresh(bool always)
 {
     auto const& text = source->text();
     rt::Color color = source->color();
+    if (fade)
+        color.a *= fade->color().a;
     if (!always && text == m_text && color == m_color)
         return;
     m_text = text;

@@ -17,8 +17,10 @@ class SceneObject;
 namespace content {
 
 // A seven-segment display that shows the text and colour of a label the board's logic writes: the
-// label itself is not drawn (its Text is disabled), the display lights its segments after it, so
-// a clip that animates the label's colour (a blink) animates the lit segments. Digits and "-" show,
+// label itself is not drawn (its Text is disabled), the display lights its segments after it. With
+// a `fade` (a Text that is never drawn), the lit segments' alpha is the label's times the fade's:
+// a clip that keys the fade's alpha (a blink) dims the lit segments and never writes the label's
+// colour, so at rest they show exactly the colour chosen for the label, alpha included. Digits and "-" show,
 // anything else is a blank cell; the text is right-aligned in the cells, and a longer text shows
 // its last characters. Unlit segments glow faintly, as on a real display.
 //
@@ -31,6 +33,8 @@ public:
     using Cell = std::array<rt::Ref<rt::Image>, 7>;
 
     rt::Ref<rt::Text> source { "source" };
+    // Optional; without it the lit segments show the label's colour as it is.
+    rt::Ref<rt::Text> fade { "fade" };
     std::vector<Cell> cells;
     rt::Color unlit { 1, 1, 1, 0.05f };
 

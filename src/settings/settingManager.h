@@ -134,6 +134,12 @@ public:
     // Bound to the colour panel's close button: the current board wears its miniature's colours,
     // then the colour panel and the settings panel close.
     void CloseColorPickerPanel();
+    // Board 1 or 2 (others: nothing) in the colours stored for its sides: every image of the
+    // board's view that carries a side's colour tag, shown or not, and the side image of the
+    // board's miniature take the side's stored colour; a side whose colour was never stored keeps
+    // its colour. The board's view runs it when it first starts, so the board comes back in its
+    // chosen colours from start-up on.
+    void ShowStoredColours(int board);
 
     // ---- Timer settings (settings/TimerSettings.cpp), bound to the timer section's buttons. Every
     // change stops board 4's timer, puts the new time on the board and marks it changed for the

@@ -12,6 +12,7 @@
 #include "settings/TeamColours.h"
 #include "settings/settingManager.h"
 
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -85,6 +86,36 @@ void show_stored(rt::PrefStore& store, team_colours::ColourKeys const& keys, rt:
         image_of(side).set_color(*colour);
 }
 
+// Every object under `root`, `root` included, active or not, that carries `tag`.
+void collect_tagged(rt::SceneObject& root, std::string_view tag, std::vector<rt::SceneObject*>& found)
+{
+    if (root.tag() == tag)
+        found.push_back(&root);
+    for (auto const& child : root.children())
+        collect_tagged(*child, tag, found);
+}
+
+struct StoredSide {
+    team_colours::ColourKeys const& keys;
+    char const* tag;
+    rt::Ref<rt::SceneObject> const& miniature_side;
+};
+
+// A miniature that was not built with the scene (a scene of the boards alone) has no side to
+// colour.
+void show_stored_side(rt::PrefStore& store, rt::SceneObject& view, StoredSide const& side)
+{
+    auto colour = team_colours::stored_colour(store, side.keys);
+    if (!colour)
+        return;
+    std::vector<rt::SceneObject*> tagged;
+    collect_tagged(view, side.tag, tagged);
+    for (auto* object : tagged)
+        image_of(*object).set_color(*colour);
+    if (side.miniature_side)
+        image_of(*side.miniature_side).set_color(*colour);
+}
+
 }
 
 // The miniatures' side images take the stored colours of both sides before the panel's content
@@ -103,6 +134,22 @@ void settingManager::OpenColorPickerPanel()
         show_stored(prefs(), kBoard2Red, *mini.RedSide);
     }
     animator_of(*ColorPickerPanel).play(states::OpenColorBox);
+}
+
+void settingManager::ShowStoredColours(int board)
+{
+    if (board != 1 && board != 2)
+        return;
+    rt::SceneObject& view = GameController::instance->ScoreBoards.at(board - 1);
+    if (board == 1) {
+        auto& mini = ChooserMiniatures::miniscoreboard1;
+        show_stored_side(prefs(), view, { kBoard1Blue, tags::SB1BLUE_IMAGE, mini.blueSide });
+        show_stored_side(prefs(), view, { kBoard1Red, tags::SB1RED_IMAGE, mini.RedSide });
+    } else {
+        auto& mini = ChooserMiniatures::miniscoreboard2;
+        show_stored_side(prefs(), view, { kBoard2Blue, tags::SB2BLUE_IMAGE, mini.blueSide });
+        show_stored_side(prefs(), view, { kBoard2Red, tags::SB2RED_IMAGE, mini.RedSide });
+    }
 }
 
 void settingManager::CloseColorPickerPanel()

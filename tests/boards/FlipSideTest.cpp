@@ -254,8 +254,9 @@ TEST(FlipSide, ViewShownAgainHidesTheCardEachSideLastTurnedAway)
     };
     Case const cases[] = {
         { "both sides", 16, 18, true, true },
-        { "blue at 0 hides neither", 0, 18, false, false },
+        { "blue at 0 hides only red", 0, 18, false, true },
         { "red at 0 hides only blue", 16, 0, true, false },
+        { "both at 0 hide nothing", 0, 0, false, false },
     };
     auto const& sides = flip_sides();
     struct Board {

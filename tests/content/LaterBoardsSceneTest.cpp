@@ -114,7 +114,9 @@ TEST_F(LaterBoardsScene, BoardThreeFadesTheNumberOutChangesItWhileOutAndFadesItB
     tr.prefs().set_int("B3BlueScoreText", 41);
     show(3);
     auto& c = gc();
-    auto& digits = *c.B3BlueScoreText;
+    // The label the logic writes is not drawn; its drawn copy fades.
+    EXPECT_FALSE(c.B3BlueScoreText->enabled());
+    auto& digits = *c.B3BlueScoreText->object().parent()->find("Digits")->get_component<rt::Text>();
     EXPECT_EQ(digits.text(), "41");
     EXPECT_FLOAT_EQ(digits.color().a, 1.0f);
 
@@ -128,7 +130,9 @@ TEST_F(LaterBoardsScene, BoardThreeFadesTheNumberOutChangesItWhileOutAndFadesItB
     tr.run_for(0.4);
     EXPECT_FLOAT_EQ(digits.color().a, 1.0f);
     EXPECT_EQ(digits.object().parent()->find("Shadow")->get_component<rt::Text>()->text(), "42") << "the shadow follows";
-    EXPECT_EQ(c.B3RedSCoreText->color().a, 1.0f) << "the other side does not fade";
+    EXPECT_EQ(c.B3BlueScoreText->color().a, 1.0f) << "the label's own colour is left alone";
+    EXPECT_EQ(c.B3RedSCoreText->object().parent()->find("Digits")->get_component<rt::Text>()->color().a, 1.0f)
+        << "the other side does not fade";
 }
 
 TEST_F(LaterBoardsScene, AFadeBlinkOrRollNeverUndoesASideSwap)
@@ -191,7 +195,10 @@ TEST_F(LaterBoardsScene, BoardFourShowsTheStoredNumbersInSegmentsAndBlinksThemAr
 
     step(c.ScoreBoard4anim, "SB4BlinkRightSide", "B4RedScoreTextClickDown");
     tr.run_for(0.12);
-    EXPECT_LT(c.B4RedSCoreText->color().a, 0.5f) << "dimmed as the number changes";
+    // Segment "c" of the last cell, lit for both 7 and 6.
+    auto& lit = *red.cells.back()[2];
+    EXPECT_LT(lit.color().a, 0.5f) << "dimmed as the number changes";
+    EXPECT_EQ(c.B4RedSCoreText->color().a, 1.0f) << "the label's own colour is left alone";
     EXPECT_EQ(c.B4RedSCoreText->text(), "6");
     tr.run_for(0.6);
     EXPECT_EQ(red.shown(), "  6");

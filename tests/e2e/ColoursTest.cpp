@@ -3,6 +3,7 @@
 
 #include "support/FirstRunStore.h"
 #include "support/Settled.h"
+#include "e2e/WhatShows.h"
 
 #include "content/ColourPanel.h"
 #include "content/PickerView.h"
@@ -14,6 +15,7 @@
 #include "runtime/ui/Hsv.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/InputField.h"
+#include "settings/ChooserMiniatures.h"
 #include "settings/ColorPickerHandler.h"
 #include "settings/TP_ExampleScript.h"
 #include "settings/TintPicker.h"
@@ -21,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -195,6 +198,61 @@ TEST_F(Colours, OpeningAndClosingWithoutEditingChangesNoColourAfterAFreshInstall
     EXPECT_EQ(missing_references(tr->log()), std::vector<std::string> {});
 }
 
+// Boards 1 and 2 come back after a restart in the colours stored for them, a colour below full
+// opacity included: every card, shown or not, the half behind the cards and the miniature's side.
+// Start-up writes no colour, a side never stored keeps the scene's colour, and boards 3 and 4
+// keep theirs.
+TEST_F(Colours, StoredColoursOfBoardsOneAndTwoShowFromStartUp)
+{
+    auto entries = support::first_run_store();
+    rt::Color const stored[] = { { 0.2f, 0.4f, 0.6f, 1 }, { 0.9f, 0.1f, 0.5f, 0.5f }, { 0.3f, 0.8f, 0.2f, 1 } };
+    char const* prefixes[] = { "SB1", "SB11", "SB2" };
+    for (int i = 0; i < 3; ++i) {
+        entries[std::string(prefixes[i]) + "R"] = stored[i].r;
+        entries[std::string(prefixes[i]) + "G"] = stored[i].g;
+        entries[std::string(prefixes[i]) + "B"] = stored[i].b;
+        entries[std::string(prefixes[i]) + "A"] = stored[i].a;
+    }
+    store = rt::PrefStoreMemory(entries);
+    auto const before = colour_keys(store);
+    start();
+
+    auto& s = settings();
+    struct Side {
+        char const* what;
+        rt::SceneObject& holder;
+        rt::SceneObject& half;
+        rt::SceneObject& miniature;
+        rt::Color colour;
+    };
+    auto& mini1 = ChooserMiniatures::miniscoreboard1;
+    auto& mini2 = ChooserMiniatures::miniscoreboard2;
+    Side const sides[] = {
+        { "board 1 blue", *s.SB1_Blue_PAGE_Holder, *gc().ScoreBoards.at(0).find("Blue"), *mini1.blueSide, stored[0] },
+        { "board 1 red", *s.SB1_Red_PAGE_Holder, *gc().ScoreBoards.at(0).find("Red"), *mini1.RedSide, stored[1] },
+        { "board 2 blue", *s.SB2_Blue_PAGE_Holder, *gc().ScoreBoards.at(1).find("Blue"), *mini2.blueSide, stored[2] },
+        { "board 2 red, never stored", *s.SB2_Red_PAGE_Holder, *gc().ScoreBoards.at(1).find("Red"), *mini2.RedSide, kSceneRed },
+    };
+    for (auto const& side : sides) {
+        SCOPED_TRACE(side.what);
+        expect_cards(side.holder, side.colour);
+        expect_colour(image(side.half).color(), side.colour);
+        expect_colour(image(side.miniature).color(), side.colour);
+    }
+    rt::Color const white { 1, 1, 1, 1 };
+    expect_colour(gc().B3BlueScoreText->color(), white);
+    expect_colour(gc().B3RedSCoreText->color(), white);
+    EXPECT_EQ(colour_keys(store), before);
+    EXPECT_EQ(missing_references(tr->log()), std::vector<std::string> {});
+
+    // The panel starts from the colour the side shows, and a close unedited changes nothing.
+    open(1);
+    expect_colour(picker().color(), stored[0]);
+    close();
+    expect_cards(*s.SB1_Red_PAGE_Holder, stored[1]);
+    EXPECT_EQ(colour_keys(store), before);
+}
+
 TEST_F(Colours, OpeningAndClosingWithoutEditingKeepsStoredColoursAndPutsThemOnTheBoard)
 {
     auto entries = support::first_run_store();
@@ -210,8 +268,8 @@ TEST_F(Colours, OpeningAndClosingWithoutEditingKeepsStoredColoursAndPutsThemOnTh
     auto const before = colour_keys(store);
     ASSERT_EQ(before.size(), 16u);
     start();
-    // After a restart the boards show the scene's colours until the panel is next opened.
-    expect_cards(*settings().SB1_Blue_PAGE_Holder, kSceneBlue);
+    // The boards come back in their stored colours.
+    expect_cards(*settings().SB1_Blue_PAGE_Holder, stored[0]);
 
     for (int board : { 1, 2 }) {
         SCOPED_TRACE(board);
@@ -287,30 +345,121 @@ TEST_F(Colours, Board3ThenBoard1InOneRunEachSideKeepsItsOwnColour)
     EXPECT_EQ(missing_references(tr->log()), std::vector<std::string> {});
 }
 
-TEST_F(Colours, Board3And4DigitsKeepTheirColourThroughTheirEffects)
+// A digit colour below full opacity holds on boards 3 and 4 at rest and through their effects:
+// the fade or blink dims the drawn digits from the chosen colour and back to it, never above its
+// alpha, and never writes the colour of the label that the logic and the colour panel use.
+TEST_F(Colours, Board3And4DigitsShowTheirChosenAlphaAtRestAndThroughTheirEffects)
 {
     start();
+    rt::Color const glass = kOrange.with_alpha(0.5f);
     struct Case {
         int board;
         rt::Ref<rt::Text> GameController::*label;
         char const* effect;
+        rt::Vec2 half; // a screen point on the blue half
     };
-    Case const cases[] = { { 3, &GameController::B3BlueScoreText, "SB3FadeINfadeOut" }, { 4, &GameController::B4BlueScoreText, "SB4Blink" } };
+    Case const cases[] = { { 3, &GameController::B3BlueScoreText, "SB3FadeINfadeOut", { 320, 300 } },
+        { 4, &GameController::B4BlueScoreText, "SB4Blink", { 320, 420 } } };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.board);
+        for (long i = 0; i < 5; ++i)
+            gc().ScoreBoards.at(i).set_active(i == c.board - 1);
         open(c.board);
-        picker().set_color(kOrange);
+        picker().set_color(glass);
         tr->run_for(0.1);
         close();
         rt::Text& label = *(gc().*c.label);
-        expect_colour(label.color(), kOrange);
+        auto& view = gc().ScoreBoards.at(c.board - 1);
+        // What is drawn of the blue number: board 3's digits, board 4's lit segment "b" of the
+        // last cell (every digit lights it but 5 and 6).
+        auto drawn = [&] {
+            if (c.board == 3)
+                return view.find("Blue/Score/Digits")->get_component<rt::Text>()->color();
+            return view.find("Blue/Display/Digits/Cell 2/b")->get_component<rt::Image>()->color();
+        };
+        expect_colour(label.color(), glass);
+        expect_colour(drawn(), glass);
+        auto& mini = c.board == 3 ? *handler().SB3miniBlue : *handler().SB4miniBlue;
+        expect_colour(mini.color(), glass);
+
         auto& animator = c.board == 3 ? *gc().SB3Anim : *gc().ScoreBoard4anim;
         animator.play_from_start(c.effect);
-        tr->run_for(0.12);
-        EXPECT_EQ(label.color().with_alpha(1), kOrange);
-        EXPECT_LT(label.color().a, 0.9f);
+        float lowest = 1;
+        for (int frame = 0; frame < 60; ++frame) {
+            tr->frame();
+            rt::Color now = drawn();
+            EXPECT_EQ(now.with_alpha(1), kOrange);
+            EXPECT_LE(now.a, glass.a + 1e-6f) << "frame " << frame;
+            lowest = std::min(lowest, now.a);
+            expect_colour(label.color(), glass);
+        }
+        EXPECT_LT(lowest, 0.5f * glass.a) << "the effect dims the digits";
+        expect_colour(drawn(), glass);
+
+        // A tap plays the effect and scores; the digits come back to the chosen colour.
+        tr->tap(c.half);
         tr->run_for(1.0);
-        expect_colour(label.color(), kOrange);
+        EXPECT_EQ(label.text(), "1");
+        expect_colour(drawn(), glass);
+    }
+}
+
+// The cards a person sees of a stack: active, not edge-on, with their face drawn.
+std::vector<long> drawn_cards(rt::RefArray<rt::Animator> const& cards)
+{
+    std::vector<long> drawn;
+    for (long k = 0; k < cards.length(); ++k) {
+        auto const& card = cards.at(k).object();
+        if (card.active_in_hierarchy() && !e2e::edge_on(card) && card.get_component<rt::Image>()->enabled())
+            drawn.push_back(k);
+    }
+    return drawn;
+}
+
+// A side colour that lets light through shows the face card and, while a card turns, the card it
+// uncovers or covers, never the cards the logic keeps shown beneath the face: right after Done,
+// after a down step and mid-turn, on boards 1 and 2.
+TEST_F(Colours, AHalfTransparentSideShowsNoCardBehindItsFaceCard)
+{
+    rt::Color const glass = kGreen.with_alpha(0.5f);
+    struct Board {
+        int board;
+        rt::RefArray<rt::Animator> GameController::*cards;
+        std::int32_t GameController::*counter;
+    };
+    Board const boards[] = { { 1, &GameController::BlueFlips, &GameController::BlueAnimCounter },
+        { 2, &GameController::SB2BlueFlips, &GameController::SB2BlueAnimCounter } };
+    for (auto const& b : boards) {
+        SCOPED_TRACE("board " + std::to_string(b.board));
+        store = rt::PrefStoreMemory(support::first_run_store());
+        start();
+        for (long i = 0; i < 5; ++i)
+            gc().ScoreBoards.at(i).set_active(i == b.board - 1);
+        open(b.board);
+        picker().set_color(glass);
+        tr->run_for(0.1);
+        close();
+        auto const& cards = gc().*b.cards;
+        ASSERT_EQ(gc().*b.counter, 15);
+        expect_colour(cards.at(15).object().get_component<rt::Image>()->color(), glass);
+        // The close's own up and down steps leave cards 15, 16 and 17 active.
+        EXPECT_EQ(e2e::active_cards(cards), (std::vector<long> { 15, 16, 17 }));
+        EXPECT_EQ(drawn_cards(cards), std::vector<long> { 15 }) << "right after Done";
+
+        tr->swipe({ 320, 400 }, { 320, 250 });
+        tr->run_for(0.15);
+        ASSERT_EQ(gc().*b.counter, 14);
+        EXPECT_EQ(drawn_cards(cards), (std::vector<long> { 14, 15 })) << "while card 14 turns back over card 15";
+        tr->run_for(0.8);
+        EXPECT_EQ(drawn_cards(cards), std::vector<long> { 14 }) << "after the down step";
+
+        tr->tap({ 320, 300 });
+        tr->run_for(0.15);
+        ASSERT_EQ(gc().*b.counter, 15);
+        EXPECT_EQ(drawn_cards(cards), (std::vector<long> { 14, 15 })) << "while card 14 turns away from card 15";
+        tr->run_for(0.8);
+        EXPECT_EQ(drawn_cards(cards), std::vector<long> { 15 }) << "after the up step";
+        EXPECT_EQ(e2e::face_up_text(cards), "0");
     }
 }
 
@@ -549,7 +698,7 @@ TEST_F(Colours, PickedByDraggingInTheSquareWornByEveryCardAndBackAfterARestart)
     EXPECT_EQ(gc().BlueAnimCounter, 16);
 
     start();
-    expect_cards(*settings().SB1_Blue_PAGE_Holder, kSceneBlue);
+    expect_cards(*settings().SB1_Blue_PAGE_Holder, picked);
     open(1);
     expect_colour(picker().color(), picked);
     expect_colour(picker().startingColor, picked);
