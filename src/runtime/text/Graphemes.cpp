@@ -1,10 +1,7 @@
 #include "runtime/text/Graphemes.h"
 
 #include <unicode/brkiter.h>
-#include <unicode/uchar.h>
-#include <unicode/uscript.h>
 #include <unicode/utext.h>
-#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <climits>
@@ -23,81 +20,6 @@ icu::BreakIterator* characters()
         return U_SUCCESS(status) ? std::move(made) : nullptr;
     }();
     return iterator.get();
-}
-
-bool conjunct_script(UChar32 c)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    UScriptCode script = uscript_getScript(c, &status);
-    if (U_FAILURE(status))
-        return false;
-    switch (script) {
-    case USCRIPT_BENGALI:
-    case USCRIPT_DEVANAGARI:
-    case USCRIPT_GUJARATI:
-    case USCRIPT_ORIYA:
-    case USCRIPT_TELUGU:
-    case USCRIPT_MALAYALAM:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The Indic_Conjunct_Break classes of Unicode 15.1, from the properties ICU 72 has.
-enum class Conjunct { None, Consonant, Linker, Extend };
-
-Conjunct conjunct_class(UChar32 c)
-{
-    auto syllabic = u_getIntPropertyValue(c, UCHAR_INDIC_SYLLABIC_CATEGORY);
-    if (syllabic == U_INSC_CONSONANT && conjunct_script(c))
-        return Conjunct::Consonant;
-    if (syllabic == U_INSC_VIRAMA && conjunct_script(c))
-        return Conjunct::Linker;
-    if (c == 0x200D || (u_hasBinaryProperty(c, UCHAR_GRAPHEME_EXTEND) && u_getCombiningClass(c) != 0))
-        return Conjunct::Extend;
-    return Conjunct::None;
-}
-
-// Drops the boundaries inside conjuncts: after consonant [extend linker]* linker [extend linker]*,
-// before a consonant.
-void join_conjuncts(std::string_view text, std::vector<std::size_t>& boundaries)
-{
-    enum class Seen { Nothing, Consonant, Linker } seen = Seen::Nothing;
-    std::vector<std::size_t> kept;
-    kept.reserve(boundaries.size());
-    std::size_t next = 0;
-    auto length = static_cast<int32_t>(text.size());
-    for (int32_t i = 0; i < length;) {
-        while (next < boundaries.size() && boundaries[next] < static_cast<std::size_t>(i))
-            kept.push_back(boundaries[next++]);
-        UChar32 c = 0;
-        int32_t at = i;
-        U8_NEXT(text.data(), i, length, c);
-        Conjunct cls = c < 0 ? Conjunct::None : conjunct_class(c);
-        bool boundary_here = next < boundaries.size() && boundaries[next] == static_cast<std::size_t>(at);
-        if (boundary_here) {
-            if (!(seen == Seen::Linker && cls == Conjunct::Consonant))
-                kept.push_back(boundaries[next]);
-            ++next;
-        }
-        switch (cls) {
-        case Conjunct::Consonant:
-            seen = Seen::Consonant;
-            break;
-        case Conjunct::Linker:
-            seen = seen == Seen::Nothing ? Seen::Nothing : Seen::Linker;
-            break;
-        case Conjunct::Extend:
-            break;
-        case Conjunct::None:
-            seen = Seen::Nothing;
-            break;
-        }
-    }
-    while (next < boundaries.size())
-        kept.push_back(boundaries[next++]);
-    boundaries = std::move(kept);
 }
 
 }
@@ -130,7 +52,6 @@ std::vector<std::size_t> grapheme_boundaries(std::string_view utf8)
     utext_close(text);
     if (boundaries.back() != utf8.size())
         boundaries.push_back(utf8.size());
-    join_conjuncts(utf8, boundaries);
     return boundaries;
 }
 

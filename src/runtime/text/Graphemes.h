@@ -8,11 +8,9 @@
 namespace rt {
 
 // User-perceived characters (extended grapheme clusters) of a UTF-8 text, found by ICU's character
-// break iterator, with one rule of newer Unicode added where the installed ICU lacks it: an Indic
-// conjunct (a consonant, a virama and the consonant after it, in Devanagari, Bengali, Gujarati,
-// Oriya, Telugu and Malayalam) is one character, so "क्ष" is never cut after its virama. A family
-// emoji joined by ZWJ, a flag (two regional indicators), a letter with its combining accents and a
-// consonant with its matras are each one character.
+// break iterator: a family emoji joined by ZWJ, a flag (two regional indicators), a letter with its
+// combining accents, a consonant with its virama and matras and an Indic conjunct ("क्ष", ICU's
+// rules join those since ICU 72) are each one character.
 //
 // Offsets are bytes of the UTF-8 text. A text that is not well-formed UTF-8 is walked as ICU reads
 // it (each ill-formed sequence one character).
