@@ -8,6 +8,7 @@
 #include "runtime/ui/Text.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace rt {
 
@@ -78,17 +79,22 @@ void InputField::replace_selection(std::string_view utf8)
     std::string head = m_text.substr(0, from), tail = m_text.substr(to);
     std::string whole = head + std::string(utf8) + tail;
     std::size_t kept = utf8.size();
-    if (m_limit > 0 && grapheme_count(whole) > static_cast<std::size_t>(m_limit)) {
+    auto limit = static_cast<std::size_t>(std::max(0, m_limit));
+    if (limit > 0 && grapheme_count(whole) > limit) {
         // The longest start of the typed text that fits and ends where a character of the whole
         // text ends, so no character is split: not a family emoji cut inside its joiners, nor a
         // consonant parted from its virama or vowel sign.
-        auto boundaries = grapheme_boundaries(whole);
+        std::vector<std::size_t> ends;
+        for (std::size_t b : grapheme_boundaries(whole)) {
+            if (b > from && b <= from + utf8.size())
+                ends.push_back(b);
+        }
+        // A start of k characters fits only if k is at most the limit and two (each of its ends
+        // may join a neighbour), so a long paste is tried at a few lengths only.
         kept = 0;
-        for (auto it = boundaries.rbegin(); it != boundaries.rend(); ++it) {
-            if (*it < from || *it > from + utf8.size())
-                continue;
-            std::size_t length = *it - from;
-            if (grapheme_count(head + std::string(utf8.substr(0, length)) + tail) <= static_cast<std::size_t>(m_limit)) {
+        for (std::size_t k = std::min(ends.size(), limit + 2); k > 0; --k) {
+            std::size_t length = ends[k - 1] - from;
+            if (grapheme_count(head + std::string(utf8.substr(0, length)) + tail) <= limit) {
                 kept = length;
                 break;
             }

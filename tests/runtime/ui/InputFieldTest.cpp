@@ -114,6 +114,12 @@ TEST_F(InputFieldTest, TheLimitAlsoHoldsForWhatReplacesASelectionAndForAPaste)
     edit(repeated("b", 16), 18);
     field->press(EditKey::Paste);
     EXPECT_EQ(field->text(), repeated("b", 16) + kAccented + kKshi);
+
+    // A very long paste is cut as quickly as a short one.
+    t.system().set_clipboard(repeated(kFamily, 100000));
+    edit("", 18);
+    field->press(EditKey::Paste);
+    EXPECT_EQ(field->text(), repeated(kFamily, 18));
 }
 
 TEST_F(InputFieldTest, AClickSelectsTheWholeNameSoTypingReplacesIt)
