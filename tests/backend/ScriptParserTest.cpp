@@ -162,3 +162,20 @@ TEST(ScriptParser, AnEmptyScriptHasNoCommands)
     EXPECT_TRUE(result.commands.empty());
     EXPECT_TRUE(parse_script("", "e").commands.empty());
 }
+
+TEST(ScriptParser, ReadsTheKeysATextFieldTakes)
+{
+    for (char const* name : { "escape", "enter", "left", "right", "home", "end", "backspace", "delete", "shift+left", "shift+right",
+             "shift+home", "shift+end", "ctrl+a", "ctrl+c", "ctrl+x", "ctrl+v" }) {
+        SCOPED_TRACE(name);
+        auto result = parse_script(std::string("key ") + name + "\n", "s");
+        ASSERT_EQ(result.error, "");
+        ASSERT_EQ(result.commands.size(), 1u);
+        EXPECT_EQ(result.commands[0].op, ScriptOp::Key);
+        EXPECT_EQ(result.commands[0].name, name);
+    }
+    for (char const* name : { "space", "ctrl+", "ctrl+left", "shift+ctrl+a", "ctrl+1", "Left", "shift+" }) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(parse_script(std::string("key ") + name + "\n", "s").error, "");
+    }
+}

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -200,4 +201,41 @@ TEST(ScriptRunner, TakesAbsoluteScreenshotPathsAsTheyAre)
     std::vector<std::string> captures;
     play(runner, t, host, &captures);
     EXPECT_EQ(captures, (std::vector<std::string> { "/tmp/x.png", "base/rel/y.png" }));
+}
+
+// The editing keys reach the field being edited as the program's keyboard sends them: the caret
+// keys, Shift with them, Backspace, Delete, Ctrl with A and V; Escape cancels the edit there and
+// is not held, so the app does not quit. Without an edit, Escape is held for a frame.
+TEST(ScriptRunner, PressesEditingKeysInTheFieldAndEscapeCancelsTheEditWithoutQuitting)
+{
+    rt::TestRuntime t;
+    auto& scene = t.scene();
+    auto& canvas = scene.add_root("Canvas");
+    auto& field = content::make_input_field(canvas, "Name", { 300, 300 }, { 300, 60 }, "Team", {}, { 0, 0, 0, 1 });
+    std::vector<std::string> ended;
+    field.on_end_edit = [&](std::string const& text) { ended.push_back(text); };
+    field.set_text("Home Team");
+    t.frame();
+    RecordingHost host(t);
+    t.system().set_clipboard("Sox");
+
+    field.begin_edit();
+    auto runner = runner_for("keys Boston Red\n"
+                             "key left\nkey shift+left\nkey shift+left\nkey backspace\n" // "Boston d"
+                             "key home\nkey delete\nkey end\nkey ctrl+v\n"               // "oston dSox"
+                             "key shift+home\nkeys Red Sox\nkey ctrl+a\nkey right\n"
+                             "key escape\n");
+    EXPECT_EQ(play(runner, t, host), ScriptRunner::Step::Finished);
+    EXPECT_EQ(std::count(host.events.begin(), host.events.end(), "escape on"), 0) << "the edit took the Escape";
+    EXPECT_FALSE(field.editing());
+    EXPECT_EQ(field.text(), "Home Team");
+    EXPECT_TRUE(ended.empty());
+
+    field.begin_edit();
+    auto typed = runner_for("key ctrl+a\nkeys Boston\nkey shift+left\nkey ctrl+x\nkey home\nkey ctrl+v\nkey enter\nkey escape\n");
+    host.events.clear();
+    EXPECT_EQ(play(typed, t, host), ScriptRunner::Step::Finished);
+    EXPECT_EQ(ended, (std::vector<std::string> { "nBosto" }));
+    EXPECT_EQ(host.events, (std::vector<std::string> { "frame", "frame", "frame", "frame", "frame", "frame", "frame", "escape on", "frame", "escape off" }))
+        << "once the edit is over, Escape is the app's again";
 }

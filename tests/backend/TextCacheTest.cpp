@@ -1,10 +1,18 @@
 #include "backend/sdl/TextCache.h"
 
+#include "backend/sdl/Renderer.h"
+#include "runtime/scene/Scene.h"
+#include "runtime/scene/SceneObject.h"
+#include "runtime/testing/TestRuntime.h"
+#include "runtime/ui/Text.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -238,4 +246,108 @@ TEST_F(TextCacheFixture, ATextsInkHoldsEveryTexelThatShowsAndNoMore)
         }
         EXPECT_TRUE(top && bottom && left && right);
     }
+}
+
+namespace {
+
+// A name label and a score label in a scene drawn by the real renderer onto the fixture's surface.
+class TextCacheDrawn : public TextCacheFixture {
+protected:
+    void SetUp() override
+    {
+        TextCacheFixture::SetUp();
+        for (auto [name, y] : { std::pair { "Name", 600.0f }, std::pair { "Score", 300.0f } }) {
+            auto& o = t.scene().add_root(name);
+            o.transform().set_local_position({ 640, y, 0 });
+            o.set_rect({ 460, 70 });
+            auto& text = o.add_component<rt::Text>();
+            text.set_font_size(38);
+            (std::string(name) == "Name" ? name_label : score_label) = &text;
+        }
+        score_label->set_text("Score 12");
+        renderer = std::make_unique<backend::Renderer>(m_renderer, *cache, backend::Projection::Triangles::SoftwareSafe);
+    }
+    void TearDown() override
+    {
+        renderer.reset();
+        TextCacheFixture::TearDown();
+    }
+    void draw() { renderer->draw(t.scene(), t.runtime().canvas(), 720); }
+
+    rt::TestRuntime t { 1280, 720 };
+    rt::Text* name_label { nullptr };
+    rt::Text* score_label { nullptr };
+    std::unique_ptr<backend::Renderer> renderer;
+};
+
+}
+
+// A name typed key by key shows a new text every frame: the label holds one texture and the cache
+// a few texts it showed before, not one per key; a label that did not change keeps its texture.
+TEST_F(TextCacheDrawn, ALabelWhoseTextKeepsChangingHoldsAFewTexturesNotOnePerText)
+{
+    std::size_t most = 0;
+    for (int i = 0; i < 600; ++i) {
+        name_label->set_text("Team " + std::to_string(i));
+        draw();
+        most = std::max(most, cache->texts_held());
+    }
+    EXPECT_LE(most, 12u) << "600 names were shown; the last few stay";
+    EXPECT_GE(cache->texts_held(), 2u);
+
+    // The score label's texture stayed all along: fetching it again makes no new one.
+    std::size_t held = cache->texts_held();
+    EXPECT_NE(cache->get("Score 12", rt::FontWeight::Regular, rt::TextAlign::Center, 38, 460, {}, score_label), nullptr);
+    EXPECT_EQ(cache->texts_held(), held);
+}
+
+// The caret's two blinks, and a name typed back, come from the few texts kept aside: no new
+// texture for them.
+TEST_F(TextCacheDrawn, ATextShownAgainSoonIsTheSameTexture)
+{
+    rt::TextMarks on { .caret = 3, .caret_shown = true };
+    rt::TextMarks off { .caret = 3, .caret_shown = false };
+    auto fetch = [&](rt::TextMarks const& marks) {
+        cache->begin_frame();
+        auto const* got = cache->get("Ann", rt::FontWeight::Bold, rt::TextAlign::Center, 38, 460, marks, name_label);
+        return got ? got->texture.get() : nullptr;
+    };
+    SDL_Texture* shown = fetch(on);
+    SDL_Texture* hidden = fetch(off);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_NE(shown, hidden);
+    for (int blink = 0; blink < 4; ++blink) {
+        EXPECT_EQ(fetch(on), shown);
+        EXPECT_EQ(fetch(off), hidden);
+    }
+    EXPECT_EQ(cache->texts_held(), 2u);
+}
+
+// An edit's marks are drawn in the text's own texels: the caret's room is kept whether it shows,
+// the selection is a solid bar with the letters cut out, the composition is underlined.
+TEST_F(TextCacheFixture, AnEditsMarksAreDrawnInTheTextsTexels)
+{
+    auto width_of = [&](std::string const& text, rt::TextMarks const& marks) {
+        auto const* got = cache->get(text, rt::FontWeight::Bold, rt::TextAlign::Center, 38, 460, marks);
+        return got ? got->width : -1;
+    };
+    int plain = width_of("Ann", {});
+    int caret_on = width_of("Ann", { .caret = 3, .caret_shown = true });
+    int caret_off = width_of("Ann", { .caret = 3, .caret_shown = false });
+    EXPECT_GT(caret_on, plain);
+    EXPECT_EQ(caret_on, caret_off) << "a blinking caret does not move a centred name";
+    EXPECT_GT(width_of("", { .caret = 0, .caret_shown = true }), 0) << "an empty field being edited shows its caret";
+    EXPECT_EQ(width_of("", {}), -1);
+
+    // The inked area: the selection over the whole name reaches the top and bottom of the line
+    // box, the plain name does not.
+    auto ink_of = [&](rt::TextMarks const& marks) {
+        return cache->get("Ann", rt::FontWeight::Bold, rt::TextAlign::Center, 38, 460, marks)->ink.bounds;
+    };
+    SDL_Rect plain_ink = ink_of({});
+    SDL_Rect selected_ink = ink_of({ .caret = 3, .selection_begin = 0, .selection_end = 3 });
+    SDL_Rect underlined_ink = ink_of({ .caret = 3, .underline_begin = 0, .underline_end = 3 });
+    EXPECT_GT(selected_ink.h, plain_ink.h);
+    EXPECT_GT(underlined_ink.y + underlined_ink.h, plain_ink.y + plain_ink.h) << "the underline lies below the letters";
 }

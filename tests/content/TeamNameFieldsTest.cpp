@@ -1,6 +1,7 @@
 // The team-name fields of the five boards in the real main scene: a tap or click starts editing
-// (and hits the field, not the half under it), typing shows in the field with the caret, Enter or
-// a press elsewhere ends the edit, and the end of the edit runs the field's own name handler once.
+// (and hits the field, not the half under it) with the old name selected, typing replaces it and
+// shows in the field with the caret, Enter or a press elsewhere ends the edit, and the end of the
+// edit runs the field's own name handler once; Escape puts the old name back and stores nothing.
 
 #include "support/Settled.h"
 
@@ -89,14 +90,13 @@ TEST_F(TeamNameFields, ATapEditsTheFieldAndTheEndOfTheEditStoresTheTidiedNameOnl
         ASSERT_TRUE(field.editing());
         EXPECT_EQ(tr.runtime().event_system().editing_field(), &field);
 
-        // Typing replaces nothing of what is there: a person first clears it.
-        for (std::size_t i = 0; i < 8; ++i)
-            field.backspace();
+        // The old name is selected: what is typed replaces it.
         field.insert("new ");
         field.set_composition("yo");
-        EXPECT_EQ(shown(field).substr(0, 6), "new yo") << "the composition shows while it is being typed";
+        EXPECT_EQ(shown(field), "new yo") << "the composition shows while it is being typed";
         field.insert("york");
-        EXPECT_EQ(shown(field), "new york|") << "the caret stands after the text";
+        EXPECT_EQ(shown(field), "new york");
+        EXPECT_EQ(field.text_component->marks().caret, 8u) << "the caret stands after the text";
         auto before = store();
 
         // A tap elsewhere (the middle of the other half) ends the edit.
@@ -172,4 +172,79 @@ TEST_F(TeamNameFields, ANamesResetWithACounterAtFourStoresExactlyAwayTeamAndHome
         EXPECT_EQ(shown(*(*G::instance.*b.red)), "Home Team");
         tr.runtime().load_scene_now("myscene");
     }
+}
+
+// A click on a name and typing replace the name, on every board: "Ann" is stored, not the old
+// name with "Ann" after it.
+TEST_F(TeamNameFields, TypingAfterAClickReplacesTheOldName)
+{
+    for (auto const& f : kFields) {
+        SCOPED_TRACE(f.key);
+        tr.prefs().set_string(f.key, "Home Team");
+        show(f.board);
+        auto& field = *(*G::instance.*f.field);
+        rt::Vec2 at = screen_point_of(field.object());
+        tr.tap(at);
+        field.insert("ann");
+        tr.tap({ at.x < 640 ? 960.0f : 320.0f, 360 });
+        EXPECT_EQ(tr.prefs().get_string(f.key), "Ann");
+        tr.runtime().load_scene_now("myscene");
+    }
+}
+
+// The name fields take 18 user-perceived characters, each whole, however many code points it has.
+TEST_F(TeamNameFields, TheEighteenCharacterCapKeepsEveryCharacterWhole)
+{
+    std::string const family = "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466";
+    std::string const kshi = "\u0915\u094D\u0937\u093F";
+    std::string const flag = "\U0001F1F9\U0001F1F7";
+    std::string const accented = "e\u0301\u0302";
+    auto times = [](std::string const& piece, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i)
+            out += piece;
+        return out;
+    };
+    struct Case {
+        char const* name;
+        std::string typed;
+        std::string stored;
+    };
+    Case const cases[] = {
+        { "ASCII", "Abcdefghijklmnopqrstuvwxyz", "Abcdefghijklmnopqr" },
+        { "a family emoji", "Seventeen letters" + family + "!", "Seventeen letters" + family },
+        { "Devanagari", times(kshi, 20), times(kshi, 18) },
+        { "flags", "Z" + times(flag, 20), "Z" + times(flag, 17) },
+        { "combining accents", times(accented, 19), "E\u0301\u0302" + times(accented, 17) },
+    };
+    show(3);
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& field = *G::instance->B3InputBlue;
+        tr.tap(screen_point_of(field.object()));
+        ASSERT_TRUE(field.editing());
+        field.insert(c.typed);
+        tr.tap({ 960, 360 });
+        EXPECT_EQ(tr.prefs().get_string("B3BlueTeamName"), c.stored);
+        tr.run_for(0.5);
+    }
+}
+
+// Escape while a name is being edited puts the old name back, stores nothing and leaves the board
+// showing (the app's own Escape, which quits, is for the board without an edit).
+TEST_F(TeamNameFields, EscapePutsTheOldNameBackAndStoresNothing)
+{
+    tr.prefs().set_string("B3BlueTeamName", "Home Team");
+    show(3);
+    auto& field = *G::instance->B3InputBlue;
+    tr.tap(screen_point_of(field.object()));
+    field.insert("Ann");
+    auto before = store();
+    ASSERT_TRUE(field.press(rt::EditKey::Escape));
+    tr.run_for(0.5);
+    EXPECT_FALSE(field.editing());
+    EXPECT_EQ(shown(field), "Home Team");
+    EXPECT_EQ(store(), before);
+    EXPECT_EQ(all_teams_names::instance->sB3InputBlue, "") << "the name handler did not run";
+    EXPECT_FALSE(tr.runtime().quit_requested());
 }

@@ -224,7 +224,8 @@ void Renderer::draw_image(rt::Image const& image, rt::SceneObject const& o, rt::
 void Renderer::draw_text(rt::Text const& text, rt::SceneObject const& o, rt::Affine const& world)
 {
     SDL_Color color = to_sdl(text.color());
-    if (text.text().empty() || color.a == 0)
+    // An empty text being edited still shows its caret.
+    if ((text.text().empty() && !text.marks().caret) || color.a == 0)
         return;
     LocalRect r = local_rect(o);
     // Rendered at the size it has on the output: the canvas scale, not the object's animated
@@ -248,7 +249,7 @@ void Renderer::draw_text(rt::Text const& text, rt::SceneObject const& o, rt::Aff
         clip = m_clips.back();
     rt::Vec2 vanishing = m_projection->vanishing_point();
     m_composer.add_made_late(&text, piece, [this, &text, world, r, color, pixel_size, max_width, pixels_per_local, clip = std::move(clip), vanishing](Mesh& mesh) {
-        auto const* rendered = m_text.get(text.text(), text.weight(), text.alignment(), pixel_size, max_width);
+        auto const* rendered = m_text.get(text.text(), text.weight(), text.alignment(), pixel_size, max_width, text.marks(), &text);
         if (!rendered)
             return FrameComposer::Fetched {};
         float w = static_cast<float>(rendered->width) / pixels_per_local;

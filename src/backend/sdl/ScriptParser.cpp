@@ -1,5 +1,6 @@
 #include "backend/sdl/ScriptParser.h"
 
+#include "backend/sdl/EditKeys.h"
 #include "backend/sdl/Options.h"
 #include "backend/sdl/Printable.h"
 
@@ -160,8 +161,9 @@ ScriptParseResult parse_script(std::string_view text, std::string_view file_labe
         } else if (word == "key") {
             c.op = ScriptOp::Key;
             c.name = std::string(next_word(rest));
-            if ((c.name != "escape" && c.name != "enter") || !rest.empty())
-                return fail("key takes escape or enter (the only keys a script can press)");
+            if (!key_named(c.name) || !rest.empty())
+                return fail("key takes escape or enter, or an editing key: left, right, home, end, backspace, delete (each also "
+                            "with shift+), ctrl+a, ctrl+c, ctrl+x, ctrl+v");
         } else if (word == "screenshot") {
             c.op = ScriptOp::Screenshot;
             c.name = std::string(rest);

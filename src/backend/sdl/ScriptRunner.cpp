@@ -1,5 +1,6 @@
 #include "backend/sdl/ScriptRunner.h"
 
+#include "backend/sdl/EditKeys.h"
 #include "content/BoardShowcase.h"
 #include "content/ColourPanel.h"
 #include "runtime/Runtime.h"
@@ -136,16 +137,20 @@ ScriptRunner::Step ScriptRunner::before_frame(double now, ScriptHost& host)
             next();
             return Step::RunFrame;
         }
-        case ScriptOp::Key:
-            if (c.name == "enter") {
-                if (auto* field = host.runtime().event_system().editing_field())
-                    field->end_edit();
-            } else {
+        case ScriptOp::Key: {
+            // As the program takes a key: a field being edited takes it (Escape cancels the
+            // edit), otherwise Escape is held for a frame and the other keys do nothing.
+            auto stroke = key_named(c.name);
+            auto* field = host.runtime().event_system().editing_field();
+            if (auto press = stroke ? edit_key_of(*stroke) : std::nullopt; field && press) {
+                field->press(press->key, press->selection);
+            } else if (stroke && stroke->code == SDLK_ESCAPE) {
                 host.set_escape_held(true);
                 m_release_escape = true;
             }
             next();
             return Step::RunFrame;
+        }
         case ScriptOp::Screenshot: {
             std::filesystem::path path = c.name;
             m_capture = path.is_relative() && !m_base_dir.empty() ? m_base_dir / path : path;

@@ -2,6 +2,7 @@
 
 #include "backend/sdl/AppIdentity.h"
 #include "backend/sdl/DesktopIdentity.h"
+#include "backend/sdl/EditKeys.h"
 #include "backend/sdl/PngWriter.h"
 #include "backend/sdl/ProcessClock.h"
 #include "backend/sdl/ScriptParser.h"
@@ -387,10 +388,10 @@ void SdlApp::handle_key(SDL_KeyboardEvent const& key, bool& urgent)
             bool full = (SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
             SDL_SetWindowFullscreen(m_window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         } else if (field) {
-            if (code == SDLK_BACKSPACE)
-                field->backspace();
-            else if (code == SDLK_RETURN || code == SDLK_KP_ENTER)
-                field->end_edit();
+            // The field being edited takes the keys, Escape too: it cancels the edit and leaves
+            // the app running.
+            if (auto press = edit_key_of({ code, key.keysym.mod }))
+                field->press(press->key, press->selection);
             urgent = true;
         } else if (is_escape(code) && !key.repeat) {
             m_runtime->input().set_escape_held(true);

@@ -146,6 +146,19 @@ void SystemServicesSdl::set_clipboard(std::string_view text)
         rt::Log::warning(std::string("could not put the text on the clipboard (") + SDL_GetError() + "); the clipboard is unchanged");
 }
 
+// ---- Clipboard read (text fields' paste) ----
+std::string SystemServicesSdl::clipboard_text()
+{
+    // SDL returns "" (never null) when the clipboard holds no text; the copy is the caller's to free.
+    char* text = SDL_GetClipboardText();
+    if (!text)
+        return {};
+    std::string copy(text);
+    SDL_free(text);
+    return copy;
+}
+// ---- end of clipboard read ----
+
 bool SystemServicesSdl::android_launch_intent_exists(std::string_view package)
 {
     // FIXME: on Android, ask the package manager through JNI; until then no app is ever found.

@@ -17,6 +17,7 @@ public:
 
     void open_url(std::string_view address) override;
     void set_clipboard(std::string_view text) override;
+    std::string clipboard_text() override;
     rt::Platform platform() const override { return m_platform; }
     // Web schemes always. On a phone every scheme counts (an address nothing handles is the
     // system's to refuse). On a Linux desktop, asks xdg-mime for the default handler of

@@ -21,6 +21,11 @@ constexpr std::size_t kMaxBytes = 48u << 20;
 // Within a frame every face it fetches stays.
 constexpr std::size_t kMaxFaces = 12;
 constexpr std::size_t kMaxFaceBytes = 5u << 18;
+// Texts their labels have stopped showing: a few stay, for the caret's other blink or a name typed
+// back and forth; beyond these they go at the next frame. A typed name's texture is about 30 KB in
+// a 720-pixel-high window and 70 KB at 1080, so this is a few names.
+constexpr std::size_t kMaxReplaced = 8;
+constexpr std::size_t kMaxReplacedBytes = 1u << 20;
 // The widest and tallest texture asked for when the renderer states no limit of its own.
 constexpr int kLargestTexture = 16384;
 // A text that does not fit is made smaller down to this share of its size, then cut.
@@ -113,6 +118,7 @@ TextCache::TextCache(SDL_Renderer* renderer, FontPtr regular, FontPtr bold)
     , m_fallback(m_regular.get(), m_bold.get())
     , m_shaper(m_fallback)
     , m_cache(kMaxTextures, kMaxBytes)
+    , m_replaced(kMaxReplaced, kMaxReplacedBytes, LruCache<Key, Held>::Eviction::OnTrim)
     , m_glyphs(m_fallback.sizes())
     , m_faces(kMaxFaces, kMaxFaceBytes, LruCache<Key, Held>::Eviction::OnTrim)
     , m_largest_width(kLargestTexture)
@@ -206,28 +212,86 @@ std::pair<std::string, int> TextCache::fit(rt::FontWeight weight, std::string co
 }
 
 TextCache::Rendered const* TextCache::get(std::string const& text, rt::FontWeight weight, rt::TextAlign align, int pixel_size,
-    int max_width)
+    int max_width, rt::TextMarks const& marks, void const* owner)
 {
-    if (text.empty() || pixel_size < 1)
+    if ((text.empty() && !marks.caret) || pixel_size < 1)
         return nullptr;
-    Key key { text, static_cast<int>(weight), static_cast<int>(align), pixel_size, max_width };
+    Key key { text, static_cast<int>(weight), static_cast<int>(align), pixel_size, max_width, marks };
     if (auto* hit = m_cache.find(key)) {
         hit->frame = m_frame;
+        follow(owner, key, *hit, false);
         return hit->rendered.texture ? &hit->rendered : nullptr;
     }
+    if (auto* aside = m_replaced.find(key)) {
+        // Shown again: held again. The texture moves with the entry.
+        Held back = std::move(*aside);
+        m_replaced.erase(key);
+        back.frame = m_frame;
+        back.holders = 0;
+        std::size_t cost = cost_of(back.rendered);
+        auto& held = m_cache.insert(key, std::move(back), cost);
+        follow(owner, key, held, true);
+        return held.rendered.texture ? &held.rendered : nullptr;
+    }
 
-    if (auto const* face = get_face(text, weight, key, pixel_size, max_width))
-        return face;
-    // The stored text stays whole; what is drawn is made to fit the width and the renderer.
-    auto const [shown, size] = fit(weight, text, pixel_size, max_width);
-    SurfacePtr surface = m_shaper.render(shown, weight, align, size);
+    if (!marks.any()) {
+        if (auto const* face = get_face(text, weight, key, pixel_size, max_width))
+            return face;
+    }
+    // The stored text stays whole; what is drawn is made to fit the width and the renderer. The
+    // caret's room is kept within the width.
+    int const caret = marks.caret ? TextShaper::caret_width(pixel_size) : 0;
+    int fit_width = max_width > 0 ? std::max(1, max_width - caret) : 0;
+    auto const [shown, size] = text.empty() ? std::pair { std::string {}, pixel_size } : fit(weight, text, pixel_size, fit_width);
+    rt::TextMarks drawn_marks = marks;
+    if (shown != text && shown.ends_with(kEllipsis)) {
+        // Cut: the marks keep to what is left of the text, before the ellipsis.
+        std::size_t kept = shown.size() - kEllipsis.size();
+        auto clamp = [kept](std::size_t& offset) { offset = std::min(offset, kept); };
+        if (drawn_marks.caret)
+            clamp(*drawn_marks.caret);
+        clamp(drawn_marks.selection_begin);
+        clamp(drawn_marks.selection_end);
+        clamp(drawn_marks.underline_begin);
+        clamp(drawn_marks.underline_end);
+    }
+    SurfacePtr surface = m_shaper.render(shown, weight, align, size, drawn_marks);
     Rendered rendered = surface ? rendered_from(surface.get()) : Rendered {};
     // Remembered as empty so a text that cannot be drawn is not retried every frame.
     if (!rendered.texture)
         rt::Log::warning("cannot draw the text \"" + for_log(text) + "\" (" + SDL_GetError() + "); leaving it out");
     std::size_t cost = cost_of(rendered);
-    auto& stored = m_cache.insert(std::move(key), Held { std::move(rendered), m_frame }, cost).rendered;
-    return stored.texture ? &stored : nullptr;
+    auto& stored = m_cache.insert(key, Held { std::move(rendered), m_frame }, cost);
+    follow(owner, key, stored, true);
+    return stored.rendered.texture ? &stored.rendered : nullptr;
+}
+
+void TextCache::follow(void const* owner, Key const& key, Held& held, bool fresh)
+{
+    if (!owner)
+        return;
+    auto [it, first] = m_owners.try_emplace(owner, key);
+    if (!first && it->second == key) {
+        // The same text again; an entry made anew (it had gone) is held by this owner again.
+        if (fresh)
+            ++held.holders;
+        return;
+    }
+    ++held.holders;
+    if (first)
+        return;
+    Key left = std::move(it->second);
+    it->second = key;
+    auto* old = m_cache.find(left);
+    if (!old || --old->holders > 0)
+        return;
+    // No owner shows it now. It moves aside whole, texture and all, so a frame being put together
+    // that already drew it still draws it; it goes at a begin_frame at the earliest.
+    Held aside = std::move(*old);
+    m_cache.erase(left);
+    aside.holders = 0;
+    std::size_t cost = cost_of(aside.rendered);
+    m_replaced.insert(std::move(left), std::move(aside), cost);
 }
 
 void TextCache::begin_frame()
@@ -241,6 +305,7 @@ void TextCache::begin_frame()
     // faces a side on five boards) would otherwise compose most of them again every frame. The
     // others go, least recently used first, down to the bounds.
     m_faces.trim([&](Held const& face) { return face.frame == m_frame; });
+    m_replaced.trim([&](Held const& text) { return text.frame == m_frame; });
     ++m_frame;
 }
 
@@ -249,7 +314,10 @@ void TextCache::trim()
     // Between frames, as begin_frame(): no frame waits to draw what goes.
     auto unused = [&](Key const&, Held const& held) { return held.frame != m_frame; };
     m_cache.erase_if(unused);
+    m_replaced.erase_if(unused);
     m_faces.erase_if(unused);
+    // Owners whose text went are forgotten (a label destroyed since leaves no entry behind).
+    std::erase_if(m_owners, [&](auto const& owner) { return !m_cache.find(owner.second); });
 }
 
 TextCache::Rendered const* TextCache::get_face(std::string const& text, rt::FontWeight weight, Key const& key, int pixel_size, int max_width)

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 namespace backend {
@@ -47,8 +48,17 @@ public:
     // `text` drawn at `pixel_size`, made smaller until it is at most `max_width` pixels wide (0: any
     // width), down to half its size; a line still too wide is cut and ends with "…". The texture
     // is never wider or taller than the renderer's largest (or 16384 pixels when it states none).
-    // Lines break at '\n' and line up by `align`. nullptr for an empty text.
-    Rendered const* get(std::string const& text, rt::FontWeight, rt::TextAlign, int pixel_size, int max_width);
+    // Lines break at '\n' and line up by `align`. nullptr for an empty text without a caret.
+    // `marks` are drawn with a one-line text (TextShaper::render); a text cut to fit keeps the
+    // marks that fall in what is shown.
+    //
+    // `owner` is the label that shows the text (nullptr: none to follow). A text no label shows
+    // any more, since each that showed it has fetched another, is set aside: a few of those stay
+    // (the caret's other blink, a name typed back), the rest go at the next begin_frame(). So a
+    // label whose text keeps changing (a name being typed, a timer) holds one texture, not one per
+    // text it showed.
+    Rendered const* get(std::string const& text, rt::FontWeight, rt::TextAlign, int pixel_size, int max_width, rt::TextMarks const& marks = {},
+        void const* owner = nullptr);
 
     // The text that get() draws for these arguments: `text` itself, or its lines cut with "…".
     std::string shown(std::string const& text, rt::FontWeight, int pixel_size, int max_width);
@@ -64,19 +74,22 @@ public:
     // as long as the screen rests. What shows stays, and a text shown again is drawn again.
     void trim();
 
-    // Score faces and other texts held, for tests.
+    // Score faces and other texts held, and the texts set aside that are still held, for tests.
     std::size_t faces_held() const { return m_faces.size(); }
-    std::size_t texts_held() const { return m_cache.size(); }
+    std::size_t texts_held() const { return m_cache.size() + m_replaced.size(); }
+    std::size_t replaced_held() const { return m_replaced.size(); }
 
     // Drops every texture (the renderer lost them, or the output size changed a lot).
     void clear()
     {
         m_cache.clear();
+        m_replaced.clear();
         m_faces.clear();
+        m_owners.clear();
     }
 
 private:
-    using Key = std::tuple<std::string, int, int, int, int>;
+    using Key = std::tuple<std::string, int, int, int, int, rt::TextMarks>;
 
     TextCache(SDL_Renderer*, FontPtr regular, FontPtr bold);
     // A rendered text's texture, made from its pixels, tinted by the vertex colours and filtered;
@@ -98,12 +111,20 @@ private:
     FontPtr m_bold;
     FontFallback m_fallback;
     TextShaper m_shaper;
-    // A rendered text or score face and the frame (counted by begin_frame) that last fetched it.
+    // A rendered text or score face, the frame (counted by begin_frame) that last fetched it and
+    // how many owners fetched it last.
     struct Held {
         Rendered rendered;
         unsigned long frame { 0 };
+        int holders { 0 };
     };
+    // Follows `owner` from the text it fetched last to `key`, whose entry is `held`, in m_cache.
+    // `fresh` says the entry came in just now (rendered, or back from m_replaced).
+    void follow(void const* owner, Key const& key, Held& held, bool fresh);
     LruCache<Key, Held> m_cache;
+    // Texts no owner shows any more, trimmed at begin_frame.
+    LruCache<Key, Held> m_replaced;
+    std::unordered_map<void const*, Key> m_owners;
     DigitGlyphs m_glyphs;
     LruCache<Key, Held> m_faces;
     unsigned long m_frame { 0 };

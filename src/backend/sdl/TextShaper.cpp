@@ -6,6 +6,7 @@
 #include <unicode/uchar.h>
 #include <unicode/uscript.h>
 #include <unicode/utf16.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <cmath>
@@ -58,11 +59,26 @@ std::vector<TextShaper::Run> TextShaper::runs(std::string_view line, rt::FontWei
     TTF_Font* main = m_fonts.primary(weight);
     auto units = rt::utf8_to_utf16(line);
     if (!units) {
-        out.push_back({ std::string(line), main, Direction::LeftToRight, "Zyyy" });
+        out.push_back({ std::string(line), main, Direction::LeftToRight, "Zyyy", 0, line.size() });
         return out;
     }
     std::u16string const& text = *units;
     auto length = static_cast<int32_t>(text.size());
+    // The byte offset in the line of each UTF-16 unit (the text is well-formed, so each code
+    // point's units map to its bytes).
+    std::vector<std::size_t> byte_of(text.size() + 1, 0);
+    {
+        std::size_t bytes = 0;
+        for (int32_t i = 0; i < length;) {
+            int32_t begin = i;
+            UChar32 c = 0;
+            U16_NEXT(text.data(), i, length, c);
+            for (int32_t k = begin; k < i; ++k)
+                byte_of[static_cast<std::size_t>(k)] = bytes;
+            bytes += static_cast<std::size_t>(U8_LENGTH(c));
+        }
+        byte_of[text.size()] = bytes;
+    }
 
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<UBiDi, BidiDeleter> bidi(ubidi_openSized(length, 0, &status));
@@ -70,7 +86,7 @@ std::vector<TextShaper::Run> TextShaper::runs(std::string_view line, rt::FontWei
         ubidi_setPara(bidi.get(), text.data(), length, UBIDI_DEFAULT_LTR, nullptr, &status);
     int32_t bidi_runs = U_SUCCESS(status) ? ubidi_countRuns(bidi.get(), &status) : 0;
     if (U_FAILURE(status) || bidi_runs <= 0) {
-        out.push_back({ std::string(line), main, Direction::LeftToRight, "Zyyy" });
+        out.push_back({ std::string(line), main, Direction::LeftToRight, "Zyyy", 0, line.size() });
         return out;
     }
 
@@ -150,7 +166,8 @@ std::vector<TextShaper::Run> TextShaper::runs(std::string_view line, rt::FontWei
                 ++b;
             std::u16string_view piece(text.data() + chars[a].begin, chars[b - 1].end - chars[a].begin);
             char const* name = uscript_getShortName(chars[a].script);
-            pieces.push_back({ rt::utf16_to_utf8(piece), chars[a].font, direction, name ? name : "Zyyy" });
+            pieces.push_back({ rt::utf16_to_utf8(piece), chars[a].font, direction, name ? name : "Zyyy", byte_of[chars[a].begin],
+                byte_of[chars[b - 1].end] });
             a = b;
         }
         if (direction == Direction::RightToLeft)
@@ -192,7 +209,58 @@ int TextShaper::measure(std::string_view line, rt::FontWeight weight, int pixel_
     return width;
 }
 
-SurfacePtr TextShaper::render_line(std::string_view line, rt::FontWeight weight, int pixel_size, int& ascent)
+int TextShaper::caret_width(int pixel_size) { return std::max(1, static_cast<int>(std::lround(pixel_size / 16.0))); }
+
+int TextShaper::width_in_run(Placed const& p, std::size_t offset, rt::FontWeight weight, int pixel_size)
+{
+    std::size_t into = std::clamp(offset, p.run.begin, p.run.end) - p.run.begin;
+    int w = 0;
+    if (into >= p.run.utf8.size()) {
+        w = p.surface->w;
+    } else if (into > 0) {
+        prepare(p.run, pixel_size);
+        int h = 0;
+        std::string prefix = p.run.utf8.substr(0, into);
+        if (TTF_SizeUTF8(p.run.font, prefix.c_str(), &w, &h) != 0)
+            w = 0;
+        w = std::min(p.surface->w, static_cast<int>(std::lround(w * scale_of(p.run.font, weight, pixel_size))));
+    }
+    // A right-to-left run starts at its right end.
+    return p.run.direction == Direction::RightToLeft ? p.surface->w - w : w;
+}
+
+int TextShaper::x_of(std::vector<Placed> const& placed, std::size_t offset, rt::FontWeight weight, int pixel_size)
+{
+    // The run the offset lies in; at a run's end, the run that ends there (the line's end).
+    Placed const* in = nullptr;
+    for (auto const& p : placed) {
+        if (offset >= p.run.begin && offset < p.run.end) {
+            in = &p;
+            break;
+        }
+        if (offset == p.run.end && !in)
+            in = &p;
+    }
+    if (!in)
+        return 0;
+    return in->x + width_in_run(*in, offset, weight, pixel_size);
+}
+
+std::vector<std::pair<int, int>> TextShaper::spans_of(std::vector<Placed> const& placed, std::size_t from, std::size_t to, rt::FontWeight weight,
+    int pixel_size)
+{
+    std::vector<std::pair<int, int>> spans;
+    for (auto const& p : placed) {
+        std::size_t a = std::max(from, p.run.begin), b = std::min(to, p.run.end);
+        if (a >= b)
+            continue;
+        int x0 = p.x + width_in_run(p, a, weight, pixel_size), x1 = p.x + width_in_run(p, b, weight, pixel_size);
+        spans.push_back({ std::min(x0, x1), std::max(x0, x1) });
+    }
+    return spans;
+}
+
+SurfacePtr TextShaper::render_line(std::string_view line, rt::FontWeight weight, int pixel_size, int& ascent, rt::TextMarks const& marks)
 {
     SDL_Color white { 255, 255, 255, 255 };
     std::vector<Placed> placed;
@@ -218,10 +286,11 @@ SurfacePtr TextShaper::render_line(std::string_view line, rt::FontWeight weight,
             surface = std::move(scaled);
             run_ascent = static_cast<int>(std::lround(run_ascent * scale));
         }
-        width += surface->w;
+        int run_width = surface->w;
         above = std::max(above, run_ascent);
         below = std::max(below, surface->h - run_ascent);
-        placed.push_back({ std::move(surface), run_ascent });
+        placed.push_back({ std::move(surface), run_ascent, run, width });
+        width += run_width;
     }
     TTF_Font* main = m_fonts.primary(weight);
     m_fonts.sizes().set(main, pixel_size);
@@ -234,25 +303,65 @@ SurfacePtr TextShaper::render_line(std::string_view line, rt::FontWeight weight,
     above = std::min(above, TTF_FontAscent(main) + spare);
     below = std::min(below, TTF_FontHeight(main) - TTF_FontAscent(main) + spare);
     ascent = above;
-    if (placed.empty() || width <= 0)
+    int const caret = marks.caret ? caret_width(pixel_size) : 0;
+    if ((placed.empty() || width <= 0) && !caret)
         return nullptr;
-    SurfacePtr line_surface(SDL_CreateRGBSurfaceWithFormat(0, width, above + below, 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr line_surface(SDL_CreateRGBSurfaceWithFormat(0, width + caret, above + below, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!line_surface)
         return nullptr;
     SDL_FillRect(line_surface.get(), nullptr, SDL_MapRGBA(line_surface->format, 255, 255, 255, 0));
-    int x = 0;
     for (auto& p : placed) {
         // Copied, not blended: the runs do not overlap and the line starts transparent.
         SDL_SetSurfaceBlendMode(p.surface.get(), SDL_BLENDMODE_NONE);
-        SDL_Rect to { x, above - p.ascent, p.surface->w, p.surface->h };
+        SDL_Rect to { p.x, above - p.ascent, p.surface->w, p.surface->h };
         SDL_BlitSurface(p.surface.get(), nullptr, line_surface.get(), &to);
-        x += p.surface->w;
     }
+    if (!marks.any())
+        return line_surface;
+
+    // The marks, in the alpha of the white line: the tint colours them as it colours the glyphs.
+    SDL_Surface* out = line_surface.get();
+    if (SDL_LockSurface(out) != 0)
+        return line_surface;
+    int const box_top = std::max(0, above - TTF_FontAscent(main));
+    int const box_bottom = std::min(out->h, above - TTF_FontAscent(main) + TTF_FontHeight(main));
+    auto pixel = [&](int x, int y) -> Uint32& { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + static_cast<std::ptrdiff_t>(y) * out->pitch)[x]; };
+    auto set_alpha = [&](int x, int y, Uint32 alpha) { pixel(x, y) = (alpha << 24) | 0x00FFFFFFu; };
+    if (marks.selection_begin < marks.selection_end) {
+        for (auto [x0, x1] : spans_of(placed, marks.selection_begin, marks.selection_end, weight, pixel_size)) {
+            for (int y = box_top; y < box_bottom; ++y) {
+                for (int x = std::max(0, x0); x < std::min(out->w, x1); ++x)
+                    set_alpha(x, y, 255 - (pixel(x, y) >> 24));
+            }
+        }
+    }
+    if (marks.underline_begin < marks.underline_end) {
+        int const thickness = std::max(1, static_cast<int>(std::lround(pixel_size / 18.0)));
+        int const top = std::min(out->h - thickness, above + std::max(1, static_cast<int>(std::lround(pixel_size / 10.0))));
+        for (auto [x0, x1] : spans_of(placed, marks.underline_begin, marks.underline_end, weight, pixel_size)) {
+            for (int y = std::max(0, top); y < top + thickness; ++y) {
+                for (int x = std::max(0, x0); x < std::min(out->w, x1); ++x)
+                    set_alpha(x, y, 255);
+            }
+        }
+    }
+    if (marks.caret && marks.caret_shown) {
+        int x0 = std::clamp(x_of(placed, *marks.caret, weight, pixel_size), 0, out->w - caret);
+        for (int y = box_top; y < box_bottom; ++y) {
+            for (int x = x0; x < x0 + caret; ++x)
+                set_alpha(x, y, 255);
+        }
+    }
+    SDL_UnlockSurface(out);
     return line_surface;
 }
 
-SurfacePtr TextShaper::render(std::string_view text, rt::FontWeight weight, rt::TextAlign align, int pixel_size)
+SurfacePtr TextShaper::render(std::string_view text, rt::FontWeight weight, rt::TextAlign align, int pixel_size, rt::TextMarks const& marks)
 {
+    if (text.find('\n') == std::string_view::npos && marks.any()) {
+        int ascent = 0;
+        return render_line(text, weight, pixel_size, ascent, marks);
+    }
     std::vector<SurfacePtr> lines;
     int width = 0, height = 0;
     TTF_Font* main = m_fonts.primary(weight);
@@ -263,7 +372,7 @@ SurfacePtr TextShaper::render(std::string_view text, rt::FontWeight weight, rt::
         auto end = text.find('\n', start);
         std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         int ascent = 0;
-        SurfacePtr s = line.empty() ? nullptr : render_line(line, weight, pixel_size, ascent);
+        SurfacePtr s = line.empty() ? nullptr : render_line(line, weight, pixel_size, ascent, {});
         if (s)
             width = std::max(width, s->w);
         lines.push_back(std::move(s));

@@ -4,7 +4,9 @@
 #include "backend/sdl/SdlHandles.h"
 #include "runtime/ui/Text.h"
 
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +33,9 @@ public:
         Direction direction { Direction::LeftToRight };
         // ISO 15924, as HarfBuzz takes it ("Latn", "Arab", "Zyyy").
         std::string script;
+        // Where `utf8` lies in the line, in bytes.
+        std::size_t begin { 0 };
+        std::size_t end { 0 };
     };
 
     // The runs of one line, left to right as they appear.
@@ -38,17 +43,30 @@ public:
     // Width in pixels of one line at `pixel_size`.
     int measure(std::string_view line, rt::FontWeight, int pixel_size);
     // White on transparent; lines at '\n', each placed by `align`. nullptr when nothing can be drawn.
-    SurfacePtr render(std::string_view text, rt::FontWeight, rt::TextAlign, int pixel_size);
+    // A one-line text is drawn with its marks (an edit's caret, selection and composition): the
+    // caret a bar of caret_width() after room kept for it at the line's end, the selection a bar
+    // with the glyphs knocked out of it, the composition underlined. A line with a caret is drawn
+    // even when empty.
+    SurfacePtr render(std::string_view text, rt::FontWeight, rt::TextAlign, int pixel_size, rt::TextMarks const& marks = {});
+    // The width of the caret, and of the room kept for it, at `pixel_size`.
+    static int caret_width(int pixel_size);
 
 private:
     struct Placed {
         SurfacePtr surface;
         int ascent { 0 };
+        Run run;
+        int x { 0 };
     };
     void prepare(Run const&, int pixel_size);
     // The factor a run's font is drawn at: 1, or the scale of a bitmap font to the main font.
     double scale_of(TTF_Font*, rt::FontWeight, int pixel_size);
-    SurfacePtr render_line(std::string_view line, rt::FontWeight, int pixel_size, int& ascent);
+    SurfacePtr render_line(std::string_view line, rt::FontWeight, int pixel_size, int& ascent, rt::TextMarks const& marks);
+    // Where a byte offset of the line falls in the drawn line, in pixels from its left.
+    int x_of(std::vector<Placed> const&, std::size_t offset, rt::FontWeight, int pixel_size);
+    // The pixel spans [left, right) that the bytes [from, to) of the line cover, one per run.
+    std::vector<std::pair<int, int>> spans_of(std::vector<Placed> const&, std::size_t from, std::size_t to, rt::FontWeight, int pixel_size);
+    int width_in_run(Placed const&, std::size_t offset, rt::FontWeight, int pixel_size);
 
     FontFallback& m_fonts;
 };

@@ -42,6 +42,8 @@ public:
     // whose scheme they accept and log a refusal for anything else.
     virtual void open_url(std::string_view address) = 0;
     virtual void set_clipboard(std::string_view text) = 0;
+    // The text on the system's clipboard, "" when it holds none (or no text).
+    virtual std::string clipboard_text() = 0;
     virtual Platform platform() const = 0;
     // Whether some app here opens addresses of `scheme` (lowercase, without the colon): web pages
     // always, a social app's own scheme only where that app (or another handler) is installed. A

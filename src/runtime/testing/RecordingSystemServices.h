@@ -24,6 +24,8 @@ public:
 
     void open_url(std::string_view address) override;
     void set_clipboard(std::string_view text) override;
+    // What the last set_clipboard() wrote, as a system clipboard would give it back.
+    std::string clipboard_text() override { return m_clipboard; }
     Platform platform() const override { return m_platform; }
     // "http" and "https" until set_handled_schemes() says otherwise.
     bool has_handler_for(std::string_view scheme) override { return m_handled_schemes.contains(scheme); }

@@ -46,4 +46,12 @@ void Text::set_weight(FontWeight weight)
     changed();
 }
 
+void Text::set_marks(TextMarks marks)
+{
+    if (marks == m_marks)
+        return;
+    m_marks = marks;
+    changed();
+}
+
 }

@@ -345,6 +345,7 @@ TEST(InputField, ClickStartsAnEditThatAPressElsewhereEndsOnce)
     f.t.tap({ 640, 500 });
     ASSERT_TRUE(field.editing());
     EXPECT_EQ(f.t.runtime().event_system().editing_field(), &field);
+    field.press(rt::EditKey::End); // the click selected the whole text; typing goes after it now
     field.insert("e");
     field.backspace();
     field.insert("\xC3\xA9"); // é, two bytes, one character
