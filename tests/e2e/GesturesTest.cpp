@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -105,6 +106,46 @@ TEST_F(Gestures, TapsAndDownwardSwipesKeepScoreOnBoardOne)
     tr.run_for(1);
     EXPECT_EQ(faces(), "2:0");
     EXPECT_EQ(tr.prefs().get_int("B1BlueScoreText"), count + 2) << "stored as it changed";
+}
+
+// Each tap scores for the half it went down on, however quickly the taps follow one another: a
+// half's area takes the next tap at once, so no tap falls through to the side touched before.
+TEST_F(Gestures, EveryTapScoresForTheHalfItWentDownOnAtAnyPace)
+{
+    struct Board {
+        long number;
+        std::function<int()> blue;
+        std::function<int()> red;
+    };
+    Board const boards[] = {
+        { 1, [this] { return gc().BlueAnimCounter; }, [this] { return gc().RedAnimCounter; } },
+        { 2, [this] { return gc().SB2BlueAnimCounter; }, [this] { return gc().SB2RedAnimCounter; } },
+        { 3, [this] { return tr.prefs().get_int("B3BlueScoreText"); },
+            [this] { return tr.prefs().get_int("B3RedScoreText"); } },
+        { 4, [this] { return tr.prefs().get_int("B4BlueScoreText"); },
+            [this] { return tr.prefs().get_int("B4RedScoreText"); } },
+        { 5, [this] { return gc().SB5TotalScoreLeft; }, [this] { return gc().SB5TotalScoreRight; } },
+    };
+    // Seconds between one tap's finger-up and the next tap's finger-down.
+    double const paces[] = { 0.05, 0.1, 0.3 };
+    constexpr int kPairs = 8;
+    for (auto const& board : boards) {
+        for (double pace : paces) {
+            SCOPED_TRACE("board " + std::to_string(board.number) + ", " + std::to_string(pace) + " s apart");
+            show(board.number);
+            tr.run_for(0.5);
+            int blue = board.blue(), red = board.red();
+            for (int i = 0; i < kPairs; ++i) {
+                tr.tap(kLeft);
+                tr.run_for(pace);
+                tr.tap(kRight);
+                tr.run_for(pace);
+            }
+            tr.run_for(1.5);
+            EXPECT_EQ(board.blue() - blue, kPairs);
+            EXPECT_EQ(board.red() - red, kPairs);
+        }
+    }
 }
 
 TEST_F(Gestures, TapsAndDownwardSwipesKeepScoreOnBoardTwoAndItsCentre)
