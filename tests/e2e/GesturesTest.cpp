@@ -4,6 +4,7 @@
 #include "support/Settled.h"
 #include "e2e/WhatShows.h"
 
+#include "chooser/miniscoreboard1.h"
 #include "content/Scenes.h"
 #include "core/GameController.h"
 #include "runtime/scene/Scene.h"
@@ -59,6 +60,21 @@ protected:
         tr.pointer_up(to);
         tr.frame();
     }
+    // Taps the centre of an object's rectangle, as a person would.
+    void tap_on(rt::SceneObject const& o)
+    {
+        auto const& r = o.rect();
+        rt::Vec3 p = o.transform().world_matrix().apply({ (0.5f - r.pivot.x) * r.width, (0.5f - r.pivot.y) * r.height, 0 });
+        tr.tap({ p.x, p.y });
+    }
+    void tap_named(std::string_view name)
+    {
+        auto* o = tr.runtime().scene()->find_active_named(name);
+        ASSERT_NE(o, nullptr) << name;
+        tap_on(*o);
+    }
+    // "Play this board": the panel's live button, named after the centred board.
+    void play_this_board() { tap_on(settings().LiveButton->object()); }
     float half_x(long board, char const* half) { return gc().ScoreBoards.at(board - 1).find(half)->transform().local_position().x; }
     std::string faces() { return e2e::face_up_text(gc().BlueFlips) + ":" + e2e::face_up_text(gc().RedFlips); }
     std::string faces2() { return e2e::face_up_text(gc().SB2BlueFlips) + ":" + e2e::face_up_text(gc().SB2RedFlips); }
@@ -212,6 +228,95 @@ TEST_F(Gestures, ASidewaysSwipeSwapsTheHalvesAndTheNextSwapsThemBack)
     press_and_release(kRight, kRight);
     tr.run_for(1);
     EXPECT_EQ(faces2(), "1:0");
+}
+
+// A swap holds until the next sideways swipe: through the settings panel and "Play this board",
+// the colour panel, a hidden view shown again and a trip to another board; the chooser's miniature
+// shows each board as it will stand. Through it all each team's half scores for that team.
+TEST_F(Gestures, ASwapHoldsThroughThePanelsAndAHiddenViewUntilTheNextSwipe)
+{
+    auto swapped = [&](long board) { return half_x(board, "Blue") > 0 && half_x(board, "Red") < 0; };
+    auto miniature_swapped = [] {
+        auto const& mini = *miniscoreboard1::instance;
+        return mini.blueSide->transform().local_position().x == miniscoreboard1::kPlaces.blue_swapped
+            && mini.RedSide->transform().local_position().x == miniscoreboard1::kPlaces.red_swapped;
+    };
+    press_and_release({ 900, 300 }, { 300, 330 });
+    tr.run_for(0.7);
+    ASSERT_TRUE(swapped(1));
+    bool now_swapped = true;
+
+    struct Trip {
+        char const* name;
+        std::function<void()> go;
+    };
+    Trip const trips[] = {
+        { "the settings panel and Play this board", [&] {
+             tap_named("SettingButton");
+             tr.run_for(1.2);
+             EXPECT_TRUE(settings().SettingsOBJ->active_self());
+             EXPECT_EQ(swapped(1), now_swapped) << "under the open panel";
+             play_this_board();
+             tr.run_for(1.0);
+         } },
+        { "the colour panel", [&] {
+             tap_named("SettingButton");
+             tr.run_for(1.2);
+             tap_named("ColorPickerBTN");
+             tr.run_for(0.6);
+             tap_named("CloseColorPickerPanel");
+             tr.run_for(1.0);
+         } },
+        { "a restart of the view", [&] {
+             gc().ScoreBoards.at(0).set_active(false);
+             tr.frame();
+             gc().ScoreBoards.at(0).set_active(true);
+             tr.run_for(0.3);
+         } },
+        { "another board and back", [&] {
+             show(3);
+             tr.run_for(0.5);
+             show(1);
+             tr.run_for(0.3);
+         } },
+    };
+    int blue = gc().BlueAnimCounter, red = gc().RedAnimCounter;
+    for (auto const& trip : trips) {
+        SCOPED_TRACE(trip.name);
+        trip.go();
+        ASSERT_EQ(gc().ScoreBoards.at(0).active_self(), true);
+        EXPECT_TRUE(settings().SettingButton->active_self()) << "the board shows with the panel closed";
+        EXPECT_TRUE(swapped(1));
+        // The red half stands on the left and scores for red.
+        tr.tap(kLeft);
+        tr.run_for(1);
+        EXPECT_EQ(gc().RedAnimCounter, ++red);
+        EXPECT_EQ(gc().BlueAnimCounter, blue);
+    }
+
+    // The chooser's miniature shows the board as it will stand, also while another board shows.
+    for (long shown : { 1, 3 }) {
+        SCOPED_TRACE("chooser opened over board " + std::to_string(shown));
+        show(shown);
+        tr.run_for(0.3);
+        tap_named("SettingButton");
+        tr.run_for(1.2);
+        EXPECT_TRUE(miniature_swapped());
+        play_this_board();
+        tr.run_for(1.0);
+    }
+    show(1);
+    tr.run_for(0.3);
+    EXPECT_TRUE(swapped(1));
+
+    // The next swipe swaps the halves back, and that holds in the same way.
+    press_and_release({ 300, 300 }, { 900, 330 });
+    tr.run_for(0.7);
+    EXPECT_FALSE(swapped(1));
+    now_swapped = false;
+    trips[0].go();
+    EXPECT_FALSE(swapped(1));
+    EXPECT_EQ(half_x(1, "Blue"), -320);
 }
 
 TEST_F(Gestures, APressOnANameFieldEditsItAndScoresNothing)
