@@ -9,6 +9,7 @@
 #include "core/GameController.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/testing/TestRuntime.h"
+#include "runtime/ui/EventSystem.h"
 #include "runtime/ui/InputField.h"
 #include "settings/settingManager.h"
 
@@ -16,6 +17,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -332,6 +334,56 @@ TEST_F(Gestures, APressOnANameFieldEditsItAndScoresNothing)
     EXPECT_TRUE(gc().B2InputBlue->editing());
     EXPECT_EQ(gc().SB2CenterScore, centre);
     EXPECT_EQ(faces2(), "0:0");
+}
+
+// The touch that ends the edit of a team name only ends it: wherever it lands on the board and
+// whatever gesture it makes, it scores nothing and swaps nothing. The next touch counts again.
+TEST_F(Gestures, TheTouchThatEndsAnEditOnlyEndsIt)
+{
+    struct Case {
+        char const* name;
+        long board;
+        rt::Vec2 from;
+        rt::Vec2 to;
+    };
+    Case const cases[] = {
+        { "a tap on the other half", 1, kRight, kRight },
+        { "a tap on the field's own half", 1, kLeft, kLeft },
+        { "a downward swipe", 1, kRight, kRight - rt::Vec2 { 0, 120 } },
+        { "a sideways swipe", 1, { 900, 300 }, { 300, 330 } },
+        { "a tap on board 2's centre", 2, kCentre, kCentre },
+        { "a downward swipe on board 2's centre", 2, kCentre, kCentre - rt::Vec2 { 0, 60 } },
+        { "a tap on board 5", 5, kRight, kRight },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name);
+        show(c.board);
+        tr.run_for(0.5);
+        // A touch on the half first, so that the touch flags name a side.
+        press_and_release(kLeft, kLeft);
+        tr.run_for(1);
+        auto scores = [&] {
+            return std::vector<int> { gc().BlueAnimCounter, gc().RedAnimCounter, gc().SB2BlueAnimCounter, gc().SB2RedAnimCounter,
+                gc().SB2CenterScore, gc().SB5TotalScoreLeft, gc().SB5TotalScoreRight };
+        };
+        auto before = scores();
+        float blue_x = half_x(c.board, "Blue");
+
+        tr.tap(kBlueName);
+        tr.run_for(0.3);
+        auto* field = tr.runtime().event_system().editing_field();
+        ASSERT_NE(field, nullptr) << "the name field edits";
+        press_and_release(c.from, c.to);
+        EXPECT_EQ(tr.runtime().event_system().editing_field(), nullptr) << "the edit ended";
+        tr.run_for(1);
+        EXPECT_EQ(scores(), before);
+        EXPECT_EQ(half_x(c.board, "Blue"), blue_x) << "the halves stay where they were";
+
+        // The next touch is a gesture like any other.
+        press_and_release(kRight, kRight);
+        tr.run_for(1);
+        EXPECT_NE(scores(), before);
+    }
 }
 
 TEST_F(Gestures, TheSettingsButtonShowsExactlyWhileABoardShowsWithThePanelClosed)
