@@ -23,6 +23,7 @@ constexpr int kShadowBlur = 22;
 constexpr float kSwapSeconds = 0.45f;
 // The side swap's own states; the dispatcher never names them.
 constexpr char const* kHome = "home";
+constexpr char const* kSwapped = "swapped";
 constexpr char const* kToSwapped = "slide to swapped";
 constexpr char const* kToHome = "slide home";
 
@@ -77,24 +78,28 @@ void add_side_swap(rt::Animator& animator, char const* swap, char const* back)
     rt::AnimationClip to_swapped;
     rt::AnimationClip to_home;
     std::vector<rt::Track> home;
+    std::vector<rt::Track> swapped;
     for (auto [path, from, to] : { std::tuple { "Blue", blue_home, red_home }, std::tuple { "Red", red_home, blue_home },
              std::tuple { kLeftSideArea, blue_home, red_home }, std::tuple { kRightSideArea, red_home, blue_home } }) {
         clips::combine(to_swapped, clips::slide(path, from, to, kSwapSeconds));
         clips::combine(to_home, clips::slide(path, to, from, kSwapSeconds));
         auto hold = clips::track(path, rt::TrackProperty::Position);
         hold.keys = { clips::vec_key(0, from) };
-        home.push_back(std::move(hold));
+        home.push_back(hold);
+        hold.keys = { clips::vec_key(0, to) };
+        swapped.push_back(std::move(hold));
     }
 
     // A layer of its own, so that score effects on the same animator never cut a swap short.
     int layer = animator.add_layer("Side swap");
     animator.add_state(kHome, share(clips::pose(std::move(home))), layer);
+    animator.add_state(kSwapped, share(clips::pose(std::move(swapped))), layer);
     animator.add_state(kToSwapped, share(std::move(to_swapped)), layer);
     animator.add_state(kToHome, share(std::move(to_home)), layer);
     animator.add_state(swap, share({}), layer);
     animator.add_state(back, share({}), layer);
     animator.set_default_state(kHome, layer);
-    animator.object().add_component<SideSwapper>().configure(animator, layer, swap, back, kToSwapped, kToHome);
+    animator.object().add_component<SideSwapper>().configure(animator, layer, { swap, back, kToSwapped, kToHome, kHome, kSwapped });
 }
 
 void wire_cards(rt::RefArray<rt::Animator>& field, std::vector<rt::Animator*> const& cards)

@@ -58,8 +58,8 @@ float normal_half_x(Side);
 // The side-swap states on a view's animator, on a layer of their own, and the SideSwapper that
 // gives them their meaning: whichever of `swap` and `back` a sideways swipe leaves the animator
 // showing, the halves "Blue" and "Red" slide past each other into the other arrangement, so one
-// swipe swaps them and the next swaps them back. The default state holds them home, so a view
-// that is shown again starts in its normal arrangement.
+// swipe swaps them and the next swaps them back. The arrangement holds while the view is hidden:
+// a view shown again stands as it was left (SideSwapper).
 void add_side_swap(rt::Animator&, char const* swap, char const* back);
 
 // Fills a controller's card array, index = card number.

@@ -12,6 +12,7 @@
 #include "runtime/Runtime.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/ui/Canvas.h"
+#include "runtime/ui/RectClip.h"
 
 #include <string>
 #include <utility>
@@ -25,8 +26,8 @@ constexpr rt::Vec2 kCanvasSize { rt::Canvas::kWidth, rt::Canvas::kHeight };
 constexpr rt::Vec2 kGrabSize { 150, 150 };
 // The paper of the page's back: a cool light grey, so the back reads as paper over the navy.
 constexpr rt::Color kPaper = rt::Color::rgba8(226, 230, 240);
-// What the dog-eared corner shows of the table under the resting page.
-constexpr rt::Color kGround = rt::Color::rgba8(0, 0, 0);
+// The ground only catches presses: clear, so that a lifted part of the page shows the board.
+constexpr rt::Color kGround = rt::Color::rgba8(0, 0, 0, 0);
 
 constexpr float kDotsY = 64;
 constexpr int kDots = 6;
@@ -74,7 +75,8 @@ LoadingOverlay build_loading_overlay(rt::Scene& scene)
     // Presses on the resting page stop at its ground, which handles none: under it the loading
     // sequence works the settings panel and the chooser, and a press that reached them would move
     // the carousel unseen and change the board the sequence ends on. The ground goes as the page
-    // starts to peel, and presses reach the board from then on.
+    // starts to peel, and presses reach the board from then on. It draws nothing: what must not be
+    // seen of the sequence's work is cut to the page instead (wire_loading_overlay).
     auto& ground = make_image(page_root, "Ground", kCanvasSize * 0.5f, kCanvasSize, kGround).object();
     auto parts = build_page_curl(page_root, "Page", {}, kCanvasSize, std::move(back), CurlDrive::Handle);
     char const* shown = wide ? "Image1" : "image2";
@@ -89,10 +91,12 @@ LoadingOverlay build_loading_overlay(rt::Scene& scene)
     peel.ground = ground;
     peel.size = kCanvasSize;
     overlay.peel = &peel;
+    overlay.mask = parts.mask;
     overlay.corner_grab = &make_touch_area(*parts.root, "Corner grab", kGrabSize * 0.5f, kGrabSize, [&peel] { peel.grab(); }).object();
 
     auto& root = scene.add_root("Loading");
     overlay.root = &root;
+    peel.sequence = root;
     build_progress_dots(root);
     auto& sequence = root.add_component<loading>();
     sequence.Image1 = *parts.page->find(wide ? shown : other);
@@ -103,11 +107,26 @@ LoadingOverlay build_loading_overlay(rt::Scene& scene)
 
 rt::PictureRef loading_page_back(rt::PictureRef const& front) { return page_back(front, kPaper, kBackMargin); }
 
-void wire_loading_overlay(LoadingOverlay const& overlay, GameController& controller, falseTouch& guard)
+void wire_loading_overlay(LoadingOverlay const& overlay, rt::SceneObject& canvas, GameController& controller, falseTouch& guard)
 {
     for (long i = 0; i < controller.ScoreBoards.length(); ++i)
         overlay.sequence->ScoreBoardObjects.push_back(controller.ScoreBoards.at(i));
     guard_against_scoring(*overlay.corner_grab, guard);
+
+    // Cut to the page until the sequence is done; of the board views, the page leaves the one of
+    // the board the sequence ends on whole (PagePeel::board_views).
+    auto cut_to_page = [&](rt::SceneObject& o, std::vector<rt::Ref<rt::RectClip>>& clips) {
+        auto& clip = o.add_component<rt::RectClip>();
+        clip.region = *overlay.mask;
+        clips.push_back(clip);
+    };
+    rt::SceneObject* views = controller.ScoreBoards.length() > 0 ? controller.ScoreBoards.at(0).parent() : nullptr;
+    for (auto const& child : canvas.children()) {
+        if (child->name() != kCanvasBackground && child.get() != views)
+            cut_to_page(*child, overlay.peel->under_page);
+    }
+    for (long i = 0; i < controller.ScoreBoards.length(); ++i)
+        cut_to_page(controller.ScoreBoards.at(i), overlay.peel->board_views);
 }
 
 }

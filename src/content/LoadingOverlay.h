@@ -25,7 +25,9 @@ class PagePeel;
 // with; the page then curls away from its bottom-left corner in 0.85 s, or earlier when a finger
 // drags the dog-ear at the corner far enough. While the page rests, presses stop at its ground
 // and reach nothing under it (the corner takes them, and scores nothing); once it peels, they
-// reach the board.
+// reach the board. The ground is clear: where the page is lifted, from the dog-ear on, the board
+// shows, while what the sequence works on over it (the settings panel, the chooser and the other
+// board views) is drawn only where the page still covers it, until the sequence is done.
 //
 // Only the picture of this screen's shape is fetched (the splash's, still held while the splash
 // goes, so the change of scene is not seen and it is not painted again); the other shape's object
@@ -35,16 +37,23 @@ struct LoadingOverlay {
     rt::SceneObject* page { nullptr };    // the "CoverPage" root
     rt::SceneObject* root { nullptr };    // the "Loading" root
     rt::SceneObject* corner_grab { nullptr };
+    rt::SceneObject* mask { nullptr };    // the page curl's mask: where the page still lies
     loading* sequence { nullptr };
     PagePeel* peel { nullptr };
 };
+
+// The canvas's backdrop, which the page leaves whole under its lifted part.
+inline constexpr char kCanvasBackground[] = "Background";
 
 // Builds the overlay: what the main scene shows first, before anything under it is built.
 LoadingOverlay build_loading_overlay(rt::Scene&);
 // The back of the overlay's page whose front is `front` (the splash picture), shared while held.
 rt::PictureRef loading_page_back(rt::PictureRef const& front);
 // Wires the overlay to the rest of the scene once that is built: the sequence switches the five
-// board views of `controller` on and off once (ScoreBoardObjects), and the corner scores nothing.
-void wire_loading_overlay(LoadingOverlay const&, GameController&, falseTouch&);
+// board views of `controller` on and off once (ScoreBoardObjects), the corner scores nothing,
+// and what the sequence works under the page is cut to the page: every object of `canvas` but
+// its backdrop (kCanvasBackground) and the board views' holder, and every board view but the
+// stored default board's.
+void wire_loading_overlay(LoadingOverlay const&, rt::SceneObject& canvas, GameController&, falseTouch&);
 
 }

@@ -68,7 +68,7 @@ void build_main_scene(rt::Scene& scene)
 
     auto& canvas = scene.add_root("Canvas");
     parts->canvas = &canvas;
-    make_gradient(canvas, "Background", kCanvasCentre, kCanvasSize, palette::kNightLight, palette::kNight).set_raycast_target(false);
+    make_gradient(canvas, kCanvasBackground, kCanvasCentre, kCanvasSize, palette::kNightLight, palette::kNight).set_raycast_target(false);
     // Over everything until the start-up sequence ends: the first thing drawn.
     parts->overlay = build_loading_overlay(scene);
 
@@ -141,7 +141,7 @@ void build_main_scene(rt::Scene& scene)
         controller.Settings = settings_panel;
         parts->governor->settings = settings_panel;
 
-        wire_loading_overlay(parts->overlay, controller, *parts->false_touch);
+        wire_loading_overlay(parts->overlay, *parts->canvas, controller, *parts->false_touch);
         std::vector<rt::SceneObject*> views;
         for (long i = 0; i < controller.ScoreBoards.length(); ++i)
             views.push_back(&controller.ScoreBoards.at(i));

@@ -1,7 +1,9 @@
 #include "content/PagePeel.h"
 
+#include "core/Keys.h"
 #include "runtime/Runtime.h"
 #include "runtime/input/Input.h"
+#include "runtime/store/PrefStore.h"
 #include "runtime/time/Clock.h"
 #include "runtime/ui/Image.h"
 
@@ -52,8 +54,10 @@ void PagePeel::grab()
 
 void PagePeel::begin(Phase phase, rt::Vec3 from)
 {
-    if (phase == Phase::Peeling)
+    if (phase == Phase::Peeling) {
         ground->set_active(false);
+        uncover_when_done();
+    }
     m_phase = phase;
     m_phase_start = clock().time();
     m_from = from;
@@ -67,8 +71,33 @@ rt::Vec3 PagePeel::pointer_in_corner_space() const
     return { std::max(1.0f, canvas.x - corner.x), std::max(1.0f, canvas.y - corner.y), 0 };
 }
 
+void PagePeel::uncover_when_done()
+{
+    if (under_page.empty() && board_views.empty())
+        return;
+    bool sequence_done = !sequence.alive() || !sequence->active_in_hierarchy();
+    if (!sequence_done && ground->active_self()) {
+        // Read each frame: the first-run defaults are written as the scene wakes, after the
+        // clips were made.
+        std::int32_t shown = prefs().get_int(keys::DefaultBoard);
+        for (std::size_t i = 0; i < board_views.size(); ++i) {
+            if (auto* c = board_views[i].try_get())
+                c->set_enabled(static_cast<std::int32_t>(i) != shown - 1);
+        }
+        return;
+    }
+    for (auto* clips : { &under_page, &board_views }) {
+        for (auto& clip : *clips) {
+            if (auto* c = clip.try_get())
+                c->set_enabled(false);
+        }
+        clips->clear();
+    }
+}
+
 void PagePeel::update()
 {
+    uncover_when_done();
     float now = clock().time();
     auto& h = handle->transform();
     switch (m_phase) {

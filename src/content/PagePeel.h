@@ -4,6 +4,9 @@
 #include "runtime/scene/Component.h"
 #include "runtime/scene/Ref.h"
 #include "runtime/scene/SceneObject.h"
+#include "runtime/ui/RectClip.h"
+
+#include <vector>
 
 namespace content {
 
@@ -20,10 +23,21 @@ public:
 
     rt::Ref<rt::SceneObject> handle { "handle" };
     rt::Ref<rt::SceneObject> page { "page" };
-    // An opaque ground under the resting page, so that what is built beneath it while it rests
-    // is never drawn (only the dog-eared corner would show of it); it goes as the page starts to
-    // peel, to show the board coming out from under the page.
+    // A clear ground under the page that catches every press while the page rests or is dragged
+    // (only the corner takes them): presses reach what lies under the page only once it starts
+    // to peel, when the ground goes. It draws nothing, so the board shows wherever the page is
+    // lifted.
     rt::Ref<rt::SceneObject> ground { "ground" };
+    // What the start-up sequence works under the page is cut to the page by these clips, so it
+    // is drawn only where the page still lies over it: under a lifted corner the board shows, not
+    // the settings panel and the chooser (under_page, always cut) nor the other boards, which the
+    // sequence shows all at once for a while (board_views, the clip of board n's view at n - 1:
+    // each is cut but the one of the stored default board, which the sequence ends on). The clips
+    // let go once the sequence is done (its root, `sequence`, goes inactive) or the page starts
+    // to peel, whichever comes first.
+    std::vector<rt::Ref<rt::RectClip>> under_page;
+    std::vector<rt::Ref<rt::RectClip>> board_views;
+    rt::Ref<rt::SceneObject> sequence { "sequence" };
     // The page's size, for the distance that counts as peeled and the end of the peel.
     rt::Vec2 size { 1280, 720 };
     float peel_at { 1.9f };
@@ -44,6 +58,7 @@ protected:
 
 private:
     void begin(Phase, rt::Vec3 from);
+    void uncover_when_done();
     rt::Vec3 pointer_in_corner_space() const;
 
     Phase m_phase { Phase::Resting };

@@ -5,15 +5,11 @@
 
 namespace content {
 
-void SideSwapper::configure(rt::Animator& animator, int layer, std::string request_a, std::string request_b, std::string to_swapped,
-    std::string to_home)
+void SideSwapper::configure(rt::Animator& animator, int layer, States states)
 {
     m_animator = &animator;
     m_layer = layer;
-    m_request_a = std::move(request_a);
-    m_request_b = std::move(request_b);
-    m_to_swapped = std::move(to_swapped);
-    m_to_home = std::move(to_home);
+    m_states = std::move(states);
 }
 
 void SideSwapper::late_update()
@@ -21,10 +17,11 @@ void SideSwapper::late_update()
     if (!m_animator)
         throw rt::MissingReference("SideSwapper's animator on " + object().name());
     std::string shown = m_animator->current_state(m_layer);
-    if (shown != m_request_a && shown != m_request_b)
+    if (shown != m_states.request_a && shown != m_states.request_b)
         return;
-    m_animator->play(m_swapped ? m_to_home : m_to_swapped);
     m_swapped = !m_swapped;
+    m_animator->play(m_swapped ? m_states.to_swapped : m_states.to_home);
+    m_animator->set_default_state(m_swapped ? m_states.rest_swapped : m_states.rest_home, m_layer);
 }
 
 }

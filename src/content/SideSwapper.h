@@ -18,27 +18,36 @@ namespace content {
 // halves are home, home when they are swapped. The slide then replaces the request, so the next
 // swipe is a change of state again.
 //
-// A view shown again starts with its halves home: its animator restarts at its default state, and
-// this component forgets the swap in the same way.
+// A swap holds until the next sideways swipe, also while the view is hidden: an animator that is
+// shown again restarts at its layer's default state, so at each swap this component makes the
+// pose of the new arrangement (halves home or swapped) the layer's default. A view shown again,
+// after the settings panel or the colour panel, stands as it was left; the chooser's miniature,
+// which reads where the hidden view's blue half stands, shows the same. A new scene starts home.
 class SideSwapper : public rt::ComponentOf<SideSwapper> {
 public:
-    // The animator on this object, its layer of side-swap states, the two requests the dispatcher
-    // makes and the two slides.
-    void configure(rt::Animator&, int layer, std::string request_a, std::string request_b, std::string to_swapped, std::string to_home);
+    // The states of the layer: the two requests the dispatcher makes, the two slides, and the two
+    // poses that hold the halves at rest, home or swapped.
+    struct States {
+        std::string request_a;
+        std::string request_b;
+        std::string to_swapped;
+        std::string to_home;
+        std::string rest_home;
+        std::string rest_swapped;
+    };
+    // The animator on this object and its layer of side-swap states; the layer's default state
+    // must be states.rest_home.
+    void configure(rt::Animator&, int layer, States);
 
     bool swapped() const { return m_swapped; }
 
 protected:
-    void on_enable() override { m_swapped = false; }
     void late_update() override;
 
 private:
     rt::Animator* m_animator { nullptr };
     int m_layer { 0 };
-    std::string m_request_a;
-    std::string m_request_b;
-    std::string m_to_swapped;
-    std::string m_to_home;
+    States m_states;
     bool m_swapped { false };
 };
 

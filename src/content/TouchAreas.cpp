@@ -17,16 +17,22 @@ constexpr float kHeight = rt::Canvas::kHeight;
 // Board 2's centre counter: its cards and plate, a little larger so an edge touch still counts.
 constexpr rt::Vec2 kCentreSize { 220, 270 };
 constexpr rt::Vec2 kCentreAt { 0, -32 };
+// What a side area hands to leftsidearea or rightsidearea to rest.
+constexpr char kRestingStandIn[] = "Rest";
 
 }
 
 void add_touch_areas(rt::SceneObject& view, GameController& controller, TouchAreas areas)
 {
     rt::Ref<GameController> gc = controller;
+    // leftsidearea and rightsidearea rest the object they are given from 0.1 s to 0.2 s after the
+    // touch. An area that rested itself would miss a quick second tap on its half, which would then
+    // score for the side touched before; so each area hands over a stand-in of its own that takes
+    // no presses, and stays ready for the next tap.
     auto& left = make_touch_area(view, kLeftSideArea, { -kHalfWidth / 2, 0 }, { kHalfWidth, kHeight }, {});
-    left.on_down = [gc, area = rt::Ref<rt::SceneObject>(left.object())] { gc->leftsidearea(*area); };
+    left.on_down = [gc, rest = rt::Ref<rt::SceneObject>(left.object().add_child(kRestingStandIn))] { gc->leftsidearea(*rest); };
     auto& right = make_touch_area(view, kRightSideArea, { kHalfWidth / 2, 0 }, { kHalfWidth, kHeight }, {});
-    right.on_down = [gc, area = rt::Ref<rt::SceneObject>(right.object())] { gc->rightsidearea(*area); };
+    right.on_down = [gc, rest = rt::Ref<rt::SceneObject>(right.object().add_child(kRestingStandIn))] { gc->rightsidearea(*rest); };
     if (areas == TouchAreas::WithCentre)
         make_touch_area(view, "CenterArea", kCentreAt, kCentreSize, [gc] { gc->CenterToucharea(); });
 }

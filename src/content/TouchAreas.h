@@ -19,9 +19,10 @@ inline constexpr char kRightSideArea[] = "RightSideArea";
 // "RightSideArea" over the right (red) half, bound to GameController's leftsidearea and
 // rightsidearea, and with TouchAreas::WithCentre "CenterArea" over board 2's centre counter,
 // bound to CenterToucharea. Each reports the press in the frame the finger goes down, so the
-// gesture dispatcher of the frame in which it comes up already knows the side; a side area passes
-// itself, so it rests from 0.1 s to 0.2 s after a touch. The side swap (add_side_swap) carries the
-// side areas along with their halves.
+// gesture dispatcher of the frame in which it comes up already knows the side. A side area takes
+// every press, however soon after the last one: what it hands over to rest after a touch is an
+// empty stand-in of its own ("Rest"), never itself. The side swap (add_side_swap) carries the side
+// areas along with their halves.
 //
 // Call it first thing in a view's builder: the areas must lie under everything of the board that
 // takes presses of its own (name fields, the timer), which then gets them instead.

@@ -229,6 +229,8 @@ private:
     bool vertical_test() const;
     void swipe_actions(Swipe);
     void dispatch_side(Gesture, TouchSide);
+    // The current gesture began with a press that ended the edit of a team name.
+    bool m_press_ends_edit { false };
 
     // Board 4's timer: the tick sequence, at most one at a time, and the stop that every path
     // clearing StartTimer takes.

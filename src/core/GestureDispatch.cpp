@@ -6,6 +6,7 @@
 #include "core/fpsController.h"
 #include "runtime/Runtime.h"
 #include "runtime/input/Input.h"
+#include "runtime/ui/EventSystem.h"
 #include "settings/settingManager.h"
 
 #include <array>
@@ -151,11 +152,15 @@ void GameController::late_update()
         lefppos = pointer.pointer_position().x;
         fpsController::instance->MakeFPSHigh();
         ISGameIdle = true;
+        m_press_ends_edit = runtime().event_system().press_ended_edit();
     }
     if (!pointer.pointer_came_up())
         return;
     endPosition = pointer.pointer_position().y;
     rightpos = pointer.pointer_position().x;
+    // A touch that put a team name away only does that: it neither scores nor swaps the sides.
+    if (m_press_ends_edit)
+        return;
 
     settingManager& settings = *settingManager::instance;
     auto chooser_hidden = [&] { return !settings.Scrollview_Upper->active_self() && !settings.MyScrollView->active_self(); };

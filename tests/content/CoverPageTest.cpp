@@ -10,18 +10,60 @@
 #include "runtime/scene/Scene.h"
 #include "runtime/testing/TestRuntime.h"
 #include "runtime/ui/EventSystem.h"
+#include "runtime/store/PrefStoreMemory.h"
 #include "runtime/ui/Image.h"
+#include "runtime/ui/RectClip.h"
+#include "settings/settingManager.h"
 #include "settings/CurlEf2.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The image a person sees at a canvas point, worked out as the back end draws: in draw order,
+// every enabled image of some colour whose rectangle holds the point, inside every clip of its
+// own and of its parents; the last one drawn is on top. Null when none is. The page curl's shadow
+// and the shading along its fold are see-through and do not count.
+rt::SceneObject const* drawn_at(rt::Scene const& scene, rt::Vec2 point)
+{
+    rt::SceneObject const* see_through[] = { scene.find("CoverPage/Page/Shadow"), scene.find("CoverPage/Page/Mask") };
+    rt::SceneObject const* top = nullptr;
+    std::function<void(rt::SceneObject const&, bool)> visit = [&](rt::SceneObject const& o, bool inside) {
+        if (!o.active_self())
+            return;
+        if (auto* clip = o.get_component<rt::RectClip>(); clip && clip->enabled()) {
+            auto* region = clip->region.try_get();
+            inside = inside && region && region->active_in_hierarchy() && rt::EventSystem::contains(*region, point);
+        }
+        auto* image = o.get_component<rt::Image>();
+        bool shading = &o == see_through[0] || &o == see_through[1];
+        if (inside && !shading && image && image->enabled() && image->color().a > 0 && rt::EventSystem::contains(o, point))
+            top = &o;
+        for (auto const* child : o.children_in_draw_order())
+            visit(*child, inside);
+    };
+    for (auto const& root : scene.roots())
+        visit(*root, true);
+    return top;
+}
+
+// Whether the image on top at `point` belongs to board n's view.
+bool board_shows_at(rt::Scene const& scene, long board, rt::Vec2 point)
+{
+    auto const& view = GameController::instance->ScoreBoards.at(board - 1);
+    for (auto const* o = drawn_at(scene, point); o; o = o->parent()) {
+        if (o == &view)
+            return true;
+    }
+    return false;
+}
 
 class CoverPage : public ::testing::Test {
 protected:
@@ -50,6 +92,18 @@ protected:
         }
         return false;
     }
+
+    rt::SceneObject const* drawn_at(rt::Vec2 point) { return ::drawn_at(*tr.runtime().scene(), point); }
+    // Whether a press at `point` stops at an object of the page (its ground or its corner).
+    bool page_is_hit(rt::Vec2 point)
+    {
+        for (auto* o = rt::EventSystem::hit_test(*tr.runtime().scene(), point); o; o = o->parent()) {
+            if (o == &cover())
+                return true;
+        }
+        return false;
+    }
+    bool board_shows_at(long board, rt::Vec2 point) { return ::board_shows_at(*tr.runtime().scene(), board, point); }
 
     rt::TestRuntime tr;
 };
@@ -150,6 +204,73 @@ TEST_F(CoverPage, ADragFarEnoughPeelsThePageAway)
     EXPECT_FALSE(cover().find("Page/Page/Image1")->get_component<rt::Image>()->picture());
     EXPECT_FALSE(front().get_component<rt::Image>()->picture());
     EXPECT_TRUE(pictures[1].expired()) << "the back had no other holder";
+}
+
+// Wherever the page is lifted, from the resting dog-ear on, the board the start-up sequence ends
+// on shows under it: not a ground, nor the settings panel and the chooser that the sequence has
+// open under the page, nor the other boards it shows for a while. The rest of the page still
+// hides all of that, and takes every press.
+TEST_F(CoverPage, TheBoardShowsUnderEveryLiftedPartOfThePage)
+{
+    struct Moment {
+        char const* what;
+        double at;
+        rt::Vec2 handle; // where the finger holds the corner, or {} to leave the page resting
+        rt::Vec2 lifted; // a point the lifted part uncovers
+    };
+    Moment const moments[] = {
+        { "resting, all five boards shown under it", 0.15, {}, { 4, 4 } },
+        { "resting, the panel open under it", 0.6, {}, { 4, 4 } },
+        { "the first pixels of a drag", 0.7, { 40, 40 }, { 12, 12 } },
+        { "a long drag while the panel is open", 1.0, { 700, 420 }, { 200, 100 } },
+        { "the same drag once the sequence is done", 2.2, { 700, 420 }, { 200, 100 } },
+    };
+    bool holding = false;
+    for (auto const& m : moments) {
+        SCOPED_TRACE(m.what);
+        tr.run_until(m.at);
+        if (m.handle.x > 0) {
+            if (!holding) {
+                tr.pointer_down({ 15, 15 });
+                tr.frame();
+                holding = true;
+            }
+            tr.pointer_move(m.handle);
+            tr.frame();
+            ASSERT_EQ(peel().phase(), content::PagePeel::Phase::Dragging);
+        }
+        EXPECT_TRUE(board_shows_at(1, m.lifted)) << (drawn_at(m.lifted) ? drawn_at(m.lifted)->name() : "nothing");
+        EXPECT_TRUE(page_is_hit(m.lifted)) << "a press there still stops at the page";
+        // Away from the corner the page itself shows.
+        EXPECT_EQ(drawn_at({ 1100, 600 }), cover().find("Page/Page/Image1"));
+    }
+    EXPECT_TRUE(settingManager::instance->SettingButton->active_self()) << "the sequence is done";
+    tr.pointer_up({ 700, 420 });
+    tr.frame();
+    tr.run_for(1.0);
+    EXPECT_EQ(peel().phase(), content::PagePeel::Phase::Gone);
+    EXPECT_TRUE(board_shows_at(1, { 320, 300 }));
+}
+
+// With another default board, that board shows under the lifted corner, and the chooser's
+// panel, open under the page, does not.
+TEST(CoverPageDefault, TheStoredDefaultBoardShowsUnderTheLiftedCorner)
+{
+    rt::PrefStoreMemory store;
+    store.set_int("HasPlayed", 1);
+    store.set_int("DefaultBoard", 3);
+    rt::TestRuntime tr(store);
+    content::register_scenes(tr.runtime().scenes());
+    tr.runtime().load_scene_now("myscene");
+    tr.run_until(0.9);
+    ASSERT_TRUE(settingManager::instance->SettingsOBJ->active_self()) << "the panel is open under the page";
+    tr.pointer_down({ 15, 15 });
+    tr.frame();
+    tr.pointer_move({ 700, 420 });
+    tr.frame();
+    auto const& scene = *tr.runtime().scene();
+    EXPECT_TRUE(board_shows_at(scene, 3, { 200, 100 }));
+    EXPECT_TRUE(board_shows_at(scene, 3, { 4, 4 })) << "under the dog-ear at the corner";
 }
 
 // Taps and swipes on the resting page, over the chooser that the loading sequence has open under

@@ -197,6 +197,7 @@ TEST_F(MainScene, SideSwapSlidesTheHalvesIntoEachOthersPlaceAndBack)
         tr.run_for(0.6);
         view.set_active(false);
         view.set_active(true);
-        EXPECT_FLOAT_EQ(local_x(view, "Blue"), -320) << "a view shown again starts with its sides in place";
+        EXPECT_FLOAT_EQ(local_x(view, "Blue"), 320) << "a view shown again stands as it was left";
+        EXPECT_FLOAT_EQ(local_x(view, "Red"), -320);
     }
 }

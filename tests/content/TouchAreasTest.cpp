@@ -88,6 +88,24 @@ TEST_F(InputContent, APressReachesTheAreaOrElementUnderIt)
     }
 }
 
+// A side area rests a stand-in of its own after a touch, never itself: all through the 0.2 s
+// after a touch the next press on its half still reaches it.
+TEST_F(InputContent, ASideAreaTakesTheNextPressAtOnce)
+{
+    for (long board = 1; board <= 5; ++board) {
+        SCOPED_TRACE("board " + std::to_string(board));
+        show(board);
+        tr.run_for(0.3);
+        for (auto [at, area] : { std::pair { rt::Vec2 { 320, 420 }, "LeftSideArea" }, std::pair { rt::Vec2 { 960, 420 }, "RightSideArea" } }) {
+            tr.tap(at);
+            for (int frame = 0; frame < 14; ++frame) {
+                tr.frame();
+                ASSERT_EQ(handler_at(at), area) << "frame " << frame << " after the touch";
+            }
+        }
+    }
+}
+
 // Every team-name field, and the timer, report their press to falseTouch; nothing else over a
 // board does.
 TEST_F(InputContent, NameFieldsAndTheTimerGuardAgainstScoring)

@@ -513,8 +513,8 @@ TEST_F(Colours, SideEntriesFollowTheBoardsArrangement)
         EXPECT_EQ(handler().Position1->transform().local_position(), c.position1);
         EXPECT_EQ(handler().position2->transform().local_position(), c.position2);
         close();
-        // The close shows the board again, and a board shown again has its halves home.
-        ASSERT_LT(half.transform().local_position().x, 300);
+        // The close shows the board again, its halves where they stood.
+        ASSERT_EQ(half.transform().local_position().x >= 300, c.swapped);
     }
 }
 

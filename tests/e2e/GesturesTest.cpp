@@ -4,16 +4,20 @@
 #include "support/Settled.h"
 #include "e2e/WhatShows.h"
 
+#include "chooser/miniscoreboard1.h"
 #include "content/Scenes.h"
 #include "core/GameController.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/testing/TestRuntime.h"
+#include "runtime/ui/EventSystem.h"
 #include "runtime/ui/InputField.h"
 #include "settings/settingManager.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -58,6 +62,21 @@ protected:
         tr.pointer_up(to);
         tr.frame();
     }
+    // Taps the centre of an object's rectangle, as a person would.
+    void tap_on(rt::SceneObject const& o)
+    {
+        auto const& r = o.rect();
+        rt::Vec3 p = o.transform().world_matrix().apply({ (0.5f - r.pivot.x) * r.width, (0.5f - r.pivot.y) * r.height, 0 });
+        tr.tap({ p.x, p.y });
+    }
+    void tap_named(std::string_view name)
+    {
+        auto* o = tr.runtime().scene()->find_active_named(name);
+        ASSERT_NE(o, nullptr) << name;
+        tap_on(*o);
+    }
+    // "Play this board": the panel's live button, named after the centred board.
+    void play_this_board() { tap_on(settings().LiveButton->object()); }
     float half_x(long board, char const* half) { return gc().ScoreBoards.at(board - 1).find(half)->transform().local_position().x; }
     std::string faces() { return e2e::face_up_text(gc().BlueFlips) + ":" + e2e::face_up_text(gc().RedFlips); }
     std::string faces2() { return e2e::face_up_text(gc().SB2BlueFlips) + ":" + e2e::face_up_text(gc().SB2RedFlips); }
@@ -105,6 +124,46 @@ TEST_F(Gestures, TapsAndDownwardSwipesKeepScoreOnBoardOne)
     tr.run_for(1);
     EXPECT_EQ(faces(), "2:0");
     EXPECT_EQ(tr.prefs().get_int("B1BlueScoreText"), count + 2) << "stored as it changed";
+}
+
+// Each tap scores for the half it went down on, however quickly the taps follow one another: a
+// half's area takes the next tap at once, so no tap falls through to the side touched before.
+TEST_F(Gestures, EveryTapScoresForTheHalfItWentDownOnAtAnyPace)
+{
+    struct Board {
+        long number;
+        std::function<int()> blue;
+        std::function<int()> red;
+    };
+    Board const boards[] = {
+        { 1, [this] { return gc().BlueAnimCounter; }, [this] { return gc().RedAnimCounter; } },
+        { 2, [this] { return gc().SB2BlueAnimCounter; }, [this] { return gc().SB2RedAnimCounter; } },
+        { 3, [this] { return tr.prefs().get_int("B3BlueScoreText"); },
+            [this] { return tr.prefs().get_int("B3RedScoreText"); } },
+        { 4, [this] { return tr.prefs().get_int("B4BlueScoreText"); },
+            [this] { return tr.prefs().get_int("B4RedScoreText"); } },
+        { 5, [this] { return gc().SB5TotalScoreLeft; }, [this] { return gc().SB5TotalScoreRight; } },
+    };
+    // Seconds between one tap's finger-up and the next tap's finger-down.
+    double const paces[] = { 0.05, 0.1, 0.3 };
+    constexpr int kPairs = 8;
+    for (auto const& board : boards) {
+        for (double pace : paces) {
+            SCOPED_TRACE("board " + std::to_string(board.number) + ", " + std::to_string(pace) + " s apart");
+            show(board.number);
+            tr.run_for(0.5);
+            int blue = board.blue(), red = board.red();
+            for (int i = 0; i < kPairs; ++i) {
+                tr.tap(kLeft);
+                tr.run_for(pace);
+                tr.tap(kRight);
+                tr.run_for(pace);
+            }
+            tr.run_for(1.5);
+            EXPECT_EQ(board.blue() - blue, kPairs);
+            EXPECT_EQ(board.red() - red, kPairs);
+        }
+    }
 }
 
 TEST_F(Gestures, TapsAndDownwardSwipesKeepScoreOnBoardTwoAndItsCentre)
@@ -173,6 +232,95 @@ TEST_F(Gestures, ASidewaysSwipeSwapsTheHalvesAndTheNextSwapsThemBack)
     EXPECT_EQ(faces2(), "1:0");
 }
 
+// A swap holds until the next sideways swipe: through the settings panel and "Play this board",
+// the colour panel, a hidden view shown again and a trip to another board; the chooser's miniature
+// shows each board as it will stand. Through it all each team's half scores for that team.
+TEST_F(Gestures, ASwapHoldsThroughThePanelsAndAHiddenViewUntilTheNextSwipe)
+{
+    auto swapped = [&](long board) { return half_x(board, "Blue") > 0 && half_x(board, "Red") < 0; };
+    auto miniature_swapped = [] {
+        auto const& mini = *miniscoreboard1::instance;
+        return mini.blueSide->transform().local_position().x == miniscoreboard1::kPlaces.blue_swapped
+            && mini.RedSide->transform().local_position().x == miniscoreboard1::kPlaces.red_swapped;
+    };
+    press_and_release({ 900, 300 }, { 300, 330 });
+    tr.run_for(0.7);
+    ASSERT_TRUE(swapped(1));
+    bool now_swapped = true;
+
+    struct Trip {
+        char const* name;
+        std::function<void()> go;
+    };
+    Trip const trips[] = {
+        { "the settings panel and Play this board", [&] {
+             tap_named("SettingButton");
+             tr.run_for(1.2);
+             EXPECT_TRUE(settings().SettingsOBJ->active_self());
+             EXPECT_EQ(swapped(1), now_swapped) << "under the open panel";
+             play_this_board();
+             tr.run_for(1.0);
+         } },
+        { "the colour panel", [&] {
+             tap_named("SettingButton");
+             tr.run_for(1.2);
+             tap_named("ColorPickerBTN");
+             tr.run_for(0.6);
+             tap_named("CloseColorPickerPanel");
+             tr.run_for(1.0);
+         } },
+        { "a restart of the view", [&] {
+             gc().ScoreBoards.at(0).set_active(false);
+             tr.frame();
+             gc().ScoreBoards.at(0).set_active(true);
+             tr.run_for(0.3);
+         } },
+        { "another board and back", [&] {
+             show(3);
+             tr.run_for(0.5);
+             show(1);
+             tr.run_for(0.3);
+         } },
+    };
+    int blue = gc().BlueAnimCounter, red = gc().RedAnimCounter;
+    for (auto const& trip : trips) {
+        SCOPED_TRACE(trip.name);
+        trip.go();
+        ASSERT_EQ(gc().ScoreBoards.at(0).active_self(), true);
+        EXPECT_TRUE(settings().SettingButton->active_self()) << "the board shows with the panel closed";
+        EXPECT_TRUE(swapped(1));
+        // The red half stands on the left and scores for red.
+        tr.tap(kLeft);
+        tr.run_for(1);
+        EXPECT_EQ(gc().RedAnimCounter, ++red);
+        EXPECT_EQ(gc().BlueAnimCounter, blue);
+    }
+
+    // The chooser's miniature shows the board as it will stand, also while another board shows.
+    for (long shown : { 1, 3 }) {
+        SCOPED_TRACE("chooser opened over board " + std::to_string(shown));
+        show(shown);
+        tr.run_for(0.3);
+        tap_named("SettingButton");
+        tr.run_for(1.2);
+        EXPECT_TRUE(miniature_swapped());
+        play_this_board();
+        tr.run_for(1.0);
+    }
+    show(1);
+    tr.run_for(0.3);
+    EXPECT_TRUE(swapped(1));
+
+    // The next swipe swaps the halves back, and that holds in the same way.
+    press_and_release({ 300, 300 }, { 900, 330 });
+    tr.run_for(0.7);
+    EXPECT_FALSE(swapped(1));
+    now_swapped = false;
+    trips[0].go();
+    EXPECT_FALSE(swapped(1));
+    EXPECT_EQ(half_x(1, "Blue"), -320);
+}
+
 TEST_F(Gestures, APressOnANameFieldEditsItAndScoresNothing)
 {
     press_and_release(kLeft, kLeft);
@@ -186,6 +334,56 @@ TEST_F(Gestures, APressOnANameFieldEditsItAndScoresNothing)
     EXPECT_TRUE(gc().B2InputBlue->editing());
     EXPECT_EQ(gc().SB2CenterScore, centre);
     EXPECT_EQ(faces2(), "0:0");
+}
+
+// The touch that ends the edit of a team name only ends it: wherever it lands on the board and
+// whatever gesture it makes, it scores nothing and swaps nothing. The next touch counts again.
+TEST_F(Gestures, TheTouchThatEndsAnEditOnlyEndsIt)
+{
+    struct Case {
+        char const* name;
+        long board;
+        rt::Vec2 from;
+        rt::Vec2 to;
+    };
+    Case const cases[] = {
+        { "a tap on the other half", 1, kRight, kRight },
+        { "a tap on the field's own half", 1, kLeft, kLeft },
+        { "a downward swipe", 1, kRight, kRight - rt::Vec2 { 0, 120 } },
+        { "a sideways swipe", 1, { 900, 300 }, { 300, 330 } },
+        { "a tap on board 2's centre", 2, kCentre, kCentre },
+        { "a downward swipe on board 2's centre", 2, kCentre, kCentre - rt::Vec2 { 0, 60 } },
+        { "a tap on board 5", 5, kRight, kRight },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name);
+        show(c.board);
+        tr.run_for(0.5);
+        // A touch on the half first, so that the touch flags name a side.
+        press_and_release(kLeft, kLeft);
+        tr.run_for(1);
+        auto scores = [&] {
+            return std::vector<int> { gc().BlueAnimCounter, gc().RedAnimCounter, gc().SB2BlueAnimCounter, gc().SB2RedAnimCounter,
+                gc().SB2CenterScore, gc().SB5TotalScoreLeft, gc().SB5TotalScoreRight };
+        };
+        auto before = scores();
+        float blue_x = half_x(c.board, "Blue");
+
+        tr.tap(kBlueName);
+        tr.run_for(0.3);
+        auto* field = tr.runtime().event_system().editing_field();
+        ASSERT_NE(field, nullptr) << "the name field edits";
+        press_and_release(c.from, c.to);
+        EXPECT_EQ(tr.runtime().event_system().editing_field(), nullptr) << "the edit ended";
+        tr.run_for(1);
+        EXPECT_EQ(scores(), before);
+        EXPECT_EQ(half_x(c.board, "Blue"), blue_x) << "the halves stay where they were";
+
+        // The next touch is a gesture like any other.
+        press_and_release(kRight, kRight);
+        tr.run_for(1);
+        EXPECT_NE(scores(), before);
+    }
 }
 
 TEST_F(Gestures, TheSettingsButtonShowsExactlyWhileABoardShowsWithThePanelClosed)

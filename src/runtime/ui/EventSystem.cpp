@@ -100,9 +100,12 @@ void EventSystem::process(Scene& scene, Input const& input, Canvas const& canvas
     Vec2 point = canvas.screen_to_canvas(input.pointer_position());
     if (input.pointer_went_down()) {
         SceneObject* target = handler_for(hit_test(scene, point));
+        m_press_ended_edit = false;
         if (auto* editing = m_editing.try_get()) {
-            if (!target || target->get_component<InputField>() != editing)
+            if (!target || target->get_component<InputField>() != editing) {
                 editing->end_edit();
+                m_press_ended_edit = true;
+            }
         }
         m_pressed = target;
         if (target)

@@ -23,6 +23,10 @@ public:
     void process(Scene&, Input const&, Canvas const&);
 
     InputField* editing_field() const { return m_editing.try_get(); }
+    // Whether the pointer's latest press ended the edit of a field (it went down outside the field
+    // being edited). It holds from that press until the next one, so a reader that runs after the
+    // event system (a late update) sees it in the frames of the press and of its release.
+    bool press_ended_edit() const { return m_press_ended_edit; }
     void focus(InputField*);
 
     // The topmost pointer target at a canvas point, and the object that would handle it.
@@ -34,6 +38,7 @@ public:
 private:
     Ref<SceneObject> m_pressed { "pressed" };
     Ref<InputField> m_editing { "editing" };
+    bool m_press_ended_edit { false };
 };
 
 }

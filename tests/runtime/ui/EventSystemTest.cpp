@@ -366,6 +366,38 @@ TEST(InputField, ClickStartsAnEditThatAPressElsewhereEndsOnce)
     EXPECT_EQ(f.calls, (Calls { "changed Anne", "changed Ann", "changed Ann\xC3\xA9", "changed Ann", "end Ann" }));
 }
 
+// The press that ends an edit is marked from its frame to the next press, so that a late update
+// can leave the gesture it begins alone; a press on the field being edited, or with no edit, is not.
+TEST(EventSystem, APressThatEndsAnEditIsMarkedUntilTheNextPress)
+{
+    Fixture f;
+    auto& field_object = f.area(nullptr, "Name", { 640, 500 }, 400, 80);
+    auto& field = field_object.add_component<rt::InputField>();
+    field.text_component = field_object.add_child("Text").add_component<rt::Text>();
+    f.touch_area(nullptr, "Half", { 640, 200 }, 400, 80);
+    auto const& events = f.t.runtime().event_system();
+
+    f.t.tap({ 640, 200 });
+    EXPECT_FALSE(events.press_ended_edit()) << "no edit to end";
+    f.t.tap({ 640, 500 });
+    EXPECT_FALSE(events.press_ended_edit()) << "the press that starts the edit";
+    f.t.tap({ 640, 500 });
+    EXPECT_TRUE(field.editing());
+    EXPECT_FALSE(events.press_ended_edit()) << "a press on the field itself";
+
+    f.t.pointer_down({ 640, 200 });
+    f.t.frame();
+    EXPECT_TRUE(events.press_ended_edit());
+    EXPECT_EQ(f.calls, (Calls { "Half.down", "Half.up", "Half.click", "Half.down" })) << "the press still reaches what it hit";
+    f.t.pointer_up({ 640, 200 });
+    f.t.frame();
+    EXPECT_TRUE(events.press_ended_edit()) << "held through the release";
+    f.t.frame();
+    EXPECT_TRUE(events.press_ended_edit());
+    f.t.tap({ 640, 200 });
+    EXPECT_FALSE(events.press_ended_edit()) << "the next press";
+}
+
 TEST(Input, PressAndReleaseInOneGapAreSpreadOverTwoFrames)
 {
     enum class Kind { Down, Move, Up };
