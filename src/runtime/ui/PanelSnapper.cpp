@@ -162,6 +162,7 @@ void PanelSnapper::GoToPanel(int panelNumber)
     if (!m_ready || panelNumber < 0 || panelNumber >= panel_count())
         return;
     advance();
+    m_position = pointer_position();
     float delta = static_cast<float>(panelNumber) - m_position;
     if (m_wrap == Wrap::Around)
         delta = wrapped(delta);
@@ -173,6 +174,7 @@ void PanelSnapper::GoToNextPanel()
     if (!m_ready)
         return;
     advance();
+    m_position = pointer_position();
     int next = next_unwrapped();
     snap_to(normalised(next), static_cast<float>(next) - m_position);
 }
@@ -182,6 +184,7 @@ void PanelSnapper::GoToPreviousPanel()
     if (!m_ready)
         return;
     advance();
+    m_position = pointer_position();
     int previous = previous_unwrapped();
     snap_to(normalised(previous), static_cast<float>(previous) - m_position);
 }
@@ -198,7 +201,7 @@ int PanelSnapper::drag_start_panel() const
 // the nearest, after a long drag), from a snap's target, or from the panel nearest the centre.
 int PanelSnapper::next_unwrapped() const
 {
-    int next = held() ? std::max(drag_start_panel() + 1, static_cast<int>(std::lround(m_position)))
+    int next = held() ? std::max(drag_start_panel() + 1, static_cast<int>(std::lround(pointer_position())))
         : m_moving    ? static_cast<int>(std::lround(m_to)) + 1
                       : nearest_unwrapped() + 1;
     if (m_wrap == Wrap::Off)
@@ -208,7 +211,7 @@ int PanelSnapper::next_unwrapped() const
 
 int PanelSnapper::previous_unwrapped() const
 {
-    int previous = held() ? std::min(drag_start_panel() - 1, static_cast<int>(std::lround(m_position)))
+    int previous = held() ? std::min(drag_start_panel() - 1, static_cast<int>(std::lround(pointer_position())))
         : m_moving        ? static_cast<int>(std::lround(m_to)) - 1
                           : nearest_unwrapped() - 1;
     if (m_wrap == Wrap::Off)
@@ -279,11 +282,28 @@ bool PanelSnapper::takes_hold(Vec2 point) const
     return false;
 }
 
+// Where the pointer puts the view now, while it holds it (else where the view is).
+float PanelSnapper::pointer_position() const
+{
+    if (!m_dragging)
+        return m_position;
+    Vec2 pointer = runtime().canvas().screen_to_canvas(input().pointer_position());
+    Affine world = content->transform().world_matrix();
+    float units_per_spacing = m_spacing * std::hypot(world.m[0][0], world.m[1][0]);
+    if (!(units_per_spacing > 0))
+        return m_position;
+    // Dragging to the left brings the panels on the right towards the centre.
+    float position = m_drag_start_position - (pointer.x - m_drag_start_x) / units_per_spacing;
+    if (m_wrap == Wrap::Off)
+        position = std::clamp(position, 0.0f, static_cast<float>(panel_count() - 1));
+    return position;
+}
+
 void PanelSnapper::follow_drag()
 {
     Input const& in = input();
-    Vec2 pointer = runtime().canvas().screen_to_canvas(in.pointer_position());
     if (!m_dragging) {
+        Vec2 pointer = runtime().canvas().screen_to_canvas(in.pointer_position());
         if (!in.pointer_went_down() || !takes_hold(pointer))
             return;
         advance();
@@ -294,14 +314,7 @@ void PanelSnapper::follow_drag()
         m_drag_start_position = m_position;
         return;
     }
-    Affine world = content->transform().world_matrix();
-    float units_per_spacing = m_spacing * std::hypot(world.m[0][0], world.m[1][0]);
-    if (units_per_spacing <= 0)
-        return;
-    // Dragging to the left brings the panels on the right towards the centre.
-    m_position = m_drag_start_position - (pointer.x - m_drag_start_x) / units_per_spacing;
-    if (m_wrap == Wrap::Off)
-        m_position = std::clamp(m_position, 0.0f, static_cast<float>(panel_count() - 1));
+    m_position = pointer_position();
     if (!in.pointer_came_up() && in.pointer_held())
         return;
     // Let go: a step asked for in this frame decides where the view goes; else late_update does.

@@ -138,6 +138,7 @@ private:
     void snap_to(int index, float delta);
     void advance();
     void follow_drag();
+    float pointer_position() const;
     bool takes_hold(Vec2 canvas_point) const;
     void let_go();
     int next_unwrapped() const;
