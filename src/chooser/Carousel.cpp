@@ -85,10 +85,10 @@ void prepare(std::optional<Preparation> step)
 
 enum class Direction { Forwards, Backwards };
 
-// The board a step leaves. At rest that is currentIndex. While the carousel is under way (a snap
-// not yet ended, or a drag) currentIndex still names the board last centred, which a quick second
-// step has already left: the step leaves the board next to the one it arrives at, and the
-// arrival is where the carousel's own step goes from where it is heading.
+// The board a step leaves: currentIndex at rest. While the carousel is under way (a snap not yet
+// ended, or held by the pointer) currentIndex still names the board last centred, which a quick
+// second step has already left; the board left is then the one before (or after) the panel the
+// carousel's own step will arrive at.
 std::int32_t board_left(Direction direction, std::int32_t current)
 {
     auto* carousel = rt::PanelSnapper::instance.try_get();

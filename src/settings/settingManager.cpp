@@ -7,8 +7,8 @@
 #include "core/GameController.h"
 #include "core/Names.h"
 #include "boards/TimerText.h"
-#include "settings/ColourPickerButton.h"
 #include "runtime/ui/PanelSnapper.h"
+#include "settings/ColourPickerButton.h"
 
 #include <string>
 

@@ -140,7 +140,6 @@ private:
     void follow_drag();
     float pointer_position() const;
     bool takes_hold(Vec2 canvas_point) const;
-    void let_go();
     int next_unwrapped() const;
     int previous_unwrapped() const;
     int drag_start_panel() const;
