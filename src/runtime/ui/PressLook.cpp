@@ -47,7 +47,7 @@ void PressLook::show(SceneObject& control, ControlState state)
         m_shade = *shade;
     }
     shade->object().set_rect(control.rect());
-    if (face && face->shape() != ImageShape::Solid && face->corner_radius() > 0) {
+    if (face && face->corner_radius() > 0) {
         shade->set_shape(ImageShape::RoundedRect);
         shade->set_corner_radius(face->corner_radius());
     }

@@ -18,9 +18,9 @@ enum class ControlState { Normal, Highlighted, Pressed, Disabled };
 // Shows a control's state without touching the colours that the app gives the control's own
 // images: a shade over the control's face (a child object named kShadeName, drawn over the face
 // and its labels, not a pointer target), lighter than the face while highlighted and darker while
-// pressed, clear otherwise. The shade takes the face's rectangle and outline (a rounded rectangle
-// of the face image's corner radius, or a plain one for a solid face) and is made at the first
-// state other than normal, so a control never hovered or pressed costs nothing.
+// pressed, clear otherwise. The shade takes the face's rectangle, rounded by the face image's
+// corner radius (a picture face gives the radius its picture is painted with), and is made at the
+// first state other than normal, so a control never hovered or pressed costs nothing.
 class PressLook {
 public:
     static constexpr std::string_view kShadeName = "PressShade";
