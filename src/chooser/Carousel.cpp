@@ -83,10 +83,27 @@ void prepare(std::optional<Preparation> step)
     }
 }
 
+enum class Direction { Forwards, Backwards };
+
+// The board a step leaves: currentIndex at rest. While the carousel is under way (a snap not yet
+// ended, or held by the pointer) currentIndex still names the board last centred, which a quick
+// second step has already left; the board left is then the one before (or after) the panel the
+// carousel's own step will arrive at.
+std::int32_t board_left(Direction direction, std::int32_t current)
+{
+    auto* carousel = rt::PanelSnapper::instance.try_get();
+    if (!carousel || !carousel->ready() || !(carousel->moving() || carousel->held()))
+        return current;
+    int n = carousel->panel_count();
+    int arrival = direction == Direction::Forwards ? carousel->next_panel() : carousel->previous_panel();
+    int left = direction == Direction::Forwards ? arrival - 1 : arrival + 1;
+    return static_cast<std::int32_t>((left % n + n) % n + 1);
 }
 
-void all_teams_names::ScrollNext() { prepare(preparation(kForwards, currentIndex)); }
-void all_teams_names::ScrollPreviouse() { prepare(preparation(kBackwards, currentIndex)); }
+}
+
+void all_teams_names::ScrollNext() { prepare(preparation(kForwards, board_left(Direction::Forwards, currentIndex))); }
+void all_teams_names::ScrollPreviouse() { prepare(preparation(kBackwards, board_left(Direction::Backwards, currentIndex))); }
 
 void all_teams_names::NextClickButton()
 {

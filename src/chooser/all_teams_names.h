@@ -17,7 +17,10 @@
 // arrow flags. Once on, the swipe check looks at every release: a finger that went down on one of
 // the carousel's side areas and moved more than 20 px sideways steps the carousel, else a pending
 // arrow flag does. A step prepares the settings panel for the board coming into view (ScrollNext,
-// ScrollPreviouse) and then moves the carousel. The component's update runs before the frame's
+// ScrollPreviouse) and then moves the carousel. The carousel's cards follow a press on the side
+// areas while it is held; at the release the swipe's step goes one card on from where the press
+// found them (or to the nearest card after a longer drag), and a release that is no swipe lets
+// them fall to the nearest card. The component's update runs before the frame's
 // late updates, in the frame the finger comes up, after the touch areas have reported the press.
 //
 // The team names: the ten handlers that the end of editing of each board's name fields runs, and
@@ -48,8 +51,9 @@ public:
     void RightsideButton();
     void LeftSideButton();
     void StartSwipeFun();
-    // Prepare the settings panel for a step forwards or backwards from currentIndex; neither moves
-    // the carousel.
+    // Prepare the settings panel for a step forwards or backwards from currentIndex, or, while the
+    // carousel is still under way, for the step from where it is heading; neither moves the
+    // carousel.
     void ScrollNext();
     void ScrollPreviouse();
     // Closes the social dialog, the dimming images, the timer-settings dialog and both reset

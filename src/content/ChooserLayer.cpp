@@ -127,14 +127,20 @@ rt::SceneObject& build_chooser_layer(rt::SceneObject& canvas, GameController& co
     snapper.content = holder;
     snapper.set_panel_spacing(kSpacing);
     snapper.set_wrap(rt::Wrap::Around);
-    snapper.set_drag(rt::Drag::Off);
+    // The cards follow a press on them while it is held; the chooser's swipe check decides the
+    // step at the release, and a release it does not take as a swipe falls to the nearest card.
+    snapper.set_drag(rt::Drag::On);
     view.set_active(false);
 
-    // A swipe counts only when it starts on one of these; the arrows lie over them.
+    // A swipe counts only when it starts on one of these; the arrows lie over them. They lie over
+    // the cards too, so a press on them also takes hold of the carousel.
     rt::Ref<all_teams_names> c = chooser;
-    make_touch_area(stage, "LeftSide", origin + rt::Vec2 { kCentreX / 2, kCarouselY }, { kCentreX, kCardSize.y }, [c] { c->LeftSideButton(); });
-    make_touch_area(stage, "RightSide", origin + rt::Vec2 { kCentreX * 1.5f, kCarouselY }, { kCentreX, kCardSize.y },
+    auto& left = make_touch_area(stage, "LeftSide", origin + rt::Vec2 { kCentreX / 2, kCarouselY }, { kCentreX, kCardSize.y },
+        [c] { c->LeftSideButton(); });
+    auto& right = make_touch_area(stage, "RightSide", origin + rt::Vec2 { kCentreX * 1.5f, kCarouselY }, { kCentreX, kCardSize.y },
         [c] { c->RightsideButton(); });
+    snapper.add_grab_area(left.object());
+    snapper.add_grab_area(right.object());
     round_button(stage, "PreviouseButton", origin + rt::Vec2 { kCentreX - kArrowX, kCarouselY }, "\u276E", [c] { c->PreviouseClickButton(); });
     round_button(stage, "NextButton", origin + rt::Vec2 { kCentreX + kArrowX, kCarouselY }, "\u276F", [c] { c->NextClickButton(); });
 

@@ -128,7 +128,10 @@ struct EntryParts {
 EntryParts build_entry(rt::SceneObject& entries, Side side, rt::Vec2 at, std::function<void()> select)
 {
     bool blue = side == Side::Blue;
-    auto& entry = make_image(entries, blue ? "BlueEntry" : "RedEntry", at, kEntrySize, palette::kClear).object();
+    auto& entry_area = make_image(entries, blue ? "BlueEntry" : "RedEntry", at, kEntrySize, palette::kClear);
+    // The plate's outline, which the entry's press shade takes.
+    entry_area.set_corner_radius(20);
+    auto& entry = entry_area.object();
     entry.add_component<rt::Button>().on_click = std::move(select);
 
     auto& selected = no_pointer(make_rounded(entry, blue ? "BlueSide" : "RedSide", {}, kEntrySize + rt::Vec2 { 10, 10 }, kAccent, 24))

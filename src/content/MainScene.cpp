@@ -101,6 +101,8 @@ void build_main_scene(rt::Scene& scene)
         // Drawn over the boards at the bottom centre, on the seam between the halves; it opens the
         // settings panel over the board.
         auto& gear = make_picture(canvas, "SettingButton", { kCanvasCentre.x, 46 }, { 64, 64 }, artwork::gear_button());
+        // Round: the outline its press shade takes.
+        gear.set_corner_radius(32);
         auto& setting_button = gear.object();
         parts->setting_button = &setting_button;
         rt::Ref<GameController> gc = controller;

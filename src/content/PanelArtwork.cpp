@@ -36,14 +36,14 @@ void paint_glass(Painter& p, float radius)
 rt::PictureRef glass_button(int width, int height)
 {
     static Cache s_cache;
-    return cached(s_cache, "glass-button", width, height, { width, height, 0 }, [](Painter& p) { paint_glass(p, 20); });
+    return cached(s_cache, "glass-button", width, height, { width, height, 0 }, [](Painter& p) { paint_glass(p, kGlassRadius); });
 }
 
 rt::PictureRef colour_button(int width, int height)
 {
     static Cache s_cache;
     return cached(s_cache, "colour-button", width, height, { width, height, 0 }, [](Painter& p) {
-        paint_glass(p, 20);
+        paint_glass(p, kGlassRadius);
         rt::Vec2 centre { static_cast<float>(p.width()) / 2, static_cast<float>(p.height()) * 0.38f };
         rt::Color const dots[6] = { palette::kRed, palette::kGold, rt::Color::rgba8(76, 201, 106), rt::Color::rgba8(54, 196, 220),
             palette::kBlue, rt::Color::rgba8(170, 92, 230) };

@@ -6,6 +6,9 @@
 // picture per size, shared while shown.
 namespace content::artwork {
 
+// The corner radius of the glass faces, in pixels of the picture.
+inline constexpr float kGlassRadius = 20;
+
 // A panel button's face: a light glass with a fine rim, lit from above.
 rt::PictureRef glass_button(int width, int height);
 // The colour-picker button's face: the glass with a ring of six colour dots in its upper part,

@@ -63,6 +63,8 @@ rt::SceneObject& tool(rt::SceneObject& sheet, int index, char const* name, char 
 {
     rt::Vec2 at { kFirstToolX + static_cast<float>(index) * (kToolSize.x + kToolGap), 0 };
     auto& face = make_picture(sheet, name, at, kToolSize, artwork::glass_button(static_cast<int>(kToolSize.x), static_cast<int>(kToolSize.y)));
+    // The outline the glass is painted with, which the button's press shade takes.
+    face.set_corner_radius(artwork::kGlassRadius);
     auto& object = face.object();
     if (symbol)
         make_text(object, "Symbol", { 0, 13 }, { kToolSize.x, 40 }, symbol, { 30, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold });
@@ -88,8 +90,10 @@ rt::SceneObject& dialog(rt::SceneObject& panel, char const* name, rt::Vec2 at, r
     auto& card = make_object(panel, name, at, size);
     auto& face = make_picture(card, "Card", {}, { size.x + 2 * kBlur, size.y + 2 * kBlur },
         artwork::dialog_card(static_cast<int>(size.x), static_cast<int>(size.y), kBlur));
-    // The card takes the presses over it, so none reaches the panel underneath.
+    // The card takes the presses over it, so none reaches the panel underneath; its shadow takes
+    // none, so the controls it falls on stay pressable.
     face.set_raycast_target(true);
+    face.set_raycast_padding(rt::RaycastPadding::all(kBlur));
     make_text(card, "Title", { 0, size.y / 2 - 50 }, { size.x - 60, 40 }, title, kTitle);
     if (body)
         make_text(card, "Body", { 0, size.y / 2 - 90 }, { size.x - 60, 28 }, body, kBody);
@@ -127,6 +131,7 @@ void build_sheet(rt::SceneObject& panel, settingManager& settings)
     tool(object, 0, "ResetButton", "\u21BA", "Reset", [s] { s->ResetButtonClick(); });
     auto& colours = make_picture(object, "ColorPickerBTN", { kFirstToolX + (kToolSize.x + kToolGap), 0 }, kToolSize,
         artwork::colour_button(static_cast<int>(kToolSize.x), static_cast<int>(kToolSize.y)));
+    colours.set_corner_radius(artwork::kGlassRadius);
     auto& colour_label = make_text(colours.object(), "Label", { 0, -27 }, { kToolSize.x - 8, 24 }, "Colours",
         { 16, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold });
     colour_label.object().add_component<AlphaEcho>().source = colours;

@@ -7,6 +7,7 @@
 #include "core/GameController.h"
 #include "core/Names.h"
 #include "boards/TimerText.h"
+#include "runtime/ui/PanelSnapper.h"
 #include "settings/ColourPickerButton.h"
 
 #include <string>
@@ -38,6 +39,24 @@ void settingManager::play_on_every_darkout(char const* state)
 {
     for (auto const& darkout : Darkout_image)
         darkout->play(state);
+}
+
+// The panel's layout is the centred board's: board 4's timer strip, or the no-timer layout. It
+// follows once the carousel has come to the board or is held on it by the pointer; a snap that
+// only passes a board on its way leaves the layout that the step prepared for where it ends.
+void settingManager::follow_layout(std::int32_t centred)
+{
+    if (auto* carousel = rt::PanelSnapper::instance.try_get(); carousel && carousel->moving() && carousel->target_panel() + 1 != centred)
+        return;
+    if (centred == 4) {
+        if (!Settingsanim->is_playing(states::ChangeSettingsToTimer))
+            Settingsanim->play(states::ChangeSettingsToTimer);
+        return;
+    }
+    if (!Settingsanim->is_playing(states::ChangeSettingsToNoTimer)) {
+        Without_timer->set_active(true);
+        Settingsanim->play(states::ChangeSettingsToNoTimer);
+    }
 }
 
 bool settingManager::timer_dialog_open() const { return TimerAnimator->object().transform().local_scale().y != 0; }
@@ -184,9 +203,11 @@ void settingManager::update()
         return;
     all_teams_names& chooser = *all_teams_names::instance;
     // Every centred card overwrites the match before it: in a frame with two, the higher wins.
+    std::int32_t centred = 0;
     for (long k = 1; k <= 5; ++k) {
         if (!(scoreboard_in_center.at(k - 1).transform().local_position().z < kCentredBelow))
             continue;
+        centred = static_cast<std::int32_t>(k);
         chooser.currentIndex = static_cast<std::int32_t>(k);
         ToggleHandlerScript::instance->Scrolled(static_cast<std::int32_t>(k));
         bool offered = colour_picker::offered(*ColorPickerBTN);
@@ -196,6 +217,8 @@ void settingManager::update()
             colour_picker::offer(*ColorPickerBTN, colour_picker::Offered::No);
     }
     LiveButton->object().set_name(std::to_string(chooser.currentIndex));
+    if (centred != 0)
+        follow_layout(centred);
 
     GameController& controller = *GameController::instance;
     if (timer_dialog_open()) {

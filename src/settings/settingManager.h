@@ -13,7 +13,8 @@
 
 // The settings panel's controller: opening and closing the panel over a board, its dialogs (reset
 // options, timer settings, the social dialog) and the per-frame tracking step that makes the
-// board centred in the carousel the current one (settings/settingManager.cpp).
+// board centred in the carousel the current one, with its toggle, live button and layout
+// (settings/settingManager.cpp).
 //
 // When its object wakes it registers itself and sets StartUpdate, so the tracking step runs before
 // the panel has ever been opened; from the first close on it runs only while the panel is open.
@@ -174,4 +175,5 @@ protected:
 private:
     void play_on_every_darkout(char const* state);
     bool timer_dialog_open() const;
+    void follow_layout(std::int32_t centred);
 };

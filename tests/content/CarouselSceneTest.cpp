@@ -233,4 +233,103 @@ TEST_F(Carousel, TheDefaultTogglesAreOneGroupThatStaysOn)
     EXPECT_EQ(tr.prefs().get_int("DefaultBoard"), 3);
 }
 
+TEST_F(Carousel, TheCardsFollowAHeldPressAndTheReleaseStepsOnceOrToTheNearest)
+{
+    struct Case {
+        char const* name;
+        float from_x, to_x;
+        int centred; // from board 1
+    };
+    // Presses on the side areas, clear of the arrows (378 and 902).
+    Case const cases[] = {
+        { "a short swipe left steps once", 500, 420, 2 },
+        { "half a card steps once, not twice", 1100, 870, 2 },
+        { "a drag of 1.7 cards lands on the nearest", 1100, 318, 3 },
+        { "a swipe right steps back through the wrap", 420, 520, 5 },
+        { "twenty pixels fall back", 500, 480, 1 },
+    };
+    open();
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name);
+        go_to(1);
+        float card_x = panel().scoreboard_in_center.at(0).transform().local_position().x;
+        tr.pointer_down({ c.from_x, kPress.y });
+        tr.frame();
+        float held_at = c.from_x + (c.to_x - c.from_x) / 2;
+        tr.pointer_move({ held_at, kPress.y });
+        tr.frame();
+        tr.frame();
+        EXPECT_FLOAT_EQ(panel().scoreboard_in_center.at(0).transform().local_position().x, card_x + (held_at - c.from_x))
+            << "board 1's card moves with the pointer while it is held";
+        EXPECT_FALSE(carousel().moving());
+        tr.pointer_move({ c.to_x, kPress.y });
+        tr.frame();
+        tr.pointer_up({ c.to_x, kPress.y });
+        tr.frame();
+        EXPECT_EQ(centred(), c.centred);
+    }
+}
+
+TEST_F(Carousel, EveryArrowClickStepsAndThePanelMatchesTheBoardItLandsOn)
+{
+    struct Case {
+        char const* name;
+        int from;
+        char const* arrow;
+        double gap; // seconds between the two clicks; 0 for consecutive frames
+        int centred;
+    };
+    Case const cases[] = {
+        { "3 to 5 in consecutive frames", 3, "NextButton", 0, 5 },
+        { "3 to 5, 0.05 s apart", 3, "NextButton", 0.05, 5 },
+        { "2 to 4 in consecutive frames", 2, "NextButton", 0, 4 },
+        { "5 to 3 backwards, 0.05 s apart", 5, "PreviouseButton", 0.05, 3 },
+        { "1 to 4 backwards through the wrap", 1, "PreviouseButton", 0, 4 },
+    };
+    open();
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name);
+        go_to(c.from);
+        auto& arrow = find(std::string("Canvas/Scrollview_Upper/Stage/") + c.arrow);
+        tap_on(arrow);
+        if (c.gap > 0)
+            tr.run_for(c.gap);
+        tap_on(arrow);
+        EXPECT_EQ(centred(), c.centred);
+        tr.run_for(0.4);
+        EXPECT_EQ(chooser().currentIndex, c.centred);
+        EXPECT_EQ(panel().LiveButton->object().name(), std::to_string(c.centred));
+        EXPECT_EQ(toggles_in_view(), std::vector<int> { c.centred });
+        EXPECT_EQ(layout(), c.centred == 4 ? "ChangeSettingsToTimer" : "ChangeSettingsToNoTimer");
+        EXPECT_EQ(find("Canvas/SettingsPanel/SettingsOBJ/Sheet/Slot/TimerStrip").transform().local_scale().y, c.centred == 4 ? 1 : 0)
+            << "board 4's timer strip shows exactly when board 4 is centred";
+        EXPECT_EQ(picker().get_component<rt::Button>()->interactable(), c.centred != 5);
+    }
+}
+
+TEST_F(Carousel, ThePanelsLayoutFollowsABoardDraggedIntoTheCentre)
+{
+    open();
+    go_to(3);
+    ASSERT_EQ(layout(), "ChangeSettingsToNoTimer");
+    // Board 4 comes in from the right: held there, the panel already shows its timer strip.
+    tr.pointer_down({ 1000, kPress.y });
+    tr.frame();
+    tr.pointer_move({ 700, kPress.y });
+    tr.run_for(0.5);
+    EXPECT_EQ(chooser().currentIndex, 4);
+    EXPECT_EQ(layout(), "ChangeSettingsToTimer");
+    EXPECT_EQ(panel().LiveButton->object().name(), "4");
+    // Dragged back before the release, it is board 3's again, and the release stays there.
+    tr.pointer_move({ 1000, kPress.y });
+    tr.run_for(0.5);
+    EXPECT_EQ(layout(), "ChangeSettingsToNoTimer");
+    tr.pointer_up({ 1000, kPress.y });
+    tr.frame();
+    EXPECT_EQ(centred(), 3);
+    tr.run_for(0.4);
+    EXPECT_EQ(layout(), "ChangeSettingsToNoTimer");
+    EXPECT_EQ(find("Canvas/SettingsPanel/SettingsOBJ/Sheet/Slot/TimerStrip").transform().local_scale().y, 0);
+}
+
 }

@@ -6,6 +6,7 @@
 #include "content/support/PanelScene.h"
 
 #include "runtime/ui/Button.h"
+#include "runtime/ui/EventSystem.h"
 #include "runtime/ui/Image.h"
 
 #include <gtest/gtest.h>
@@ -256,6 +257,128 @@ TEST_F(SettingsPanel, TheSocialDialogClosesOnItsOwnAndLeavesThePanelOpen)
     EXPECT_FALSE(panel().detect_Options_open->active_self());
     EXPECT_FALSE(find("Canvas/SettingsPanel/SettingsOBJ/Darkout/Shade").active_self());
     EXPECT_TRUE(panel_open());
+}
+
+// The handler a press at a screen point reaches, and whether the point is taken inside `dialog`.
+struct Hit {
+    rt::SceneObject* handler;
+    bool in_dialog;
+};
+
+TEST_F(SettingsPanel, AnOpenDialogTakesPressesOnItsCardOnlyNotOnItsShadow)
+{
+    boot();
+    open_panel_by_gear();
+    tr.run_for(0.5);
+    tap_on(find("Canvas/SettingsPanel/SettingsOBJ/Sheet/ResetButton"));
+    tr.run_for(0.5);
+    auto& dialog = panel().resetOptWithout_Time->object();
+    ASSERT_EQ(dialog.transform().local_rotation().x, 0) << "the reset dialog is open";
+    auto hit = [&](rt::Vec2 at) {
+        rt::SceneObject* top = rt::EventSystem::hit_test(scene(), tr.runtime().canvas().screen_to_canvas(at));
+        bool inside = false;
+        for (auto* o = top; o; o = o->parent())
+            inside = inside || o == &dialog;
+        return Hit { rt::EventSystem::handler_for(top), inside };
+    };
+    // The live button and the centred board's toggle lie just under the card's lower edge, in
+    // reach of its shadow: every point of them takes the press.
+    for (rt::SceneObject* control : std::vector<rt::SceneObject*> { &panel().LiveButton->object(), &toggles().Toggle1.get() }) {
+        SCOPED_TRACE(control->name());
+        rt::Vec2 c = centre_of(*control);
+        for (float dy : { 28.0f, 20.0f, 5.0f, -20.0f }) {
+            SCOPED_TRACE(dy);
+            EXPECT_EQ(hit({ c.x, c.y + dy }).handler, control);
+        }
+    }
+    // The card itself, up to its very edge, takes every press over it.
+    float bottom = centre_of(dialog).y - 160;
+    EXPECT_TRUE(hit({ 640, bottom + 2 }).in_dialog);
+    EXPECT_FALSE(hit({ 640, bottom - 2 }).in_dialog);
+    EXPECT_TRUE(hit({ centre_of(dialog).x - 298, 400 }).in_dialog);
+    EXPECT_FALSE(hit({ centre_of(dialog).x - 302, 400 }).in_dialog);
+
+    // A click on the top of the live button closes the dialog and the panel onto the board.
+    rt::Vec2 top = centre_of(panel().LiveButton->object()) + rt::Vec2 { 0, 26 };
+    tr.tap(top);
+    tr.run_for(0.5);
+    EXPECT_FALSE(panel_open());
+}
+
+TEST_F(SettingsPanel, ControlsLightenUnderAHoveringPointerAndDarkenWhileHeld)
+{
+    boot();
+    open_panel_by_gear();
+    tr.run_for(0.5);
+    // The shade the control shows over its face; clear when it has none.
+    auto shade = [](rt::SceneObject const& control) {
+        for (auto const& child : control.children()) {
+            if (child->name() == "PressShade")
+                return child->get_component<rt::Image>()->color();
+        }
+        return rt::Color { 0, 0, 0, 0 };
+    };
+    rt::Vec2 away { 640, 690 }; // the chooser's title: no control
+    struct Case {
+        rt::SceneObject* control;
+        bool light_face;
+    };
+    Case const cases[] = {
+        { &find("Canvas/SettingsPanel/SettingsOBJ/Sheet/ResetButton"), false },
+        { &find("Canvas/SettingsPanel/SettingsOBJ/Sheet/ShareButton"), false },
+        { &find("Canvas/Scrollview_Upper/Stage/NextButton"), false },
+        { &panel().LiveButton->object(), true },
+        { &toggles().Toggle1.get(), false },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.control->name());
+        rt::Vec2 at = centre_of(*c.control);
+        EXPECT_EQ(shade(*c.control).a, 0) << "at rest";
+        tr.pointer_move(at);
+        tr.frame();
+        rt::Color hovered = shade(*c.control);
+        EXPECT_GT(hovered.a, 0) << "hovered";
+        EXPECT_EQ(hovered.r, c.light_face ? 0 : 1) << "lighter, or on a light face a little darker";
+        tr.pointer_down(at);
+        tr.frame();
+        rt::Color held = shade(*c.control);
+        EXPECT_EQ(held.r, 0);
+        EXPECT_GT(held.a, hovered.r == 0 ? hovered.a : 0) << "darker while held";
+        // Held but moved off, then back: at rest, then pressed again; let go off it: no click.
+        tr.pointer_move(away);
+        tr.frame();
+        EXPECT_EQ(shade(*c.control).a, 0);
+        tr.pointer_move(at);
+        tr.frame();
+        EXPECT_EQ(shade(*c.control), held);
+        tr.pointer_move(away);
+        tr.frame();
+        tr.pointer_up(away);
+        tr.frame();
+        EXPECT_EQ(shade(*c.control).a, 0);
+        EXPECT_TRUE(panel_open());
+    }
+    // A tap, as a finger gives it, leaves no highlight behind.
+    auto& reset = find("Canvas/SettingsPanel/SettingsOBJ/Sheet/ResetButton");
+    tap_on(reset);
+    EXPECT_EQ(shade(reset).a, 0);
+}
+
+TEST_F(SettingsPanel, HoverNeverRaisesTheIdleFrameRate)
+{
+    boot();
+    open_panel_by_gear();
+    tr.run_for(0.5);
+    tap_on(panel().LiveButton->object());
+    tr.run_for(12);
+    ASSERT_EQ(tr.clock().target_frame_rate(), 5);
+    auto& gear = *gc().SettingButton;
+    tr.pointer_move(centre_of(gear));
+    EXPECT_FALSE(tr.runtime().input().has_queued_events()) << "hover does not wake the shell early";
+    tr.run_for(0.5);
+    tr.pointer_move(centre_of(gear) + rt::Vec2 { 3, 0 });
+    tr.run_for(0.5);
+    EXPECT_EQ(tr.clock().target_frame_rate(), 5);
 }
 
 }

@@ -429,6 +429,10 @@ void SdlApp::handle(SDL_Event const& e, bool& urgent)
         case SDL_WINDOWEVENT_MOVED:
             track_placement();
             break;
+        case SDL_WINDOWEVENT_LEAVE:
+            if (m_pointer == Pointer::None)
+                m_runtime->input().queue_pointer_leave();
+            break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
@@ -456,7 +460,9 @@ void SdlApp::handle(SDL_Event const& e, bool& urgent)
         urgent = true;
         break;
     case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID || m_pointer != Pointer::Mouse)
+        // A mouse moving with no button held hovers (the runtime merges hover moves and does not
+        // wake for them); a finger's synthesised motion and a mouse during a finger's press do not.
+        if (e.motion.which == SDL_TOUCH_MOUSEID || m_pointer == Pointer::Finger)
             break;
         pointer_move({ static_cast<float>(e.motion.x), static_cast<float>(e.motion.y) });
         break;

@@ -12,14 +12,18 @@
 
 namespace rt {
 
-bool EventSystem::contains(SceneObject const& o, Vec2 p)
+bool EventSystem::contains(SceneObject const& o, Vec2 p) { return contains(o, p, {}); }
+
+bool EventSystem::contains(SceneObject const& o, Vec2 p, RaycastPadding inset)
 {
     auto const& r = o.rect();
     if (r.width <= 0 || r.height <= 0)
         return false;
     Affine m = o.transform().world_matrix();
-    float x0 = -r.pivot.x * r.width, x1 = (1 - r.pivot.x) * r.width;
-    float y0 = -r.pivot.y * r.height, y1 = (1 - r.pivot.y) * r.height;
+    float x0 = -r.pivot.x * r.width + inset.left, x1 = (1 - r.pivot.x) * r.width - inset.right;
+    float y0 = -r.pivot.y * r.height + inset.bottom, y1 = (1 - r.pivot.y) * r.height - inset.top;
+    if (!(x1 > x0) || !(y1 > y0))
+        return false;
     Vec3 c[4] = { m.apply({ x0, y0, 0 }), m.apply({ x1, y0, 0 }), m.apply({ x1, y1, 0 }), m.apply({ x0, y1, 0 }) };
     // Inside a convex quad when the point is on the same side of all four edges.
     int sign = 0;
@@ -37,12 +41,12 @@ bool EventSystem::contains(SceneObject const& o, Vec2 p)
     return sign != 0;
 }
 
-static bool is_pointer_target(SceneObject const& o)
+bool EventSystem::catches(SceneObject const& o, Vec2 canvas_point)
 {
     if (auto* image = o.get_component<Image>(); image && image->enabled() && image->raycast_target())
-        return true;
+        return contains(o, canvas_point, image->raycast_padding());
     if (auto* text = o.get_component<Text>(); text && text->enabled() && text->raycast_target())
-        return true;
+        return contains(o, canvas_point);
     return false;
 }
 
@@ -50,7 +54,7 @@ SceneObject* EventSystem::hit_test(Scene const& scene, Vec2 canvas_point)
 {
     SceneObject* hit = nullptr;
     scene.visit_active([&](SceneObject& o) {
-        if (is_pointer_target(o) && contains(o, canvas_point))
+        if (catches(o, canvas_point))
             hit = &o;
         return true;
     });
@@ -111,16 +115,50 @@ void EventSystem::process(Scene& scene, Input const& input, Canvas const& canvas
         if (target)
             notify(*target, &PointerReceiver::pointer_down);
     }
-    if (input.pointer_came_up()) {
-        SceneObject* pressed = m_pressed.try_get();
-        m_pressed = nullptr;
-        if (!pressed || !pressed->active_in_hierarchy())
-            return;
-        notify(*pressed, &PointerReceiver::pointer_up);
-        if (handler_for(hit_test(scene, point)) != pressed)
-            return;
-        notify(*pressed, &PointerReceiver::pointer_click);
+    if (input.pointer_came_up())
+        release(scene, point);
+    track_over(scene, input, point);
+}
+
+void EventSystem::release(Scene& scene, Vec2 point)
+{
+    SceneObject* pressed = m_pressed.try_get();
+    m_pressed = nullptr;
+    if (!pressed || !pressed->active_in_hierarchy())
+        return;
+    notify(*pressed, &PointerReceiver::pointer_up);
+    if (handler_for(hit_test(scene, point)) != pressed)
+        return;
+    notify(*pressed, &PointerReceiver::pointer_click);
+}
+
+// Hit-tests again only when the pointer moved, was pressed or released, or began or stopped
+// pointing, so a still or absent pointer costs nothing per frame.
+void EventSystem::track_over(Scene& scene, Input const& input, Vec2 point)
+{
+    bool pointing = input.pointer_held() || input.pointer_hovering();
+    bool changed = input.pointer_went_down() || input.pointer_came_up() || pointing != m_was_pointing || (pointing && point != m_over_point);
+    m_was_pointing = pointing;
+    m_over_point = point;
+    SceneObject* was = m_over.try_get();
+    if (was && !was->active_in_hierarchy()) {
+        // Its receivers reset themselves as they were disabled.
+        m_over = nullptr;
+        was = nullptr;
     }
+    if (!changed)
+        return;
+    SceneObject* over = pointing ? handler_for(hit_test(scene, point)) : nullptr;
+    // A held press is over the object it pressed, or over none.
+    if (input.pointer_held() && over != m_pressed.try_get())
+        over = nullptr;
+    if (over == was)
+        return;
+    m_over = over;
+    if (was)
+        notify(*was, &PointerReceiver::pointer_exit);
+    if (over)
+        notify(*over, &PointerReceiver::pointer_enter);
 }
 
 }

@@ -111,6 +111,16 @@ void PanelSnapper::on_enable()
     lay_out();
 }
 
+void PanelSnapper::on_disable()
+{
+    // A hold cannot outlive the view: it rests on the panel nearest the centre.
+    if (!held())
+        return;
+    m_dragging = false;
+    m_released = false;
+    m_position = static_cast<float>(nearest_panel());
+}
+
 void PanelSnapper::update()
 {
     if (!m_ready)
@@ -121,17 +131,38 @@ void PanelSnapper::update()
     lay_out();
 }
 
+void PanelSnapper::late_update()
+{
+    if (!m_released)
+        return;
+    // Nobody stepped at the release: the view falls to the nearest panel, or steps on after a flick.
+    m_released = false;
+    int from = drag_start_panel();
+    float travel = m_position - m_drag_start_position;
+    int target = static_cast<int>(std::lround(m_position));
+    if (travel >= kFlickSpacings)
+        target = std::max(target, from + 1);
+    else if (travel <= -kFlickSpacings)
+        target = std::min(target, from - 1);
+    if (m_wrap == Wrap::Off)
+        target = std::clamp(target, 0, panel_count() - 1);
+    snap_to(normalised(target), static_cast<float>(target) - m_position);
+}
+
 void PanelSnapper::on_destroy()
 {
     if (instance.try_get() == this)
         instance = nullptr;
 }
 
+void PanelSnapper::add_grab_area(SceneObject& area) { m_grab_areas.emplace_back(area); }
+
 void PanelSnapper::GoToPanel(int panelNumber)
 {
     if (!m_ready || panelNumber < 0 || panelNumber >= panel_count())
         return;
     advance();
+    m_position = pointer_position();
     float delta = static_cast<float>(panelNumber) - m_position;
     if (m_wrap == Wrap::Around)
         delta = wrapped(delta);
@@ -143,9 +174,8 @@ void PanelSnapper::GoToNextPanel()
     if (!m_ready)
         return;
     advance();
-    int next = nearest_unwrapped() + 1;
-    if (m_wrap == Wrap::Off)
-        next = std::min(next, panel_count() - 1);
+    m_position = pointer_position();
+    int next = next_unwrapped();
     snap_to(normalised(next), static_cast<float>(next) - m_position);
 }
 
@@ -154,15 +184,48 @@ void PanelSnapper::GoToPreviousPanel()
     if (!m_ready)
         return;
     advance();
-    int previous = nearest_unwrapped() - 1;
-    if (m_wrap == Wrap::Off)
-        previous = std::max(previous, 0);
+    m_position = pointer_position();
+    int previous = previous_unwrapped();
     snap_to(normalised(previous), static_cast<float>(previous) - m_position);
 }
+
+int PanelSnapper::drag_start_panel() const
+{
+    int from = static_cast<int>(std::lround(m_drag_start_position));
+    if (m_wrap == Wrap::Off)
+        from = std::clamp(from, 0, panel_count() - 1);
+    return from;
+}
+
+// The panel a step forwards goes to, unwrapped: one on from the hold's first panel (or farther, to
+// the nearest, after a long drag), from a snap's target, or from the panel nearest the centre.
+int PanelSnapper::next_unwrapped() const
+{
+    int next = held() ? std::max(drag_start_panel() + 1, static_cast<int>(std::lround(pointer_position())))
+        : m_moving    ? static_cast<int>(std::lround(m_to)) + 1
+                      : nearest_unwrapped() + 1;
+    if (m_wrap == Wrap::Off)
+        next = std::min(next, panel_count() - 1);
+    return next;
+}
+
+int PanelSnapper::previous_unwrapped() const
+{
+    int previous = held() ? std::min(drag_start_panel() - 1, static_cast<int>(std::lround(pointer_position())))
+        : m_moving        ? static_cast<int>(std::lround(m_to)) - 1
+                          : nearest_unwrapped() - 1;
+    if (m_wrap == Wrap::Off)
+        previous = std::max(previous, 0);
+    return previous;
+}
+
+int PanelSnapper::next_panel() const { return m_ready ? normalised(next_unwrapped()) : 0; }
+int PanelSnapper::previous_panel() const { return m_ready ? normalised(previous_unwrapped()) : 0; }
 
 void PanelSnapper::snap_to(int index, float delta)
 {
     m_dragging = false;
+    m_released = false;
     m_target = index;
     if (delta == 0) {
         m_position = static_cast<float>(index);
@@ -189,37 +252,74 @@ void PanelSnapper::advance()
     m_position = m_from + (m_to - m_from) * ease_out(std::max(t, 0.0f));
 }
 
+// Whether a press at this canvas point takes hold of the view: inside its rectangle, with nothing
+// over the view taking the press but its own objects and its grab areas.
+bool PanelSnapper::takes_hold(Vec2 point) const
+{
+    if (!EventSystem::contains(object(), point))
+        return false;
+    SceneObject const* top = nullptr;
+    bool reached = false;
+    scene().visit_active([&](SceneObject& o) {
+        if (&o == &object())
+            reached = true;
+        if (reached && EventSystem::catches(o, point))
+            top = &o;
+        return true;
+    });
+    if (!top)
+        return true;
+    for (SceneObject const* o = top; o; o = o->parent()) {
+        if (o == &object())
+            return true;
+    }
+    SceneObject const* handler = EventSystem::handler_for(const_cast<SceneObject*>(top));
+    for (auto const& area : m_grab_areas) {
+        auto const* a = area.try_get();
+        if (a && (a == top || a == handler))
+            return true;
+    }
+    return false;
+}
+
+// Where the pointer puts the view now, while it holds it (else where the view is).
+float PanelSnapper::pointer_position() const
+{
+    if (!m_dragging)
+        return m_position;
+    Vec2 pointer = runtime().canvas().screen_to_canvas(input().pointer_position());
+    Affine world = content->transform().world_matrix();
+    float units_per_spacing = m_spacing * std::hypot(world.m[0][0], world.m[1][0]);
+    if (!(units_per_spacing > 0))
+        return m_position;
+    // Dragging to the left brings the panels on the right towards the centre.
+    float position = m_drag_start_position - (pointer.x - m_drag_start_x) / units_per_spacing;
+    if (m_wrap == Wrap::Off)
+        position = std::clamp(position, 0.0f, static_cast<float>(panel_count() - 1));
+    return position;
+}
+
 void PanelSnapper::follow_drag()
 {
     Input const& in = input();
-    Vec2 pointer = runtime().canvas().screen_to_canvas(in.pointer_position());
     if (!m_dragging) {
-        if (!in.pointer_went_down() || !EventSystem::contains(object(), pointer))
+        Vec2 pointer = runtime().canvas().screen_to_canvas(in.pointer_position());
+        if (!in.pointer_went_down() || !takes_hold(pointer))
             return;
         advance();
         m_moving = false;
+        m_released = false;
         m_dragging = true;
         m_drag_start_x = pointer.x;
         m_drag_start_position = m_position;
         return;
     }
-    Affine world = content->transform().world_matrix();
-    float units_per_spacing = m_spacing * std::hypot(world.m[0][0], world.m[1][0]);
-    if (units_per_spacing <= 0)
-        return;
-    // Dragging to the left brings the panels on the right towards the centre.
-    m_position = m_drag_start_position - (pointer.x - m_drag_start_x) / units_per_spacing;
-    if (m_wrap == Wrap::Off)
-        m_position = std::clamp(m_position, 0.0f, static_cast<float>(panel_count() - 1));
+    m_position = pointer_position();
     if (!in.pointer_came_up() && in.pointer_held())
         return;
+    // Let go: a step asked for in this frame decides where the view goes; else late_update does.
     m_dragging = false;
-    float moved = m_position - m_drag_start_position;
-    float target = moved > kFlickSpacings ? std::ceil(m_position) : moved < -kFlickSpacings ? std::floor(m_position) : std::round(m_position);
-    int index = static_cast<int>(target);
-    if (m_wrap == Wrap::Off)
-        index = std::clamp(index, 0, panel_count() - 1);
-    snap_to(normalised(index), static_cast<float>(index) - m_position);
+    m_released = true;
 }
 
 void PanelSnapper::lay_out()

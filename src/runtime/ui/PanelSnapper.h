@@ -25,8 +25,9 @@ enum class Drag { Off, On };
 //
 // Motion. GoToPanel, GoToNextPanel and GoToPreviousPanel start an eased snap from wherever the view
 // is at that moment (mid-flight included) and end exactly on the target after kSnapSeconds of the
-// runtime clock. Next and previous step from the panel nearest the centre at the moment of the
-// call, so two quick steps in one direction during one snap step once.
+// runtime clock. Next and previous step from the panel the view is heading for: the target of a
+// snap under way, else the panel nearest the centre. So every call steps once more, however
+// quickly the calls follow each other (two calls in consecutive frames go two panels on).
 //
 // Depth. Each panel's local z is depth_for(d), an increasing function of |d| that is below
 // kOffCentreDepth exactly while |d| < 1/2: at rest exactly one panel, the centred one, is shallower
@@ -46,9 +47,18 @@ enum class Drag { Off, On };
 // is `instance` published; a mistake is logged as an error and the control stays inert. `instance`
 // is cleared when the control is destroyed.
 //
-// Its own pointer dragging (Drag::On: a press inside this object's rectangle drags the panels, the
-// release snaps to the nearest panel or one step on after a flick) is off unless switched on; a
-// caller that steps the view itself keeps it off so that one swipe does not step twice.
+// Dragging (Drag::On; off unless switched on). A press inside this object's rectangle takes hold of
+// the view when what the pointer hits there is the view itself, one of its descendants, nothing
+// at all, or one of its grab areas (add_grab_area: touch areas laid over the view that report
+// presses of their own); a press on anything else over the view (a button, a dialog) leaves it
+// alone. While held, the panels follow the pointer one to one (an unwrapped position, laid out in
+// every update). The release ends the hold in that frame: a step asked for in the same frame
+// (GoToNextPanel or GoToPreviousPanel, from a caller that reads the release as a swipe) goes one
+// panel on from the panel the press found, or to the panel nearest the centre if the drag took
+// the view farther that way; with no such call, the release snaps, in late_update, to the panel
+// nearest the centre, or one step on from the panel the press found once the drag has moved the
+// view kFlickSpacings or more. So one swipe never steps twice, whichever of the two runs first.
+// Being disabled mid-hold drops it and rests on the nearest panel.
 class PanelSnapper : public ComponentOf<PanelSnapper> {
 public:
     static Ref<PanelSnapper> instance;
@@ -73,6 +83,8 @@ public:
     void set_wrap(Wrap wrap) { m_wrap = wrap; }
     Drag drag() const { return m_drag; }
     void set_drag(Drag drag) { m_drag = drag; }
+    // A touch area laid over the view: a press that it takes also takes hold of the view.
+    void add_grab_area(SceneObject& area);
 
     // Snaps to panel `panelNumber` (0..N-1); any other number, or a control whose wiring failed,
     // is ignored. With Wrap::Around the snap takes the shorter way round.
@@ -92,6 +104,13 @@ public:
     // The panel nearest the centre as of the last layout.
     int nearest_panel() const;
     bool moving() const { return m_moving; }
+    // The panel the snap under way ends on; at rest, the last panel snapped to.
+    int target_panel() const { return m_target; }
+    // The pointer holds the view, or let go of it in this frame and no snap has been chosen yet.
+    bool held() const { return m_dragging || m_released; }
+    // The panel that GoToNextPanel or GoToPreviousPanel would snap to if called now.
+    int next_panel() const;
+    int previous_panel() const;
     // Where panel i sits in spacings from the centre as of the last layout.
     float distance_of(int index) const;
 
@@ -103,6 +122,8 @@ protected:
     void awake() override;
     void on_enable() override;
     void update() override;
+    void late_update() override;
+    void on_disable() override;
     void on_destroy() override;
 
 private:
@@ -117,6 +138,11 @@ private:
     void snap_to(int index, float delta);
     void advance();
     void follow_drag();
+    float pointer_position() const;
+    bool takes_hold(Vec2 canvas_point) const;
+    int next_unwrapped() const;
+    int previous_unwrapped() const;
+    int drag_start_panel() const;
     void lay_out();
     float wrapped(float distance) const;
     int nearest_unwrapped() const;
@@ -136,7 +162,10 @@ private:
     int m_target { 0 };
     float m_started_at { 0 };
 
+    std::vector<Ref<SceneObject>> m_grab_areas;
     bool m_dragging { false };
+    // Let go of in this frame; late_update snaps unless a step came first.
+    bool m_released { false };
     float m_drag_start_x { 0 };
     float m_drag_start_position { 0 };
 };

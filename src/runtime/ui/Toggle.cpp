@@ -7,6 +7,44 @@ namespace rt {
 
 void Toggle::on_enable() { show_graphic(); }
 
+void Toggle::on_disable()
+{
+    m_look.clear();
+    show_state();
+}
+
+void Toggle::set_interactable(bool on)
+{
+    m_interactable = on;
+    show_state();
+}
+
+void Toggle::show_state() { m_look.show(object(), state()); }
+
+void Toggle::pointer_down()
+{
+    m_look.set_held(true);
+    show_state();
+}
+
+void Toggle::pointer_up()
+{
+    m_look.set_held(false);
+    show_state();
+}
+
+void Toggle::pointer_enter()
+{
+    m_look.set_hovered(true);
+    show_state();
+}
+
+void Toggle::pointer_exit()
+{
+    m_look.set_hovered(false);
+    show_state();
+}
+
 void Toggle::show_graphic()
 {
     if (auto* g = graphic.try_get())

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -445,4 +446,76 @@ TEST(Input, PressAndReleaseInOneGapAreSpreadOverTwoFrames)
         EXPECT_EQ(frames, c.frames);
         EXPECT_FALSE(input.has_queued_events());
     }
+}
+
+TEST(Input, AMoveWithNoPressHoversMergedAndWithoutWakingTheShell)
+{
+    rt::Input input;
+    input.queue_pointer_move({ 1, 1 });
+    input.queue_pointer_move({ 4, 4 });
+    EXPECT_FALSE(input.has_queued_events()) << "hover alone is nothing to wake for";
+    input.latch();
+    EXPECT_TRUE(input.pointer_hovering());
+    EXPECT_EQ(input.pointer_position(), (Vec2 { 4, 4 }));
+
+    // A press ends hover; its release keeps its place for a frame, and the hover after it resumes.
+    input.queue_pointer_down({ 5, 5 });
+    input.queue_pointer_move({ 6, 6 });
+    EXPECT_TRUE(input.has_queued_events());
+    input.latch();
+    EXPECT_FALSE(input.pointer_hovering());
+    input.queue_pointer_up({ 7, 7 });
+    input.queue_pointer_move({ 8, 8 });
+    input.latch();
+    EXPECT_TRUE(input.pointer_came_up());
+    EXPECT_FALSE(input.pointer_hovering());
+    EXPECT_EQ(input.pointer_position(), (Vec2 { 7, 7 }));
+    input.latch();
+    EXPECT_TRUE(input.pointer_hovering());
+    EXPECT_EQ(input.pointer_position(), (Vec2 { 8, 8 }));
+    input.queue_pointer_leave();
+    input.latch();
+    EXPECT_FALSE(input.pointer_hovering());
+}
+
+TEST(Button, ShowsHoverAndPressFromTheEventSystem)
+{
+    Fixture f;
+    auto& under = f.area(nullptr, "Under", { 300, 360 }, 200, 200);
+    auto& under_button = under.add_component<rt::Button>();
+    auto& o = f.area(nullptr, "Button", { 640, 360 }, 200, 100);
+    auto& button = o.add_component<rt::Button>();
+    int clicks = 0;
+    button.on_click = [&] { ++clicks; };
+    auto& toggle = f.area(nullptr, "Toggle", { 1000, 360 }, 200, 100).add_component<rt::Toggle>();
+    using S = rt::ControlState;
+    struct Step {
+        char const* what;
+        std::function<void()> act;
+        S button, under, toggle;
+    };
+    Step const steps[] = {
+        { "at rest", [] { }, S::Normal, S::Normal, S::Normal },
+        { "hover over it", [&] { f.t.pointer_move({ 640, 360 }); }, S::Highlighted, S::Normal, S::Normal },
+        { "press", [&] { f.t.pointer_down({ 640, 360 }); }, S::Pressed, S::Normal, S::Normal },
+        { "held, moved onto another button", [&] { f.t.pointer_move({ 300, 360 }); }, S::Normal, S::Normal, S::Normal },
+        { "held, back", [&] { f.t.pointer_move({ 650, 360 }); }, S::Pressed, S::Normal, S::Normal },
+        { "released over it", [&] { f.t.pointer_up({ 650, 360 }); }, S::Normal, S::Normal, S::Normal },
+        { "hover again", [&] { f.t.pointer_move({ 660, 360 }); }, S::Highlighted, S::Normal, S::Normal },
+        { "hover onto the toggle", [&] { f.t.pointer_move({ 1000, 360 }); }, S::Normal, S::Normal, S::Highlighted },
+        { "greyed out under the pointer", [&] { toggle.set_interactable(false); }, S::Normal, S::Normal, S::Disabled },
+        { "hover the other button", [&] { f.t.pointer_move({ 300, 360 }); }, S::Normal, S::Highlighted, S::Disabled },
+        { "it goes away", [&] { under.set_active(false); }, S::Normal, S::Normal, S::Disabled },
+        { "and comes back at rest", [&] { under.set_active(true); }, S::Normal, S::Normal, S::Disabled },
+    };
+    for (auto const& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.act();
+        f.t.frame();
+        EXPECT_EQ(button.state(), s.button);
+        EXPECT_EQ(under_button.state(), s.under);
+        EXPECT_EQ(toggle.state(), s.toggle);
+    }
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(under.children().size(), 1u) << "a shade made when first needed, and kept";
 }

@@ -5,6 +5,7 @@
 #include "runtime/ui/PanelSnapper.h"
 
 #include <memory>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -306,37 +307,44 @@ TEST(PanelSnapper, StepsStayAtTheEndsWithoutWrap)
     EXPECT_EQ(c.x(0), -1600);
 }
 
-TEST(PanelSnapper, StepsFromThePanelNearestTheCentreAtTheCall)
+TEST(PanelSnapper, EveryStepGoesOnFromWhereTheViewIsHeading)
 {
     struct Case {
         char const* name;
-        bool past_half; // call the second step once the view has passed half way to panel 1
+        int frames_between; // frames between the two steps
         int expected;
     };
-    Case const cases[] = { { "before half way", false, 1 }, { "past half way", true, 2 } };
+    // Two calls in consecutive frames, one in the same frame, and one once the view passed half way.
+    Case const cases[] = { { "same frame", 0, 2 }, { "next frame", 1, 2 }, { "past half way", 6, 2 } };
     for (auto const& k : cases) {
         SCOPED_TRACE(k.name);
         Carousel c(Wrap::Around);
         c.snapper->GoToNextPanel();
-        c.t.frame();
-        if (k.past_half) {
-            while (c.snapper->position() <= 0.5f)
-                c.t.frame();
-        }
-        ASSERT_TRUE(c.snapper->moving());
-        ASSERT_EQ(c.snapper->position() > 0.5f, k.past_half);
+        for (int i = 0; i < k.frames_between; ++i)
+            c.t.frame();
+        EXPECT_EQ(c.snapper->next_panel(), k.expected) << "what the next call will do";
         c.snapper->GoToNextPanel();
         c.settle();
         EXPECT_EQ(c.snapper->position(), static_cast<float>(k.expected));
     }
-    // Backwards from mid-motion past the wrap point: 0 -> 4 under way, nearest is 4, previous is 3.
+    // Backwards through the wrap point, and back again while under way.
     Carousel c(Wrap::Around);
     c.snapper->GoToPreviousPanel();
-    while (c.snapper->nearest_panel() != 4)
-        c.t.frame();
+    c.t.frame();
     c.snapper->GoToPreviousPanel();
+    c.t.frame();
+    EXPECT_EQ(c.snapper->target_panel(), 3);
+    c.snapper->GoToNextPanel();
     c.settle();
-    EXPECT_EQ(c.snapper->position(), 3);
+    EXPECT_EQ(c.snapper->position(), 4);
+    // Without wrap the steps stop at the end however fast they come.
+    Carousel off(Wrap::Off);
+    off.rest_on(3);
+    off.snapper->GoToNextPanel();
+    off.t.frame();
+    off.snapper->GoToNextPanel();
+    off.settle();
+    EXPECT_EQ(off.snapper->position(), 4);
 }
 
 TEST(PanelSnapper, DepthFollowsDistanceInEveryFrameOfAMotion)
@@ -462,4 +470,161 @@ TEST(PanelSnapper, OwnDragIsOffUnlessSwitchedOn)
     }
 }
 
+}
+
+namespace {
+
+// Steps the snapper it is given in the frame the pointer comes up, as a swipe check does.
+class ReleaseStepper : public rt::ComponentOf<ReleaseStepper> {
+public:
+    PanelSnapper* snapper { nullptr };
+    bool forwards { true };
+
+protected:
+    void update() override
+    {
+        if (!input().pointer_came_up())
+            return;
+        if (forwards)
+            snapper->GoToNextPanel();
+        else
+            snapper->GoToPreviousPanel();
+    }
+};
+
+enum class StepperAt { BeforeTheView, AfterTheView };
+
+// A dragging carousel (the fixture's layout) with objects over it: a plain target "Cover" over
+// its right part, a grab area "Area" over its left part, and optionally a ReleaseStepper whose
+// update runs before or after the snapper's.
+struct DragScene {
+    rt::TestRuntime t;
+    PanelSnapper* snapper { nullptr };
+    ReleaseStepper* stepper { nullptr };
+
+    explicit DragScene(std::optional<StepperAt> at = {}, bool forwards = true)
+    {
+        t.load("drag", [&](rt::Scene& scene) {
+            auto add_stepper = [&] {
+                stepper = &scene.add_root("Stepper").add_component<ReleaseStepper>();
+                stepper->forwards = forwards;
+            };
+            if (at == StepperAt::BeforeTheView)
+                add_stepper();
+            auto& view = scene.add_root("View");
+            view.transform().set_local_position({ 640, 360, 0 });
+            view.set_rect({ 1280, 400 });
+            auto& holder = view.add_child("Content");
+            for (int i = 0; i < 5; ++i) {
+                auto& panel = holder.add_child("Panel" + std::to_string(i));
+                panel.set_rect({ kPanelWidth, 300 });
+                panel.add_component<rt::Image>();
+            }
+            snapper = &view.add_component<PanelSnapper>();
+            snapper->content = holder;
+            snapper->set_wrap(Wrap::Around);
+            snapper->set_drag(rt::Drag::On);
+            auto over = [&](char const* name, float x) -> rt::SceneObject& {
+                auto& o = scene.add_root(name);
+                o.transform().set_local_position({ x, 360, 0 });
+                o.set_rect({ 200, 200 });
+                o.add_component<rt::Image>().set_color({ 0, 0, 0, 0 });
+                return o;
+            };
+            over("Cover", 1100);
+            snapper->add_grab_area(over("Area", 200));
+            if (at == StepperAt::AfterTheView)
+                add_stepper();
+            if (stepper)
+                stepper->snapper = snapper;
+        });
+    }
+
+    void drag(rt::Vec2 from, float to_x)
+    {
+        t.pointer_down(from);
+        t.frame();
+        t.pointer_move({ (from.x + to_x) / 2, from.y });
+        t.frame();
+        t.pointer_up({ to_x, from.y });
+        t.frame();
+    }
+    float settle()
+    {
+        for (int i = 0; i < 120 && snapper->moving(); ++i)
+            t.frame();
+        return snapper->position();
+    }
+};
+
+}
+
+TEST(PanelSnapper, TheViewFollowsAHeldPressOnItOrOnAGrabAreaButNotOnWhatCoversIt)
+{
+    struct Case {
+        char const* name;
+        float press_x;
+        float held_position; // after a move 100 px to the left
+    };
+    // The panels themselves (plain targets of the view), the grab area, and the cover over the view.
+    Case const cases[] = { { "a panel", 640, 0.25f }, { "the grab area", 200, 0.25f }, { "the cover", 1100, 0 } };
+    for (auto const& k : cases) {
+        SCOPED_TRACE(k.name);
+        DragScene s;
+        s.t.pointer_down({ k.press_x, 360 });
+        s.t.frame();
+        s.t.pointer_move({ k.press_x - 100, 360 });
+        s.t.frame();
+        EXPECT_FLOAT_EQ(s.snapper->position(), k.held_position);
+        EXPECT_FALSE(s.snapper->moving()) << "held, not snapping";
+        EXPECT_EQ(s.snapper->held(), k.held_position != 0);
+        s.t.pointer_move({ k.press_x - 200, 360 });
+        s.t.frame();
+        EXPECT_FLOAT_EQ(s.snapper->position(), 2 * k.held_position) << "every move shows at once";
+        s.t.pointer_up({ k.press_x - 200, 360 });
+        s.t.frame();
+        EXPECT_EQ(s.settle(), k.held_position != 0 ? 1 : 0);
+    }
+}
+
+TEST(PanelSnapper, AStepAskedForAtTheReleaseOfADragIsTheOnlyStep)
+{
+    struct Case {
+        char const* name;
+        StepperAt at;
+        bool forwards;
+        float release_x; // pressed at 640
+        float expected;
+    };
+    Case const cases[] = {
+        { "a short drag, stepped before the view's update", StepperAt::BeforeTheView, true, 540, 1 },
+        { "a short drag, stepped after it", StepperAt::AfterTheView, true, 540, 1 },
+        { "a flick's length, stepped after it", StepperAt::AfterTheView, true, 560, 1 },
+        { "a drag of 1.6 panels goes to the nearest", StepperAt::BeforeTheView, true, 0, 2 },
+        { "the same, stepped after", StepperAt::AfterTheView, true, 0, 2 },
+        { "backwards through the wrap", StepperAt::AfterTheView, false, 700, 4 },
+    };
+    for (auto const& k : cases) {
+        SCOPED_TRACE(k.name);
+        DragScene s(k.at, k.forwards);
+        s.drag({ 640, 360 }, k.release_x);
+        EXPECT_EQ(s.settle(), k.expected);
+    }
+}
+
+TEST(PanelSnapper, AHoldEndsWhenTheViewIsSwitchedOff)
+{
+    DragScene s;
+    s.t.pointer_down({ 640, 360 });
+    s.t.frame();
+    s.t.pointer_move({ 380, 360 });
+    s.t.frame();
+    ASSERT_TRUE(s.snapper->held());
+    s.snapper->object().set_active(false);
+    s.snapper->object().set_active(true);
+    EXPECT_FALSE(s.snapper->held());
+    EXPECT_EQ(s.snapper->position(), 1) << "it rests on the panel nearest the centre";
+    s.t.pointer_up({ 380, 360 });
+    s.t.frame();
+    EXPECT_EQ(s.settle(), 1);
 }
