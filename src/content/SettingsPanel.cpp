@@ -5,6 +5,7 @@
 #include "content/Builders.h"
 #include "content/PanelArtwork.h"
 #include "content/Palette.h"
+#include "content/SharePanel.h"
 #include "content/SharedClip.h"
 #include "core/GameController.h"
 #include "core/Names.h"
@@ -336,6 +337,8 @@ rt::SceneObject& build_settings_panel(rt::SceneObject& canvas, GameController&, 
     settings.TimerAnimator = build_timer_settings(panel, settings);
     settings.facebookDialog_in_Timer = build_social(panel, settings);
 
+    // On the holder, over the panel and its dialogs, so that a notice stays while the panel closes.
+    build_share_notice(holder, { 0, kSheetAt.y + kSheetSize.y / 2 + 48 });
     auto& animator = holder.add_component<rt::Animator>();
     build_panel_animator(animator);
     settings.Settingsanim = animator;

@@ -684,6 +684,8 @@ int SdlApp::run()
             m_runtime->clock().set_target_frame_rate(*m_options.fps);
         m_drew = false;
         m_runtime->tick(now);
+        // Openers of addresses that nobody asks about any more are collected here.
+        m_system->reap_openers();
         ++m_frames;
         if (m_escape_release_pending) {
             m_runtime->input().set_escape_held(false);
