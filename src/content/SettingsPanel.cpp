@@ -337,8 +337,9 @@ rt::SceneObject& build_settings_panel(rt::SceneObject& canvas, GameController&, 
     settings.TimerAnimator = build_timer_settings(panel, settings);
     settings.facebookDialog_in_Timer = build_social(panel, settings);
 
-    // On the holder, over the panel and its dialogs, so that a notice stays while the panel closes.
-    build_share_notice(holder, { 0, kSheetAt.y + kSheetSize.y / 2 + 48 });
+    // On the holder, over the panel and its dialogs, so that a notice stays while the panel closes;
+    // between the panel's title and the carousel.
+    build_share_notice(holder, { 0, kCanvasCentre.y - 130 });
     auto& animator = holder.add_component<rt::Animator>();
     build_panel_animator(animator);
     settings.Settingsanim = animator;

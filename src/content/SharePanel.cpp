@@ -40,12 +40,12 @@ rt::SceneObject& build_social_buttons(rt::SceneObject& parent, settingManager& s
 
 ShareNotice& build_share_notice(rt::SceneObject& parent, rt::Vec2 at)
 {
-    constexpr rt::Vec2 kSize { 560, 56 };
+    constexpr rt::Vec2 kSize { 520, 46 };
     auto& holder = make_object(parent, "ShareNotice", at, kSize);
     auto& backdrop = make_rounded(holder, "Pill", {}, kSize, palette::kNight.with_alpha(0.92f), kSize.y / 2);
     backdrop.set_raycast_target(false);
     auto& label = make_text(backdrop.object(), "Message", {}, { kSize.x - 40, kSize.y - 8 }, "",
-        { 24, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold });
+        { 22, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold });
     backdrop.object().set_active(false);
     auto& notice = holder.add_component<ShareNotice>();
     notice.Backdrop = backdrop;
