@@ -1,6 +1,8 @@
 #include "backend/sdl/SdlApp.h"
 
 #include "backend/sdl/AppIdentity.h"
+#include "backend/sdl/WindowIcon.h"
+#include "backend/sdl/XdgDirs.h"
 #include "backend/sdl/DesktopIdentity.h"
 #include "backend/sdl/PngWriter.h"
 #include "backend/sdl/ProcessClock.h"
@@ -36,9 +38,11 @@ namespace {
 
 enum PointerKind { kDown, kMove, kUp };
 
-// SDL_GetPrefPath's folder names. Changing them would strand every user's store.
+#ifndef __linux__
+// SDL_GetPrefPath's folder names off Linux. Changing them would strand every user's store.
 constexpr char const* kPrefOrg = "Scoreboard";
 constexpr char const* kPrefApp = "Scoreboard";
+#endif
 
 constexpr int kMinWindowWidth = 320;
 constexpr int kMinWindowHeight = 180;
@@ -101,12 +105,17 @@ std::filesystem::path SdlApp::store_path() const
 {
     if (m_options.store_path)
         return *m_options.store_path;
+#ifdef __linux__
+    // Under the app id, as the config and cache folders are (an older version's store moves).
+    return user_store_path(identity::kAppId);
+#else
     char* folder = SDL_GetPrefPath(kPrefOrg, kPrefApp);
     if (!folder)
         return {};
     std::filesystem::path path = std::filesystem::path(folder) / "prefs.sqlite";
     SDL_free(folder);
     return path;
+#endif
 }
 
 bool SdlApp::start_video(std::string& error)
@@ -717,6 +726,9 @@ int SdlApp::run()
             m_presenter->present(m_draw->damage());
             if (!m_presented_once) {
                 m_presented_once = true;
+                // After the first frame, which it would only delay.
+                if (m_window)
+                    set_window_icon(m_window.get());
                 if (m_options.report_first_frame)
                     std::printf("first frame: %.1f ms\n", milliseconds_since_process_start());
                 m_audio->open_device();
