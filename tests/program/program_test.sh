@@ -98,6 +98,32 @@ choose-board)
   "$scoreboard" --headless --store "$work/fresh.sqlite" --screenshot fresh.png --at 5
   if cmake -E compare_files fresh.png restarted.png; then fail "the restart shows what a fresh store shows"; fi
   ;;
+store-move)
+  # Without --store the program keeps its store under the app id in the data home; a store that
+  # an older version left in ~/.local/share/Scoreboard/Scoreboard/ moves there at the first start,
+  # side files and all, and the name typed into it still shows.
+  export HOME="$work/home"
+  unset XDG_DATA_HOME
+  old="$HOME/.local/share/Scoreboard/Scoreboard"
+  new="$HOME/.local/share/app.scoreboard.Scoreboard"
+  mkdir -p "$old"
+  "$scoreboard" --headless --store "$work/fresh.sqlite" --board 3 --script "$scripts/names-look.txt"
+  mv shown.png fresh.png
+  "$scoreboard" --headless --store "$old/prefs.sqlite" --board 3 --script "$scripts/names-type.txt"
+  # An older version stopped mid-write leaves its -wal and -shm beside the store.
+  printf 'wal' >"$old/prefs.sqlite-wal-copy"
+  "$scoreboard" --headless --board 3 --script "$scripts/names-look.txt" 2>move.log
+  grep -q "moved the store from $old to $new" move.log || { cat move.log; fail "the program did not say it moved the store"; }
+  [ -f "$new/prefs.sqlite" ] || fail "no store in $new"
+  [ ! -e "$old/prefs.sqlite" ] || fail "the old store is still in $old"
+  [ -f "$old/prefs.sqlite-wal-copy" ] || fail "a file that is not the store's went with it"
+  cmake -E compare_files typed.png shown.png || fail "the moved store does not show the name typed before the move"
+  if cmake -E compare_files fresh.png shown.png; then fail "the moved store shows a fresh board"; fi
+  # A second start leaves it where it is and says nothing of a move.
+  "$scoreboard" --headless --board 3 --script "$scripts/names-look.txt" 2>again.log
+  if grep -q "moved the store" again.log; then fail "the store moved a second time"; fi
+  cmake -E compare_files typed.png shown.png || fail "the store lost the name at the second start"
+  ;;
 names)
   # A name typed on board 3 is there on board 3 after a restart: the restarted program draws the
   # same picture as the one that typed it, and a different one from a store without it.
