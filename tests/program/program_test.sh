@@ -98,6 +98,30 @@ choose-board)
   "$scoreboard" --headless --store "$work/fresh.sqlite" --screenshot fresh.png --at 5
   if cmake -E compare_files fresh.png restarted.png; then fail "the restart shows what a fresh store shows"; fi
   ;;
+demo-sizes)
+  # The demo finds its way at every window size: it places its taps and swipes in the layout and
+  # clicks buttons by name, and checks after each group of steps that they took effect.
+  for size in 800x600 390x844 2400x1080; do
+    "$scoreboard" --headless --size "$size" --store "$work/$size.sqlite" --demo "$work/$size" >/dev/null 2>"$size.err" \
+      || { cat "$size.err"; fail "the demo failed at $size"; }
+    for name in board1 board1-swapped board2 board3 board4 board5 panel; do
+      "$probe" "$size/$name.png" --size "$size"
+    done
+    for a in 1 2 3 4 5; do
+      for b in 1 2 3 4 5; do
+        if [ "$a" -lt "$b" ] && cmake -E compare_files "$size/board$a.png" "$size/board$b.png"; then
+          fail "board$a.png and board$b.png are the same picture at $size"
+        fi
+      done
+    done
+  done
+  # Where a step cannot take effect (a window of 8 pixels has no room for a swipe to count), the
+  # demo stops with the line that found it and a non-zero status.
+  if "$scoreboard" --headless --size 8x8 --store "$work/tiny.sqlite" --demo "$work/tiny" >/dev/null 2>tiny.err; then
+    fail "the demo passed in an 8x8 window"
+  fi
+  grep -Eq '^demo:[0-9]+: expected .*: a step before this line did not take effect$' tiny.err || { cat tiny.err; fail "the demo's failure does not say which step"; }
+  ;;
 store-move)
   # Without --store the program keeps its store under the app id in the data home; a store that
   # an older version left in ~/.local/share/Scoreboard/Scoreboard/ moves there at the first start,

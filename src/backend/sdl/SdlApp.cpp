@@ -387,6 +387,14 @@ WindowPoint SdlApp::window_point_of(rt::SceneObject const& o)
     return { screen.x * sx, (static_cast<float>(m_output_height) - screen.y) * sy };
 }
 
+WindowPoint SdlApp::window_point_of_canvas(WindowPoint canvas)
+{
+    rt::Vec2 screen = m_runtime->canvas().canvas_to_screen({ canvas.x, rt::Canvas::kHeight - canvas.y });
+    float sx = m_output_width > 0 ? static_cast<float>(m_window_width) / static_cast<float>(m_output_width) : 1.0f;
+    float sy = m_output_height > 0 ? static_cast<float>(m_window_height) / static_cast<float>(m_output_height) : 1.0f;
+    return { screen.x * sx, (static_cast<float>(m_output_height) - screen.y) * sy };
+}
+
 void SdlApp::handle_key(SDL_KeyboardEvent const& key, bool& urgent)
 {
     rt::InputField* field = m_runtime->event_system().editing_field();
