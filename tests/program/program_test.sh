@@ -7,6 +7,8 @@ case_name=$1 scoreboard=$2 probe=$3 work=$4 scripts=$5
 rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
+# A run without --store keeps its store in the data home: this test's own, never the user's.
+export XDG_DATA_HOME="$work/data"
 
 fail() {
   echo "FAIL: $*"
