@@ -107,12 +107,15 @@ TEST(SystemServicesSdl, AsksForAHandlerOnlyOfAPlainSchemeName)
 
 namespace {
 
-// An opener that writes its arguments, one a line, into `record`, then ends as `body` says.
+// An opener that writes its arguments, one a line, into `record`, waits until the file `go`
+// appears, then ends as `body` says.
 std::filesystem::path fake_opener(std::filesystem::path const& dir, std::string const& body)
 {
     std::filesystem::create_directories(dir);
     auto path = dir / "opener";
-    std::ofstream(path) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" << (dir / "record").string() << "'\n" << body << "\n";
+    std::ofstream(path) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" << (dir / "record").string() << "'\n"
+                        << "while [ ! -e '" << (dir / "go").string() << "' ]; do sleep 0.01; done\n"
+                        << body << "\n";
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
     return path;
 }
@@ -155,10 +158,12 @@ TEST(SystemServicesSdl, TheOpenersExitStatusIsTheOutcome)
         rt::LogCapture log;
         SystemServicesSdl services;
         services.set_opener(fake_opener(dir, c.body).string());
-        auto started = std::chrono::steady_clock::now();
+        // Neither the open nor the asking waits for the opener, which is held until "go".
         rt::OpenRequest request = services.open_url(address);
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(200));
         EXPECT_EQ(services.open_result(request), rt::OpenResult::Pending);
+        services.reap_openers();
+        EXPECT_EQ(services.open_result(request), rt::OpenResult::Pending);
+        std::ofstream(dir / "go") << "";
         EXPECT_EQ(settle(services, request), c.outcome);
         // Asked again, the outcome stays.
         EXPECT_EQ(services.open_result(request), c.outcome);
