@@ -236,7 +236,7 @@ TEST(ScriptRunner, PlacesCanvasPointsAndChecksExpectations)
     EXPECT_EQ(play(runner, t, recording), ScriptRunner::Step::Finished);
     recording.events.clear();
     auto canvas_runner = runner_for("coordinates canvas\ntap 10 20\n");
-    for (auto step = canvas_runner.before_frame(t.now(), host); step == ScriptRunner::Step::RunFrame; step = canvas_runner.before_frame(t.now(), host))
+    while (canvas_runner.before_frame(t.now(), host) == ScriptRunner::Step::RunFrame)
         t.frame();
     EXPECT_EQ(recording.events, (std::vector<std::string> { "down 20,40", "up 20,40" }));
 

@@ -23,7 +23,8 @@ constexpr char kAppId[] = "app.scoreboard.Scoreboard";
 class StorePath : public ::testing::Test {
 public:
     StorePath()
-        : m_home(fs::temp_directory_path() / ("store-path-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+        : m_home(fs::temp_directory_path()
+              / ("store-path-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name()))
     {
         fs::remove_all(m_home);
         fs::create_directories(m_home);

@@ -4,7 +4,10 @@
 
 namespace backend {
 
-enum class ScriptOp { Wait, Tap, Down, Move, Up, Swipe, Click, Type, Keys, Compose, Key, Screenshot, Board, Colours, Quit, ExpectActive, ExpectInactive, ExpectStore };
+enum class ScriptOp {
+    Wait, Tap, Down, Move, Up, Swipe, Click, Type, Keys, Compose, Key, Screenshot, Board, Colours, Quit,
+    ExpectActive, ExpectInactive, ExpectStore
+};
 
 // One line of an input script. Coordinates are window pixels with the origin at the top left, or
 // (with `canvas`) pixels of the 1280x720 layout from its top left, wherever it sits in the window.

@@ -15,7 +15,10 @@ namespace {
 constexpr double kTimeSlack = 1e-6;
 
 // A point of the command in window pixels: as written, or placed from the layout.
-WindowPoint at(ScriptCommand const& c, float x, float y, ScriptHost& host) { return c.canvas ? host.window_point_of_canvas({ x, y }) : WindowPoint { x, y }; }
+WindowPoint at(ScriptCommand const& c, float x, float y, ScriptHost& host)
+{
+    return c.canvas ? host.window_point_of_canvas({ x, y }) : WindowPoint { x, y };
+}
 
 }
 
