@@ -7,7 +7,7 @@
 // program draws them with.
 #include "backend/sdl/PngWriter.h"
 #include "backend/sdl/SdlHandles.h"
-#include "backend/sdl/TextCache.h"
+#include "backend/sdl/WindowIcon.h"
 #include "content/Artwork.h"
 
 #include <SDL_ttf.h>
@@ -22,27 +22,6 @@
 #include <vector>
 
 namespace {
-
-content::CoverageMask rasterise(std::string const& text, int pixel_size)
-{
-    backend::FontPtr font(TTF_OpenFont(backend::TextCache::kDefaultBold.c_str(), pixel_size));
-    if (!font)
-        throw std::runtime_error("cannot open the font " + backend::TextCache::kDefaultBold.string() + " (" + TTF_GetError()
-            + "); install the package fonts-dejavu-core");
-    SDL_Color white { 255, 255, 255, 255 };
-    backend::SurfacePtr rendered(TTF_RenderUTF8_Blended(font.get(), text.c_str(), white));
-    backend::SurfacePtr surface(rendered ? SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-    if (!surface)
-        throw std::runtime_error("cannot render \"" + text + "\" (" + TTF_GetError() + ")");
-    content::CoverageMask mask { surface->w, surface->h, {} };
-    mask.coverage.reserve(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
-    for (int y = 0; y < surface->h; ++y) {
-        auto const* row = static_cast<Uint8 const*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; x < surface->w; ++x)
-            mask.coverage.push_back(row[x * 4 + 3]);
-    }
-    return mask;
-}
 
 void write_png(rt::Picture const& picture, std::filesystem::path const& path)
 {
@@ -84,7 +63,7 @@ int main(int argc, char** argv)
     try {
         for (int size : sizes) {
             auto dir = std::to_string(size) + "x" + std::to_string(size);
-            write_png(*content::artwork::app_icon(size, rasterise), out / dir / "apps" / (name + ".png"));
+            write_png(*content::artwork::app_icon(size, backend::rasterise_bold), out / dir / "apps" / (name + ".png"));
         }
     } catch (std::exception const& e) {
         std::fprintf(stderr, "scoreboard_icon: %s\n", e.what());

@@ -5,6 +5,7 @@
 #include "content/Builders.h"
 #include "content/PanelArtwork.h"
 #include "content/Palette.h"
+#include "content/SharePanel.h"
 #include "content/SharedClip.h"
 #include "core/GameController.h"
 #include "core/Names.h"
@@ -341,6 +342,9 @@ rt::SceneObject& build_settings_panel(rt::SceneObject& canvas, GameController&, 
     settings.TimerAnimator = build_timer_settings(panel, settings);
     settings.facebookDialog_in_Timer = build_social(panel, settings);
 
+    // On the holder, over the panel and its dialogs, so that a notice stays while the panel closes;
+    // between the panel's title and the carousel.
+    build_share_notice(holder, { 0, kCanvasCentre.y - 130 });
     auto& animator = holder.add_component<rt::Animator>();
     build_panel_animator(animator);
     settings.Settingsanim = animator;

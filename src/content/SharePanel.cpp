@@ -3,6 +3,7 @@
 #include "content/Builders.h"
 #include "content/Palette.h"
 #include "settings/ShareAndRate.h"
+#include "settings/ShareNotice.h"
 #include "settings/settingManager.h"
 
 namespace content {
@@ -35,6 +36,21 @@ rt::SceneObject& build_social_buttons(rt::SceneObject& parent, settingManager& s
     make_button(column, "OpenFacebookPage", { 0, step }, size, palette::kBlue, "Our page", kLabel, [&settings] { settings.OpenFacebookPage(); });
     make_button(column, "PostScore", { 0, -step }, size, kTweetBlue, "Post the score", kLabel, [&share] { share.OnSharingClick(); });
     return column;
+}
+
+ShareNotice& build_share_notice(rt::SceneObject& parent, rt::Vec2 at)
+{
+    constexpr rt::Vec2 kSize { 520, 46 };
+    auto& holder = make_object(parent, "ShareNotice", at, kSize);
+    auto& backdrop = make_rounded(holder, "Pill", {}, kSize, palette::kNight.with_alpha(0.92f), kSize.y / 2);
+    backdrop.set_raycast_target(false);
+    auto& label = make_text(backdrop.object(), "Message", {}, { kSize.x - 40, kSize.y - 8 }, "",
+        { 22, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold });
+    backdrop.object().set_active(false);
+    auto& notice = holder.add_component<ShareNotice>();
+    notice.Backdrop = backdrop;
+    notice.Label = label;
+    return notice;
 }
 
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "runtime/math/Math.h"
+
 namespace rt {
 class SceneObject;
 }
 class settingManager;
 class ShareAndRate;
+class ShareNotice;
 
 namespace content {
 
@@ -21,5 +24,10 @@ rt::SceneObject& build_share_buttons(rt::SceneObject& parent, settingManager&, S
 //   "PostScore"         Post the score  -> ShareAndRate::OnSharingClick (the feed dialog on a phone
 //                                          without the social app)
 rt::SceneObject& build_social_buttons(rt::SceneObject& parent, settingManager&, ShareAndRate&);
+
+// The sharing notice (ShareNotice): an object "ShareNotice" centred at `at` in `parent`, with a
+// rounded dark "Pill" (inactive until a message shows) holding the text "Message". It catches no
+// pointer, so the buttons under it still work while it shows.
+ShareNotice& build_share_notice(rt::SceneObject& parent, rt::Vec2 at);
 
 }

@@ -2,6 +2,7 @@
 
 #include "runtime/log/Log.h"
 #include "runtime/services/SystemServices.h"
+#include "settings/ShareNotice.h"
 #include "settings/ShareTexts.h"
 #include "settings/SharingAddresses.h"
 #include "settings/settingManager.h"
@@ -9,11 +10,12 @@
 rt::Ref<ShareAndRate> ShareAndRate::instance { "ShareAndRate.instance" };
 
 ShareAndRate::ShareAndRate()
-    : subject(sharing::kSubject)
-    , body(store_web_page())
+    : StorePage(sharing::kStoreWebPage)
+    , subject(sharing::kSubject)
+    , body(StorePage)
     , bundleId(sharing::kSocialAppPackage)
     , AppID(sharing::kSocialAppId)
-    , demolink(store_web_page() + sharing::kDemoLinkSuffix)
+    , demolink(StorePage.empty() ? std::string() : StorePage + sharing::kDemoLinkSuffix)
     , Caption(sharing::kCaption)
     , Description(sharing::kDescription)
 {
@@ -29,7 +31,6 @@ void ShareAndRate::on_destroy()
 
 std::string ShareAndRate::rating_link() { return std::string(sharing::kStoreSchemeDetails) + sharing::kAndroidPackage; }
 
-std::string ShareAndRate::store_web_page() { return std::string(sharing::kStoreWebDetails) + sharing::kAndroidPackage; }
 
 std::string ShareAndRate::current_score_text() const
 {
@@ -50,10 +51,15 @@ void ShareAndRate::OnSharingClick()
         return;
     }
     system().set_clipboard(current_score_text());
+    sharing::notify(sharing::kScoreCopied);
     CheckAppInstallation(bundleId);
 }
 
-void ShareAndRate::OniOSTextSharingClick() { system().set_clipboard(current_score_text()); }
+void ShareAndRate::OniOSTextSharingClick()
+{
+    system().set_clipboard(current_score_text());
+    sharing::notify(sharing::kScoreCopied);
+}
 
 bool ShareAndRate::CheckAppInstallation(std::string const& package)
 {
@@ -68,7 +74,11 @@ bool ShareAndRate::CheckAppInstallation(std::string const& package)
         start_sequence(ShareSheet());
         return true;
     }
-    system().open_url(feed_dialog_address());
+    if (AppID.empty()) {
+        sharing::notify(sharing::kPostingUnavailable);
+        return false;
+    }
+    sharing::open_watched(*this, feed_dialog_address());
     return false;
 }
 
@@ -100,8 +110,10 @@ rt::StepSequence ShareAndRate::ShareSheet()
 
 void ShareAndRate::RateUs()
 {
-    if (system().platform() == rt::Platform::Android)
-        system().open_url(rating_link());
-    else
-        system().open_url(store_web_page());
+    // A build without a store page is in no store: there is no page to rate the app on.
+    if (StorePage.empty()) {
+        sharing::notify(sharing::kRatingUnavailable);
+        return;
+    }
+    sharing::open_watched(*this, system().platform() == rt::Platform::Android ? rating_link() : StorePage);
 }

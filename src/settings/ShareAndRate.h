@@ -13,7 +13,12 @@
 // Android it then looks for the social network's app: when it is installed, the share sheet opens
 // at the end of the frame (a chooser over a plain-text send intent carrying `subject` and `body`;
 // the score itself travels on the clipboard); otherwise the social network's feed dialog opens in
-// the browser. Everywhere else the clipboard is all.
+// the browser. Everywhere else the clipboard is all. Either way the notice (ShareNotice) says
+// "Score copied" once the clipboard holds the text.
+//
+// The links go to the system through sharing::open_watched, so a page that cannot be opened is
+// reported on the notice. A build without a store page (or without the social app id, for the feed
+// dialog) opens nothing and says that the link is not available.
 //
 // The Android bridge is best effort: a failing look-up is logged and counts as "not installed",
 // and a failing call in the share sheet sequence is logged and ends the sequence; neither stops the
@@ -24,6 +29,9 @@ public:
     static rt::Ref<ShareAndRate> instance;
 
     // Text settings (defaults in settings/SharingAddresses.h).
+    // The app's store page on the web, "" in a build without one: Rate opens it (the store app's
+    // own page of the app on Android), and `body` and `demolink` start from it.
+    std::string StorePage;
     // The share intent's subject and text extras.
     std::string subject;
     std::string body;
@@ -45,15 +53,14 @@ public:
     // returns true; otherwise opens the feed dialog and returns false, also when the look-up fails.
     bool CheckAppInstallation(std::string const& package);
     // The Rate button: the store app's rating page on a phone, the store's web page elsewhere (no
-    // desktop handles the store's own scheme).
+    // desktop handles the store's own scheme); only in a build with a store page.
     void RateUs();
 
     // The feed-dialog address, every value URL-escaped so that each arrives whole: `demolink`
     // itself holds "&", and the caption and description hold spaces.
     std::string feed_dialog_address() const;
-    // The store's rating link in its own scheme, and the same page on the web.
+    // The store's rating link in its own scheme.
     static std::string rating_link();
-    static std::string store_web_page();
 
 protected:
     void awake() override;

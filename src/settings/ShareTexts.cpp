@@ -16,7 +16,14 @@ std::string tweet_text(std::string_view blue_name, std::int32_t blue, std::strin
     std::string_view ios_link, std::string_view playstore_link)
 {
     std::string text = score_text(blue_name, blue, red_name, red);
-    text.append("Get the App:\niOS: ").append(ios_link).append("\nGoogle play: ").append(playstore_link);
+    // A link the build does not have is left out with its line; without either, so is the heading.
+    if (ios_link.empty() && playstore_link.empty())
+        return text;
+    text.append("Get the App:");
+    if (!ios_link.empty())
+        text.append("\niOS: ").append(ios_link);
+    if (!playstore_link.empty())
+        text.append("\nGoogle play: ").append(playstore_link);
     return text;
 }
 

@@ -12,7 +12,8 @@ namespace sharing {
 std::string score_text(std::string_view blue_name, std::int32_t blue, std::string_view red_name, std::int32_t red);
 
 // The score text followed by the download links:
-// "...Get the App:\niOS: <ios_link>\nGoogle play: <playstore_link>" (no line feed at the end).
+// "...Get the App:\niOS: <ios_link>\nGoogle play: <playstore_link>" (no line feed at the end). An
+// empty link is left out with its line, and with both empty so is "Get the App:".
 std::string tweet_text(std::string_view blue_name, std::int32_t blue, std::string_view red_name, std::int32_t red,
     std::string_view ios_link, std::string_view playstore_link);
 

@@ -1,37 +1,44 @@
 #pragma once
 
+#include "settings/SharingBuild.h"
+
 // The fixed addresses, identifiers and texts of score sharing, rating and the social links, each
 // spelt once. The components' text settings (ShareAndRate's fields, settingManager's two short
 // links) start from these; the addresses without a field are used from here directly.
 //
-// Hosts and identifiers that belong to this app's own accounts are neutral placeholders under the
-// reserved example.com domain and all-zero ids until the app has real ones: replace them here and
-// nowhere else.
+// The social network's public pages are fixed. The addresses of the app's own accounts (its store
+// pages, its social page and its id there) are build settings (settings/SharingBuild.h); each is
+// empty in a build that has none.
 namespace sharing {
 
 // The app's package identifier in the Android store: the desktop app id, so one name is used.
 inline constexpr char kAndroidPackage[] = "app.scoreboard.Scoreboard";
 
-// The store's page of an app, as a web page, followed by the package. FIXME: placeholder host.
-inline constexpr char kStoreWebDetails[] = "https://store.example.com/store/apps/details?id=";
-// The same page in the store's own scheme, which the store app opens on a phone; no desktop has a
-// handler for it.
+// The app's store page on the web; "" when the build has none.
+inline constexpr char const* kStoreWebPage = build::kStorePage;
+// The store's own scheme, which the store app opens on a phone, followed by the package; no
+// desktop has a handler for it.
 inline constexpr char kStoreSchemeDetails[] = "market://details?id=";
 
-// The social network's tweet-compose page (takes the text in "text") and feed dialog. FIXME:
-// placeholder host.
-inline constexpr char kTweetPage[] = "https://social.example.com/intent/tweet";
-inline constexpr char kFeedDialogPage[] = "https://social.example.com/dialog/feed";
-// The social app's own scheme, its page path and the app's page id in it. FIXME: placeholder id.
-inline constexpr char kSocialScheme[] = "fb";
-inline constexpr char kSocialPagePath[] = "fb://page/";
-inline constexpr char kSocialPageId[] = "000000000000000";
-// The app's id at the social network, the feed dialog's "app_id". FIXME: placeholder.
-inline constexpr char kSocialAppId[] = "000000000000000";
+// The social network's tweet-compose page (takes the text in "text") and feed dialog.
+inline constexpr char kTweetPage[] = "https://twitter.com/intent/tweet";
+inline constexpr char kFeedDialogPage[] = "https://www.facebook.com/dialog/feed";
+// The app's page at the social network (https, or the social app's own scheme); "" for none.
+inline constexpr char const* kSocialPage = build::kSocialPage;
+// The app's id at the social network, the feed dialog's "app_id"; "" for none.
+inline constexpr char const* kSocialAppId = build::kSocialAppId;
 
-// The short download links the tweet carries. FIXME: placeholders.
-inline constexpr char kPlaystoreShortLink[] = "https://example.com/scoreboard/android";
-inline constexpr char kIosShortLink[] = "https://example.com/scoreboard/ios";
+// The download links the tweet carries; "" for none.
+inline constexpr char const* kPlaystoreShortLink = build::kStorePage;
+inline constexpr char const* kIosShortLink = build::kIosStorePage;
+
+// What the notice says when a link cannot be followed.
+inline constexpr char kCouldNotOpen[] = "Could not open the page";
+inline constexpr char kRatingUnavailable[] = "Rating is not available in this version";
+inline constexpr char kSocialPageUnavailable[] = "The social page is not available in this version";
+inline constexpr char kSocialAppMissing[] = "No app here opens the social page";
+inline constexpr char kPostingUnavailable[] = "Posting is not available in this version";
+inline constexpr char kScoreCopied[] = "Score copied";
 
 // ShareAndRate's other defaults.
 inline constexpr char kSubject[] = "Scoreboard app";

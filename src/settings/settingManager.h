@@ -102,10 +102,14 @@ public:
     // The app's download links that the tweet carries.
     std::string playstoreLink { sharing::kPlaystoreShortLink };
     std::string IOS_Link { sharing::kIosShortLink };
+    // The app's page at the social network (https, or the social app's own scheme), "" in a build
+    // without one.
+    std::string SocialPage { sharing::kSocialPage };
 
     // The Tweet button: opens the tweet-compose page with the live button's board and the links.
     void ShareToTW();
-    // Opens the app's page in the social network's app, where an app handles its scheme.
+    // Opens the app's page at the social network, where an app handles its scheme; says on the
+    // notice when there is none.
     void OpenFacebookPage();
     // Board `index`'s blue and red scores and team names as sharing sends them, read afresh: boards
     // 1 and 2 from the live flip counters (score = counter - 15), boards 3 to 5 from the store. Any

@@ -8,7 +8,9 @@
 #include "runtime/log/Log.h"
 #include "runtime/services/SystemServices.h"
 #include "runtime/store/PrefStore.h"
+#include "settings/ShareNotice.h"
 #include "settings/ShareTexts.h"
+#include "settings/SharingAddresses.h"
 
 namespace {
 
@@ -80,17 +82,24 @@ std::string settingManager::tweet_address(std::int32_t index) const
 
 void settingManager::ShareToTW()
 {
-    // FIXME: run DisableScroll() first (so the tap does not also move the carousel) once the
-    // panel has it.
-    system().open_url(tweet_address(sharing::board_number(LiveButton->object().name())));
+    // First, so that the tap does not also move the carousel.
+    DisableScroll();
+    sharing::open_watched(*this, tweet_address(sharing::board_number(LiveButton->object().name())));
 }
 
 void settingManager::OpenFacebookPage()
 {
-    std::string link = std::string(sharing::kSocialPagePath) + sharing::kSocialPageId;
-    if (!system().has_handler_for(sharing::kSocialScheme)) {
-        rt::Log::info("settingManager: no app here opens " + std::string(sharing::kSocialScheme) + ": addresses; \"" + link + "\" was not opened");
+    std::string const& link = SocialPage;
+    if (link.empty()) {
+        sharing::notify(sharing::kSocialPageUnavailable);
         return;
     }
-    system().open_url(link);
+    // A social app's own scheme opens only where that app is installed.
+    std::string scheme = link.substr(0, link.find(':'));
+    if (!system().has_handler_for(scheme)) {
+        rt::Log::info("settingManager: no app here opens " + scheme + ": addresses; \"" + link + "\" was not opened");
+        sharing::notify(sharing::kSocialAppMissing);
+        return;
+    }
+    sharing::open_watched(*this, link);
 }

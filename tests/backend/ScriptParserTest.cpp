@@ -121,6 +121,17 @@ TEST(ScriptParser, ABadLineFailsTheWholeScriptWithFileAndLine)
         { "type Name \xc2\x9b" "1m\n", "f.txt:1: not printable text: \"type Name \\xc2\\x9b1m\"" },
         { "# a comment \x7f\n", "f.txt:1: not printable text" },
         { std::string("tap 1 2\0\n", 9), "f.txt:1: not printable text: \"tap 1 2\\x00\"" },
+        { "coordinates\n", "f.txt:1: coordinates takes window or canvas" },
+        { "coordinates screen\n", "f.txt:1: coordinates takes window or canvas" },
+        { "coordinates canvas now\n", "f.txt:1: coordinates takes window or canvas" },
+        { "expect\n", "f.txt:1: expect takes active NAME, inactive NAME or store KEY N" },
+        { "expect visible X\n", "f.txt:1: expect takes active NAME" },
+        { "expect active\n", "f.txt:1: expect active takes NAME" },
+        { "expect inactive Two Words\n", "f.txt:1: expect inactive takes NAME" },
+        { "expect store Key\n", "f.txt:1: expect store takes KEY N" },
+        { "expect store Key 1.5\n", "f.txt:1: expect store takes KEY N" },
+        { "expect store Key 99999999999\n", "f.txt:1: expect store takes KEY N" },
+        { "expect store Key 1 2\n", "f.txt:1: expect store takes KEY N" },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.script);
@@ -178,4 +189,25 @@ TEST(ScriptParser, ReadsTheKeysATextFieldTakes)
         SCOPED_TRACE(name);
         EXPECT_NE(parse_script(std::string("key ") + name + "\n", "s").error, "");
     }
+}
+
+TEST(ScriptParser, ExpectationsAndCanvasCoordinates)
+{
+    auto result = parse_script("tap 1 2\ncoordinates canvas\ntap 3 4\nswipe 1 2 3 4\nexpect active A\nexpect inactive B\n"
+                               "expect store K -7\ncoordinates window\ntap 5 6\n",
+        "f.txt");
+    ASSERT_EQ(result.error, "");
+    ASSERT_EQ(result.commands.size(), 7u);
+    auto const& c = result.commands;
+    EXPECT_FALSE(c[0].canvas);
+    EXPECT_TRUE(c[1].canvas);
+    EXPECT_TRUE(c[2].canvas);
+    EXPECT_EQ(c[3].op, backend::ScriptOp::ExpectActive);
+    EXPECT_EQ(c[3].name, "A");
+    EXPECT_EQ(c[4].op, backend::ScriptOp::ExpectInactive);
+    EXPECT_EQ(c[5].op, backend::ScriptOp::ExpectStore);
+    EXPECT_EQ(c[5].name, "K");
+    EXPECT_EQ(c[5].value, -7);
+    EXPECT_EQ(c[6].line, 9);
+    EXPECT_FALSE(c[6].canvas);
 }

@@ -239,3 +239,61 @@ TEST(ScriptRunner, PressesEditingKeysInTheFieldAndEscapeCancelsTheEditWithoutQui
     EXPECT_EQ(host.events, (std::vector<std::string> { "frame", "frame", "frame", "frame", "frame", "frame", "frame", "escape on", "frame", "escape off" }))
         << "once the edit is over, Escape is the app's again";
 }
+
+// Canvas coordinates go through the host's placement of the layout; expectations check the scene
+// and the store, and the first one that does not hold ends the run with its line.
+TEST(ScriptRunner, PlacesCanvasPointsAndChecksExpectations)
+{
+    // A window twice the layout's size.
+    class HalfScale final : public backend::ScriptHost {
+    public:
+        explicit HalfScale(RecordingHost& inner)
+            : m_inner(inner)
+        {
+        }
+        rt::Runtime& runtime() override { return m_inner.runtime(); }
+        void pointer_down(WindowPoint p) override { m_inner.pointer_down(p); }
+        void pointer_move(WindowPoint p) override { m_inner.pointer_move(p); }
+        void pointer_up(WindowPoint p) override { m_inner.pointer_up(p); }
+        void set_escape_held(bool held) override { m_inner.set_escape_held(held); }
+        WindowPoint window_point_of(rt::SceneObject const& o) override { return m_inner.window_point_of(o); }
+        WindowPoint window_point_of_canvas(WindowPoint c) override { return { c.x * 2, c.y * 2 }; }
+
+    private:
+        RecordingHost& m_inner;
+    };
+    rt::TestRuntime t;
+    t.scene().add_root("Shown");
+    t.scene().add_root("Hidden").set_active(false);
+    t.prefs().set_int("Score", 4);
+    RecordingHost recording(t);
+    HalfScale host(recording);
+
+    auto runner = runner_for("coordinates canvas\ntap 10 20\nexpect active Shown\nexpect inactive Hidden\nexpect store Score 4\n"
+                             "coordinates window\ntap 10 20\n");
+    EXPECT_EQ(play(runner, t, recording), ScriptRunner::Step::Finished);
+    recording.events.clear();
+    auto canvas_runner = runner_for("coordinates canvas\ntap 10 20\n");
+    while (canvas_runner.before_frame(t.now(), host) == ScriptRunner::Step::RunFrame)
+        t.frame();
+    EXPECT_EQ(recording.events, (std::vector<std::string> { "down 20,40", "up 20,40" }));
+
+    struct Case {
+        char const* line;
+        char const* error;
+    };
+    Case const cases[] = {
+        { "expect active Hidden", "s.txt:2: expected an active object named \"Hidden\": a step before this line did not take effect" },
+        { "expect inactive Shown", "s.txt:2: expected no active object named \"Shown\": a step before this line did not take effect" },
+        { "expect active Nowhere", "s.txt:2: expected an active object named \"Nowhere\"" },
+        { "expect store Score 5", "s.txt:2: expected Score = 5 in the store, found 4: a step before this line did not take effect" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.line);
+        auto failing = runner_for(std::string("wait 0\n") + c.line + "\nscreenshot never.png\n");
+        std::vector<std::string> captures;
+        EXPECT_EQ(play(failing, t, recording, &captures), ScriptRunner::Step::Failed);
+        EXPECT_EQ(failing.error().substr(0, std::string(c.error).size()), c.error);
+        EXPECT_TRUE(captures.empty());
+    }
+}

@@ -22,6 +22,9 @@ expected_files() {
   {
     echo "bin/$executable"
     echo "share/applications/$id.desktop"
+    echo "share/doc/$executable/changelog.gz"
+    echo "share/doc/$executable/copyright"
+    echo "share/man/man1/$executable.1.gz"
     echo "share/metainfo/$id.metainfo.xml"
     for s in "${icon_sizes[@]}"; do echo "share/icons/hicolor/${s}x${s}/apps/$id.png"; done
   } | LC_ALL=C sort
@@ -84,6 +87,21 @@ install)
 
   [ "$(root/usr/bin/"$executable" --version)" = "scoreboard $version" ] || fail "--version does not print scoreboard $version"
   start_from_menu "$work/root" "$entry"
+
+  # The manual page reads without a warning and names every option --help lists.
+  man_text=$(MANWIDTH=200 man --warnings -l "root/usr/share/man/man1/$executable.1.gz" 2>man.err)
+  [ ! -s man.err ] || { cat man.err; fail "man warns about the manual page"; }
+  for option in $(root/usr/bin/"$executable" --help | grep -o -- '--[a-z-]*' | sort -u); do
+    grep -q -- "$option" <<<"$man_text" || fail "the manual page does not describe $option"
+  done
+  zcat "root/usr/share/doc/$executable/changelog.gz" | head -1 | grep -q "^$executable ($version) " \
+    || fail "the changelog's first entry is not version $version"
+
+  # --strip installs the program without its symbol table; a plain install keeps it.
+  readelf -S "root/usr/bin/$executable" | grep -q '\.symtab' || fail "a plain install has no symbol table: nothing shows --strip worked"
+  DESTDIR="$work/stripped" cmake --install "$build" --prefix /usr --strip >/dev/null
+  if readelf -S "stripped/usr/bin/$executable" | grep -q '\.symtab'; then fail "cmake --install --strip left the symbol table in"; fi
+  [ "$(stripped/usr/bin/"$executable" --version)" = "scoreboard $version" ] || fail "the stripped program does not run"
   ;;
 package)
   cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/pkg" >cpack.log || { cat cpack.log; fail "cpack -G DEB failed"; }
@@ -111,6 +129,19 @@ package)
   for package in libsdl2-mixer-2.0-0 libsdl2-image-2.0-0; do
     if grep -qxF "$package" <<<"$names"; then fail "the package depends on $package, which the program does not use"; fi
   done
+
+  # The fallback fonts for names in other scripts and for emoji are recommended.
+  [ "$(dpkg-deb -f "$deb" Recommends)" = "fonts-noto-core, fonts-noto-cjk, fonts-noto-color-emoji" ] \
+    || fail "the package recommends $(dpkg-deb -f "$deb" Recommends)"
+  maintainer=$(dpkg-deb -f "$deb" Maintainer)
+  grep -Eq '^[^<>]+ <[^@<>]+@[^@<>]+\.[a-z]+>$' <<<"$maintainer" || fail "the maintainer \"$maintainer\" has no mail address"
+  if grep -Eqi '@(localhost|[^>]*\.local(domain)?)>' <<<"$maintainer"; then fail "the maintainer's address $maintainer is not deliverable"; fi
+  # Lintian, where it is installed: no error and no warning.
+  if command -v lintian >/dev/null; then
+    lintian --fail-on error,warning "$deb" >lintian.txt 2>&1 || { cat lintian.txt; fail "lintian found faults in the package"; }
+  else
+    echo "lintian not installed: its check is left out"
+  fi
 
   dpkg-deb -x "$deb" unpacked
   [ "$(unpacked/usr/bin/"$executable" --version)" = "scoreboard $(dpkg-deb -f "$deb" Version)" ] \
@@ -145,6 +176,11 @@ window)
   seen=$(run_window)
   grep -qx "class $id $id" <<<"$seen" || fail "the window's class is not $id: $seen"
   grep -qx "geometry 1024x720+0+24" <<<"$seen" || fail "the first window is not the fitted default: $seen"
+  # The app's icon, as the task bar shows it: the painted emblem, mostly opaque, on a clear ground.
+  icon=$(grep '^icon ' <<<"$seen")
+  read -r _ icon_size icon_opaque <<<"$icon"
+  [ "$icon_size" = 64x64 ] || fail "the window's icon is not 64x64: $icon"
+  [ "$icon_opaque" -gt 1000 ] && [ "$icon_opaque" -lt 4096 ] || fail "the window's icon is not the emblem on a clear ground: $icon"
   check_ini 0 24 1024 720 0
 
   # Back where it was left, fullscreen or not (a bare X server grants no fullscreen, so the

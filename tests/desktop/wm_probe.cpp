@@ -3,11 +3,14 @@
 //   wm_probe SECONDS
 //
 // waits up to SECONDS for a mapped window with a class, then for its geometry to hold still, and
-// prints two lines: "class RES_NAME RES_CLASS" and "geometry WIDTHxHEIGHT+X+Y" (root coordinates).
+// prints three lines: "class RES_NAME RES_CLASS", "geometry WIDTHxHEIGHT+X+Y" (root coordinates)
+// and "icon WIDTHxHEIGHT OPAQUE" for the first picture of the window's _NET_WM_ICON, OPAQUE
+// counting its pixels of full alpha ("icon none" without one).
 // Under a bare X server with no window manager nothing grants fullscreen, so a fullscreen window
 // keeps its windowed geometry there.
 // Exits 1 when no such window showed in time.
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 #include <chrono>
@@ -65,6 +68,29 @@ bool find_window(Display* display, Seen& seen)
     return found;
 }
 
+// The window's icon as the task bar reads it: _NET_WM_ICON holds width, height, then ARGB pixels.
+std::string icon_of(Display* display, Window window)
+{
+    Atom property = XInternAtom(display, "_NET_WM_ICON", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, property, 0, 1 << 20, False, XA_CARDINAL, &type, &format, &count, &left, &data) != Success
+        || !data || format != 32 || count < 2) {
+        if (data)
+            XFree(data);
+        return "icon none";
+    }
+    // Xlib hands 32-bit items as longs.
+    auto const* items = reinterpret_cast<unsigned long const*>(data);
+    unsigned long width = items[0], height = items[1], opaque = 0;
+    for (unsigned long i = 0; i < width * height && 2 + i < count; ++i)
+        opaque += ((items[2 + i] >> 24) & 0xff) == 0xff ? 1 : 0;
+    XFree(data);
+    return "icon " + std::to_string(width) + "x" + std::to_string(height) + " " + std::to_string(opaque);
+}
+
 }
 
 int main(int argc, char** argv)
@@ -86,8 +112,8 @@ int main(int argc, char** argv)
             last = now;
             // Half a second unchanged: the window has taken its place.
             if (steady >= 10) {
-                std::printf("class %s %s\ngeometry %dx%d+%d+%d\n", last.name.c_str(), last.klass.c_str(), last.width, last.height,
-                    last.x, last.y);
+                std::printf("class %s %s\ngeometry %dx%d+%d+%d\n%s\n", last.name.c_str(), last.klass.c_str(), last.width, last.height,
+                    last.x, last.y, icon_of(display, last.window).c_str());
                 XCloseDisplay(display);
                 return 0;
             }

@@ -9,6 +9,7 @@
 #include "runtime/store/PrefStoreMemory.h"
 #include "runtime/testing/TestRuntime.h"
 #include "runtime/ui/PanelSnapper.h"
+#include "runtime/ui/Text.h"
 #include "settings/settingManager.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,16 @@ protected:
         tr.frame();
     }
 
+    // The message the sharing notice shows, "" while it shows none.
+    std::string notice()
+    {
+        auto* pill = tr.runtime().scene()->find_active_named("Pill");
+        if (!pill)
+            return "";
+        auto* message = tr.runtime().scene()->find_active_named("Message");
+        return message ? message->get_component<rt::Text>()->text() : "?";
+    }
+
     rt::PrefStoreMemory store;
     rt::TestRuntime tr { store };
 };
@@ -87,17 +98,38 @@ TEST_F(SharingFromThePanel, SharesBoard1AsItsCardsStand)
     EXPECT_EQ(tr.system().clipboard(), "Away Team - 2\nHome Team - 0\n");
 }
 
-TEST_F(SharingFromThePanel, TweetAndRateOpenWebPages)
+TEST_F(SharingFromThePanel, TweetOpensTheTweetPageAndRateWithoutAStorePageSaysSo)
 {
     store.set_int("SB5TotalLeft", 23);
     store.set_int("SB5TotalRight", 105);
     open_panel_on(5);
     press(kTweet);
+    // This build has no store pages: the tweet carries the score alone.
+    EXPECT_EQ(tr.system().opened_urls(), (std::vector<std::string> { "https://twitter.com/intent/tweet?text=Home+Team+-+23%0aAway+Team+-+105%0a" }));
+    EXPECT_EQ(notice(), "");
     press(kRate);
-    EXPECT_EQ(tr.system().opened_urls(),
-        (std::vector<std::string> { "https://social.example.com/intent/tweet?text=Home+Team+-+23%0aAway+Team+-+105%0a"
-                                    "Get+the+App%3a%0aiOS%3a+https%3a%2f%2fexample.com%2fscoreboard%2fios%0a"
-                                    "Google+play%3a+https%3a%2f%2fexample.com%2fscoreboard%2fandroid",
-            "https://store.example.com/store/apps/details?id=app.scoreboard.Scoreboard" }));
+    EXPECT_EQ(tr.system().opened_urls().size(), 1u);
+    EXPECT_EQ(notice(), "Rating is not available in this version");
     EXPECT_EQ(tr.system().clipboard_writes(), std::vector<std::string> {});
+}
+
+TEST_F(SharingFromThePanel, NoticeSaysWhatShareAndAFailedTweetDid)
+{
+    open_panel_on(3);
+    press(kShare);
+    EXPECT_EQ(notice(), "Score copied");
+    tr.run_for(3.0);
+    EXPECT_EQ(notice(), "");
+
+    tr.system().set_open_outcome(rt::OpenResult::Pending);
+    press(kTweet);
+    tr.run_for(0.5);
+    EXPECT_EQ(notice(), "");
+    tr.system().finish_pending_opens(rt::OpenResult::Failed);
+    tr.frame();
+    EXPECT_EQ(notice(), "Could not open the page");
+    // Still there once the panel has closed over it.
+    settingManager::instance->CloseSettings();
+    tr.run_for(0.5);
+    EXPECT_EQ(notice(), "Could not open the page");
 }

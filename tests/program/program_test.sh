@@ -7,6 +7,8 @@ case_name=$1 scoreboard=$2 probe=$3 work=$4 scripts=$5
 rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
+# A run without --store keeps its store in the data home: this test's own, never the user's.
+export XDG_DATA_HOME="$work/data"
 
 fail() {
   echo "FAIL: $*"
@@ -97,6 +99,56 @@ choose-board)
   cmake -E compare_files scored.png restarted.png || fail "the restart does not show board 3 as it was left"
   "$scoreboard" --headless --store "$work/fresh.sqlite" --screenshot fresh.png --at 5
   if cmake -E compare_files fresh.png restarted.png; then fail "the restart shows what a fresh store shows"; fi
+  ;;
+demo-sizes)
+  # The demo finds its way at every window size: it places its taps and swipes in the layout and
+  # clicks buttons by name, and checks after each group of steps that they took effect.
+  for size in 800x600 390x844 2400x1080; do
+    "$scoreboard" --headless --size "$size" --store "$work/$size.sqlite" --demo "$work/$size" >/dev/null 2>"$size.err" \
+      || { cat "$size.err"; fail "the demo failed at $size"; }
+    for name in board1 board1-swapped board2 board3 board4 board5 panel; do
+      "$probe" "$size/$name.png" --size "$size"
+    done
+    for a in 1 2 3 4 5; do
+      for b in 1 2 3 4 5; do
+        if [ "$a" -lt "$b" ] && cmake -E compare_files "$size/board$a.png" "$size/board$b.png"; then
+          fail "board$a.png and board$b.png are the same picture at $size"
+        fi
+      done
+    done
+  done
+  # Where a step cannot take effect (a window of 8 pixels has no room for a swipe to count), the
+  # demo stops with the line that found it and a non-zero status.
+  if "$scoreboard" --headless --size 8x8 --store "$work/tiny.sqlite" --demo "$work/tiny" >/dev/null 2>tiny.err; then
+    fail "the demo passed in an 8x8 window"
+  fi
+  grep -Eq '^demo:[0-9]+: expected .*: a step before this line did not take effect$' tiny.err || { cat tiny.err; fail "the demo's failure does not say which step"; }
+  ;;
+store-move)
+  # Without --store the program keeps its store under the app id in the data home; a store that
+  # an older version left in ~/.local/share/Scoreboard/Scoreboard/ moves there at the first start,
+  # side files and all, and the name typed into it still shows.
+  export HOME="$work/home"
+  unset XDG_DATA_HOME
+  old="$HOME/.local/share/Scoreboard/Scoreboard"
+  new="$HOME/.local/share/app.scoreboard.Scoreboard"
+  mkdir -p "$old"
+  "$scoreboard" --headless --store "$work/fresh.sqlite" --board 3 --script "$scripts/names-look.txt"
+  mv shown.png fresh.png
+  "$scoreboard" --headless --store "$old/prefs.sqlite" --board 3 --script "$scripts/names-type.txt"
+  # An older version stopped mid-write leaves its -wal and -shm beside the store.
+  printf 'wal' >"$old/prefs.sqlite-wal-copy"
+  "$scoreboard" --headless --board 3 --script "$scripts/names-look.txt" 2>move.log
+  grep -q "moved the store from $old to $new" move.log || { cat move.log; fail "the program did not say it moved the store"; }
+  [ -f "$new/prefs.sqlite" ] || fail "no store in $new"
+  [ ! -e "$old/prefs.sqlite" ] || fail "the old store is still in $old"
+  [ -f "$old/prefs.sqlite-wal-copy" ] || fail "a file that is not the store's went with it"
+  cmake -E compare_files typed.png shown.png || fail "the moved store does not show the name typed before the move"
+  if cmake -E compare_files fresh.png shown.png; then fail "the moved store shows a fresh board"; fi
+  # A second start leaves it where it is and says nothing of a move.
+  "$scoreboard" --headless --board 3 --script "$scripts/names-look.txt" 2>again.log
+  if grep -q "moved the store" again.log; then fail "the store moved a second time"; fi
+  cmake -E compare_files typed.png shown.png || fail "the store lost the name at the second start"
   ;;
 names)
   # A name typed on board 3 is there on board 3 after a restart: the restarted program draws the

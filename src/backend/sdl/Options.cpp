@@ -57,7 +57,8 @@ char const* usage_text()
            "  --script FILE         replay input from FILE, then exit\n"
            "  --screenshot PATH     write the frame at --at SECONDS as PNG, then exit\n"
            "  --at SECONDS          running time of the --screenshot frame, at most 86400 (a day)\n"
-           "  --demo DIR            run the built-in demo, writing one PNG per board into DIR\n"
+           "  --demo DIR            run the built-in demo, writing one PNG per board into DIR; exits 1\n"
+           "                        when a step of it does not take effect\n"
            "  --report-first-frame  print the milliseconds from process start to the first frame\n"
            "  --report-frames       print the frame counts on SIGUSR1 (for bench/process/measure)\n"
            "  --version             print the program's version\n";

@@ -27,6 +27,9 @@ public:
     // The centre of the object's rectangle in window pixels (origin top left), placed as the
     // pointer routing sees it.
     virtual WindowPoint window_point_of(rt::SceneObject const&) = 0;
+    // Where a point of the 1280x720 canvas (pixels from its top left) shows in the window. As given
+    // here for a host whose window is the canvas, one to one.
+    virtual WindowPoint window_point_of_canvas(WindowPoint canvas) { return canvas; }
 };
 
 }

@@ -94,6 +94,7 @@ ScriptParseResult parse_script(std::string_view text, std::string_view file_labe
 {
     ScriptParseResult result;
     int line_number = 0;
+    bool canvas = false;
     while (!text.empty()) {
         auto nl = text.find('\n');
         std::string_view line = text.substr(0, nl);
@@ -114,8 +115,34 @@ ScriptParseResult parse_script(std::string_view text, std::string_view file_labe
 
         ScriptCommand c;
         c.line = line_number;
+        c.canvas = canvas;
         std::string_view word = next_word(rest);
-        if (word == "wait") {
+        if (word == "coordinates") {
+            std::string_view mode = next_word(rest);
+            if ((mode != "window" && mode != "canvas") || !rest.empty())
+                return fail("coordinates takes window or canvas (window pixels, or pixels of the 1280x720 layout)");
+            canvas = mode == "canvas";
+            continue;
+        } else if (word == "expect") {
+            std::string_view what = next_word(rest);
+            c.name = std::string(next_word(rest));
+            if (what == "active" || what == "inactive") {
+                c.op = what == "active" ? ScriptOp::ExpectActive : ScriptOp::ExpectInactive;
+                if (c.name.empty() || !rest.empty())
+                    return fail("expect " + std::string(what) + " takes NAME (the name of one scene object, without spaces)");
+            } else if (what == "store") {
+                c.op = ScriptOp::ExpectStore;
+                std::string value(next_word(rest));
+                char* end = nullptr;
+                long v = value.empty() ? 0 : std::strtol(value.c_str(), &end, 10);
+                if (c.name.empty() || value.empty() || end != value.c_str() + value.size() || v < std::numeric_limits<int>::min()
+                    || v > std::numeric_limits<int>::max() || !rest.empty())
+                    return fail("expect store takes KEY N (a stored key and the integer it must hold)");
+                c.value = static_cast<int>(v);
+            } else {
+                return fail("expect takes active NAME, inactive NAME or store KEY N");
+            }
+        } else if (word == "wait") {
             auto v = numbers(rest, 1);
             if (!v || (*v)[0] > kLongestRunSeconds)
                 return fail("wait takes SECONDS (a number of seconds from 0 to 86400, a day)");
@@ -187,7 +214,8 @@ ScriptParseResult parse_script(std::string_view text, std::string_view file_labe
             c.op = ScriptOp::Quit;
         } else {
             return fail("unknown command \"" + std::string(word)
-                + "\" (known: wait, tap, down, move, up, swipe, click, type, keys, compose, key, screenshot, board, colours, quit)");
+                + "\" (known: wait, tap, down, move, up, swipe, click, type, keys, compose, key, screenshot, board, colours, expect, coordinates, "
+                  "quit)");
         }
         result.commands.push_back(std::move(c));
     }

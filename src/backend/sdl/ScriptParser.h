@@ -17,6 +17,11 @@ namespace backend {
 //   wait SECONDS                     tap X Y        down X Y      move X Y      up X Y
 //   swipe X1 Y1 X2 Y2 [SECONDS]      click NAME     type NAME TEXT...
 //   key escape                       screenshot PATH               quit
+//   coordinates window|canvas        X Y of the lines after it: window pixels (the default), or
+//                                    pixels of the 1280x720 layout, wherever it sits in the window
+//   expect active NAME               expect inactive NAME          expect store KEY N
+//                                    fail the run unless an active object NAME exists (or none
+//                                    does), or the store holds the integer N under KEY
 struct ScriptParseResult {
     std::vector<ScriptCommand> commands;
     // "<file>:<line>: <reason>" for the first bad line; empty when the script is good.

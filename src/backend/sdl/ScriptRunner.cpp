@@ -5,6 +5,7 @@
 #include "content/ColourPanel.h"
 #include "runtime/Runtime.h"
 #include "runtime/scene/Scene.h"
+#include "runtime/store/PrefStore.h"
 #include "runtime/ui/InputField.h"
 
 namespace backend {
@@ -13,6 +14,12 @@ namespace {
 
 // Running times are sums of frame lengths; this keeps "wait 1" at 60 fps from taking a 61st frame.
 constexpr double kTimeSlack = 1e-6;
+
+// A point of the command in window pixels: as written, or placed from the layout.
+WindowPoint at(ScriptCommand const& c, float x, float y, ScriptHost& host)
+{
+    return c.canvas ? host.window_point_of_canvas({ x, y }) : WindowPoint { x, y };
+}
 
 }
 
@@ -71,7 +78,7 @@ ScriptRunner::Step ScriptRunner::before_frame(double now, ScriptHost& host)
                         return fail("no active object named \"" + c.name + "\" to click");
                     m_point = host.window_point_of(*target);
                 } else {
-                    m_point = { c.x1, c.y1 };
+                    m_point = at(c, c.x1, c.y1, host);
                 }
                 host.pointer_down(m_point);
                 m_phase = 1;
@@ -81,29 +88,29 @@ ScriptRunner::Step ScriptRunner::before_frame(double now, ScriptHost& host)
             }
             return Step::RunFrame;
         case ScriptOp::Down:
-            host.pointer_down({ c.x1, c.y1 });
+            host.pointer_down(at(c, c.x1, c.y1, host));
             next();
             return Step::RunFrame;
         case ScriptOp::Move:
-            host.pointer_move({ c.x1, c.y1 });
+            host.pointer_move(at(c, c.x1, c.y1, host));
             next();
             return Step::RunFrame;
         case ScriptOp::Up:
-            host.pointer_up({ c.x1, c.y1 });
+            host.pointer_up(at(c, c.x1, c.y1, host));
             next();
             return Step::RunFrame;
         case ScriptOp::Swipe: {
             if (m_phase == 0) {
-                host.pointer_down({ c.x1, c.y1 });
+                host.pointer_down(at(c, c.x1, c.y1, host));
                 m_phase = 1;
                 return Step::RunFrame;
             }
             double u = (now - m_started_at) / c.seconds;
             if (u + kTimeSlack < 1.0) {
                 auto f = static_cast<float>(u);
-                host.pointer_move({ c.x1 + (c.x2 - c.x1) * f, c.y1 + (c.y2 - c.y1) * f });
+                host.pointer_move(at(c, c.x1 + (c.x2 - c.x1) * f, c.y1 + (c.y2 - c.y1) * f, host));
             } else {
-                host.pointer_up({ c.x2, c.y2 });
+                host.pointer_up(at(c, c.x2, c.y2, host));
                 next();
             }
             return Step::RunFrame;
@@ -171,6 +178,24 @@ ScriptRunner::Step ScriptRunner::before_frame(double now, ScriptHost& host)
                 return fail("colours " + std::to_string(c.board) + " needs the main scene");
             next();
             return Step::RunFrame;
+        }
+        case ScriptOp::ExpectActive:
+        case ScriptOp::ExpectInactive: {
+            auto* scene = host.runtime().scene();
+            bool active = scene && scene->find_active_named(c.name);
+            if (active != (c.op == ScriptOp::ExpectActive))
+                return fail("expected " + std::string(active ? "no active object" : "an active object") + " named \"" + c.name
+                    + "\": a step before this line did not take effect");
+            next();
+            continue;
+        }
+        case ScriptOp::ExpectStore: {
+            int stored = host.runtime().prefs().get_int(c.name);
+            if (stored != c.value)
+                return fail("expected " + c.name + " = " + std::to_string(c.value) + " in the store, found " + std::to_string(stored)
+                    + ": a step before this line did not take effect");
+            next();
+            continue;
         }
         case ScriptOp::Quit:
             return Step::Finished;

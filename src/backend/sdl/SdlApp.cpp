@@ -1,6 +1,8 @@
 #include "backend/sdl/SdlApp.h"
 
 #include "backend/sdl/AppIdentity.h"
+#include "backend/sdl/WindowIcon.h"
+#include "backend/sdl/XdgDirs.h"
 #include "backend/sdl/DesktopIdentity.h"
 #include "backend/sdl/EditKeys.h"
 #include "backend/sdl/PngWriter.h"
@@ -37,9 +39,11 @@ namespace {
 
 enum PointerKind { kDown, kMove, kUp };
 
-// SDL_GetPrefPath's folder names. Changing them would strand every user's store.
+#ifndef __linux__
+// SDL_GetPrefPath's folder names off Linux. Changing them would strand every user's store.
 constexpr char const* kPrefOrg = "Scoreboard";
 constexpr char const* kPrefApp = "Scoreboard";
+#endif
 
 constexpr int kMinWindowWidth = 320;
 constexpr int kMinWindowHeight = 180;
@@ -102,12 +106,17 @@ std::filesystem::path SdlApp::store_path() const
 {
     if (m_options.store_path)
         return *m_options.store_path;
+#ifdef __linux__
+    // Under the app id, as the config and cache folders are (an older version's store moves).
+    return user_store_path(identity::kAppId);
+#else
     char* folder = SDL_GetPrefPath(kPrefOrg, kPrefApp);
     if (!folder)
         return {};
     std::filesystem::path path = std::filesystem::path(folder) / "prefs.sqlite";
     SDL_free(folder);
     return path;
+#endif
 }
 
 bool SdlApp::start_video(std::string& error)
@@ -374,6 +383,14 @@ WindowPoint SdlApp::window_point_of(rt::SceneObject const& o)
     auto const& r = o.rect();
     rt::Vec3 centre = o.transform().world_matrix().apply({ (0.5f - r.pivot.x) * r.width, (0.5f - r.pivot.y) * r.height, 0 });
     rt::Vec2 screen = m_runtime->canvas().canvas_to_screen({ centre.x, centre.y });
+    float sx = m_output_width > 0 ? static_cast<float>(m_window_width) / static_cast<float>(m_output_width) : 1.0f;
+    float sy = m_output_height > 0 ? static_cast<float>(m_window_height) / static_cast<float>(m_output_height) : 1.0f;
+    return { screen.x * sx, (static_cast<float>(m_output_height) - screen.y) * sy };
+}
+
+WindowPoint SdlApp::window_point_of_canvas(WindowPoint canvas)
+{
+    rt::Vec2 screen = m_runtime->canvas().canvas_to_screen({ canvas.x, rt::Canvas::kHeight - canvas.y });
     float sx = m_output_width > 0 ? static_cast<float>(m_window_width) / static_cast<float>(m_output_width) : 1.0f;
     float sy = m_output_height > 0 ? static_cast<float>(m_window_height) / static_cast<float>(m_output_height) : 1.0f;
     return { screen.x * sx, (static_cast<float>(m_output_height) - screen.y) * sy };
@@ -691,6 +708,8 @@ int SdlApp::run()
             m_runtime->clock().set_target_frame_rate(*m_options.fps);
         m_drew = false;
         m_runtime->tick(now);
+        // Openers of addresses that nobody asks about any more are collected here.
+        m_system->reap_openers();
         ++m_frames;
         if (m_escape_release_pending) {
             m_runtime->input().set_escape_held(false);
@@ -722,6 +741,9 @@ int SdlApp::run()
             m_presenter->present(m_draw->damage());
             if (!m_presented_once) {
                 m_presented_once = true;
+                // After the first frame, which it would only delay.
+                if (m_window)
+                    set_window_icon(m_window.get());
                 if (m_options.report_first_frame)
                     std::printf("first frame: %.1f ms\n", milliseconds_since_process_start());
                 m_audio->open_device();

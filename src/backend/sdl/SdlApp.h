@@ -54,6 +54,7 @@ public:
     void pointer_up(WindowPoint) override;
     void set_escape_held(bool) override;
     WindowPoint window_point_of(rt::SceneObject const&) override;
+    WindowPoint window_point_of_canvas(WindowPoint canvas) override;
 
 private:
     enum class Pointer { None, Mouse, Finger };

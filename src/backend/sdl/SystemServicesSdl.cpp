@@ -10,6 +10,7 @@
 
 #ifdef __linux__
 #    include <fcntl.h>
+#    include <signal.h>
 #    include <spawn.h>
 #    include <sys/wait.h>
 #    include <unistd.h>
@@ -69,6 +70,36 @@ std::string query_default_handler(std::string const& scheme)
     out = out.substr(0, out.find('\n'));
     return out;
 }
+
+// Starts the opener with the address as its one argument (no shell), stdin and stdout on
+// /dev/null; its messages go to our stderr. The child starts with default signal handling, so
+// what this process ignores (SIGXFSZ) does not carry over. Returns 0 when it could not start.
+pid_t spawn_opener(char const* program, std::string const& address)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGXFSZ);
+    sigaddset(&defaults, SIGPIPE);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    std::string name = program;
+    std::string argument = address;
+    char* argv[] = { name.data(), argument.data(), nullptr };
+    pid_t pid = 0;
+    int spawned = posix_spawnp(&pid, program, &actions, &attributes, argv, environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    return spawned == 0 ? pid : 0;
+}
 #endif
 
 }
@@ -92,7 +123,9 @@ bool SystemServicesSdl::accepts(std::string_view address)
     auto colon = address.find(':');
     if (colon == std::string_view::npos || colon + 1 >= address.size())
         return false;
-    static constexpr std::array<std::string_view, 4> kSchemes { "http", "https", "market", "fb" };
+    // Only what the app builds itself: web pages over https, the store's and the social app's own
+    // schemes.
+    static constexpr std::array<std::string_view, 3> kSchemes { "https", "market", "fb" };
     std::string scheme = lower(address.substr(0, colon));
     for (auto s : kSchemes) {
         if (scheme == s)
@@ -128,15 +161,70 @@ bool SystemServicesSdl::has_handler_for(std::string_view scheme)
 #endif
 }
 
-void SystemServicesSdl::open_url(std::string_view address)
+rt::OpenRequest SystemServicesSdl::finish(rt::OpenResult result)
+{
+    rt::OpenRequest request { m_next_request++ };
+    m_finished[request.id] = result;
+    return request;
+}
+
+rt::OpenRequest SystemServicesSdl::open_url(std::string_view address)
 {
     std::string text(address);
     if (!accepts(address)) {
-        rt::Log::warning("refused to open \"" + text + "\": only http, https, market and fb addresses are opened");
-        return;
+        rt::Log::warning("refused to open \"" + text + "\": only https, market and fb addresses are opened");
+        return finish(rt::OpenResult::Failed);
     }
-    if (SDL_OpenURL(text.c_str()) != 0)
+#ifdef __linux__
+    pid_t pid = spawn_opener(m_opener.c_str(), text);
+    if (pid == 0) {
+        rt::Log::warning("could not open \"" + text + "\": " + m_opener + " could not be started");
+        return finish(rt::OpenResult::Failed);
+    }
+    rt::OpenRequest request { m_next_request++ };
+    m_running.push_back({ request.id, pid, std::move(text) });
+    return request;
+#else
+    if (SDL_OpenURL(text.c_str()) != 0) {
         rt::Log::warning("could not open \"" + text + "\" (" + SDL_GetError() + "); nothing was opened");
+        return finish(rt::OpenResult::Failed);
+    }
+    return finish(rt::OpenResult::Opened);
+#endif
+}
+
+void SystemServicesSdl::reap_openers()
+{
+#ifdef __linux__
+    std::erase_if(m_running, [this](Running const& r) {
+        int status = 0;
+        pid_t done = waitpid(r.pid, &status, WNOHANG);
+        if (done == 0)
+            return false;
+        bool opened = done == r.pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (!opened) {
+            std::string how = done != r.pid   ? std::string("its exit could not be read")
+                : WIFEXITED(status)           ? "it exited with status " + std::to_string(WEXITSTATUS(status))
+                : WIFSIGNALED(status)         ? "it was ended by signal " + std::to_string(WTERMSIG(status))
+                                              : std::string("it ended abnormally");
+            rt::Log::warning("could not open \"" + r.address + "\": " + m_opener + " failed (" + how + ")");
+        }
+        m_finished[r.request] = opened ? rt::OpenResult::Opened : rt::OpenResult::Failed;
+        return true;
+    });
+#endif
+}
+
+rt::OpenResult SystemServicesSdl::open_result(rt::OpenRequest request)
+{
+    reap_openers();
+    if (auto it = m_finished.find(request.id); it != m_finished.end())
+        return it->second;
+    for (auto const& r : m_running) {
+        if (r.request == request.id)
+            return rt::OpenResult::Pending;
+    }
+    return rt::OpenResult::Failed;
 }
 
 void SystemServicesSdl::set_clipboard(std::string_view text)

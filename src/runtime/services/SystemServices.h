@@ -32,15 +32,30 @@ struct AndroidBridgeError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// An address handed to the system by open_url(), to ask later how opening it went. 0 is none.
+struct OpenRequest {
+    unsigned long long id { 0 };
+    explicit operator bool() const { return id != 0; }
+    bool operator==(OpenRequest const&) const = default;
+};
+
+// How opening an address went: still under way (the system's opener is running), handed to an
+// app, or not opened at all (refused, no opener, or the opener reported a failure).
+enum class OpenResult { Pending, Opened, Failed };
+
 // What the app asks of the operating system. Every call returns at once; failures are the
-// implementation's to log (the app reports none to the user).
+// implementation's to log. Opening an address reports its outcome later through open_result(), so
+// that the app can tell the user when a page could not be opened.
 class SystemServices {
 public:
     virtual ~SystemServices() = default;
 
     // Opens a web page, a store page or a social app's page. Implementations open only addresses
-    // whose scheme they accept and log a refusal for anything else.
-    virtual void open_url(std::string_view address) = 0;
+    // whose scheme they accept and log a refusal for anything else (the request then reads Failed).
+    virtual OpenRequest open_url(std::string_view address) = 0;
+    // The outcome of `request` so far. Asking never waits; a finished request keeps its outcome,
+    // and a request this object never made reads Failed.
+    virtual OpenResult open_result(OpenRequest request) = 0;
     virtual void set_clipboard(std::string_view text) = 0;
     // The text on the system's clipboard, "" when it holds none (or no text).
     virtual std::string clipboard_text() = 0;

@@ -17,9 +17,26 @@ static char const* name_of(RecordingSystemServices::BridgeCall call)
     return "android bridge call";
 }
 
-void RecordingSystemServices::open_url(std::string_view address)
+OpenRequest RecordingSystemServices::open_url(std::string_view address)
 {
     m_opened_urls.emplace_back(address);
+    m_open_results.push_back(m_open_outcome);
+    return { m_open_results.size() };
+}
+
+OpenResult RecordingSystemServices::open_result(OpenRequest request)
+{
+    if (request.id == 0 || request.id > m_open_results.size())
+        return OpenResult::Failed;
+    return m_open_results[request.id - 1];
+}
+
+void RecordingSystemServices::finish_pending_opens(OpenResult outcome)
+{
+    for (auto& r : m_open_results) {
+        if (r == OpenResult::Pending)
+            r = outcome;
+    }
 }
 
 void RecordingSystemServices::set_clipboard(std::string_view text)

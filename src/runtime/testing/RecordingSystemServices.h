@@ -22,7 +22,10 @@ class RecordingSystemServices final : public SystemServices {
 public:
     enum class BridgeCall { LaunchIntentExists, CreateChooser, StartActivity };
 
-    void open_url(std::string_view address) override;
+    // Recorded whatever the scheme; the request finishes as set_open_outcome() says (Opened until
+    // told otherwise), or stays Pending until finish_pending_opens().
+    OpenRequest open_url(std::string_view address) override;
+    OpenResult open_result(OpenRequest request) override;
     void set_clipboard(std::string_view text) override;
     // What the last set_clipboard() wrote, as a system clipboard would give it back.
     std::string clipboard_text() override { return m_clipboard; }
@@ -36,6 +39,10 @@ public:
 
     void set_platform(Platform platform) { m_platform = platform; }
     void set_handled_schemes(std::initializer_list<std::string_view> schemes) { m_handled_schemes = { schemes.begin(), schemes.end() }; }
+    // How the opens from now on turn out; Pending keeps them under way.
+    void set_open_outcome(OpenResult outcome) { m_open_outcome = outcome; }
+    // Every request still under way ends with `outcome`.
+    void finish_pending_opens(OpenResult outcome);
     void install_package(std::string_view package);
     void uninstall_package(std::string_view package);
     // The named calls throw from now on; without an argument, all of them (the host activity is gone).
@@ -61,6 +68,9 @@ private:
     std::set<BridgeCall> m_failing_calls;
     std::set<std::string, std::less<>> m_handled_schemes { "http", "https" };
     int m_bridge_failures { 0 };
+    OpenResult m_open_outcome { OpenResult::Opened };
+    // The outcome of each request, indexed by its id - 1.
+    std::vector<OpenResult> m_open_results;
 
     std::vector<std::string> m_opened_urls;
     std::vector<std::string> m_clipboard_writes;
