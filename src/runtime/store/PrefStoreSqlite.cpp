@@ -382,18 +382,39 @@ std::unique_ptr<PrefStoreSqlite> PrefStoreSqlite::open(fs::path const& file)
     return store;
 }
 
+bool PrefStoreSqlite::close()
+{
+    if (m_persistence != Persistence::Disk || m_unsaved.empty())
+        return true;
+    // One last step for what earlier failures kept in memory.
+    std::string problem;
+    if (begin_transaction(problem)) {
+        m_step = StepState::Open;
+        end_step();
+    }
+    if (m_unsaved.empty())
+        return true;
+    // The keys, a few of them by name: what a person would look for on the board.
+    constexpr std::size_t k_named = 4;
+    std::string keys;
+    std::size_t named = 0;
+    for (auto const& [key, value] : m_unsaved) {
+        if (named++ == k_named) {
+            keys += ", ...";
+            break;
+        }
+        keys += (keys.empty() ? "" : ", ") + key;
+    }
+    auto lost = m_unsaved.size();
+    Log::error("lost the last changes to " + std::to_string(lost) + (lost == 1 ? " key" : " keys") + " (" + keys
+        + "): they could not be saved to " + utf8(m_path) + (problem.empty() ? "" : " (" + problem + ")"));
+    m_unsaved.clear();
+    return false;
+}
+
 PrefStoreSqlite::~PrefStoreSqlite()
 {
-    if (m_persistence == Persistence::Disk && !m_unsaved.empty()) {
-        // One last step for what earlier failures kept in memory.
-        std::string problem;
-        if (begin_transaction(problem)) {
-            m_step = StepState::Open;
-            end_step();
-        }
-        if (!m_unsaved.empty())
-            Log::error("lost " + std::to_string(m_unsaved.size()) + " changes that could not be saved to " + utf8(m_path));
-    }
+    close();
     for (auto* statement : { m_select, m_upsert, m_delete, m_begin, m_commit, m_rollback })
         sqlite3_finalize(statement);
     sqlite3_close(m_db);
@@ -735,11 +756,12 @@ std::optional<std::string> PrefStoreSqlite::keep_copy(std::string_view suffix)
         // step's own transaction, so it is taken before the step writes.
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(m_db, "VACUUM INTO ?1", -1, &statement, nullptr) == SQLITE_OK) {
-            auto name = utf8(target);
-            bind_text(statement, 1, name);
+            // The connection takes file names as addresses, so the copy's is given as one too.
+            auto address = uri_of(target);
+            bind_text(statement, 1, address);
             if (sqlite3_step(statement) == SQLITE_DONE) {
                 sqlite3_finalize(statement);
-                return name;
+                return utf8(target);
             }
         }
         problem = sqlite3_errmsg(m_db);

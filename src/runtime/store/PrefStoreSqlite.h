@@ -61,6 +61,10 @@ public:
     // Where open() moved an unusable file; empty when it moved nothing.
     std::filesystem::path const& moved_aside_to() const { return m_moved_aside_to; }
 
+    // Saves what earlier failures kept in memory, if it can; false, with a line in the log, when
+    // some of it is lost. The destructor calls it too.
+    bool close() override;
+
     bool holds_entries() override;
     // A copy made with VACUUM INTO, so it holds what the write-ahead log holds too. Call it before
     // the step's first write: it cannot run inside a transaction.

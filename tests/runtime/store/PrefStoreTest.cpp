@@ -754,6 +754,57 @@ TEST(PrefStoreSqlite, FailedWritesAreLoggedOnceKeptAndSavedLater)
 
 }
 
+// Closing a store is the last chance for what failed writes kept in memory: saved if the file
+// takes it by then, otherwise lost, which close() reports (so the program can exit with a status
+// that says so) with one line naming the keys, once.
+TEST(PrefStoreSqlite, CloseSavesWhatFailedWritesKeptOrReportsThemLost)
+{
+    for (bool space_back : { true, false }) {
+        SCOPED_TRACE(space_back ? "space back before the close" : "still no space at the close");
+        TempFolder folder;
+        auto store = rt::PrefStoreSqlite::open(folder.store());
+        store->set_int("B3BlueScoreText", 10);
+        rt::LogCapture log;
+        {
+            std::optional<FileSizeLimit> limit;
+            limit.emplace(1);
+            for (int score = 11; score <= 30; ++score) {
+                rt::PrefStore::StepScope step(*store);
+                store->set_int("B3BlueScoreText", score);
+                store->set_string("B3BlueTeamName", "Team " + std::to_string(score));
+            }
+            if (space_back)
+                limit.reset();
+            EXPECT_EQ(store->close(), space_back);
+        }
+        EXPECT_TRUE(store->close()) << "nothing is left to lose";
+        store.reset();
+        if (space_back) {
+            EXPECT_EQ(log.lines().size(), 2u) << ::testing::PrintToString(log.lines());
+        } else {
+            ASSERT_EQ(log.lines().size(), 2u) << ::testing::PrintToString(log.lines());
+            EXPECT_EQ(log.lines()[1], "lost the last changes to 2 keys (B3BlueScoreText, B3BlueTeamName): they could not be saved to "
+                    + folder.store().string());
+        }
+        auto reopened = rt::PrefStoreSqlite::open(folder.store());
+        EXPECT_EQ(reopened->get_int("B3BlueScoreText"), space_back ? 30 : 10);
+    }
+
+    // A store that could not be written from the start said so as it opened: closing it loses
+    // nothing that was to be saved.
+    TempFolder folder;
+    rt::PrefStoreSqlite::open(folder.store())->set_int("B3BlueScoreText", 10);
+    FileSizeLimit limit(1);
+    rt::LogCapture log;
+    auto store = rt::PrefStoreSqlite::open(folder.store());
+    ASSERT_FALSE(store->is_persistent());
+    store->set_int("B3BlueScoreText", 11);
+    EXPECT_TRUE(store->close());
+    rt::PrefStoreMemory memory;
+    memory.set_int("B3BlueScoreText", 1);
+    EXPECT_TRUE(memory.close());
+}
+
 // What the first run uses before it writes its defaults over a store: whether the store holds
 // anything, and a copy of it under the first free name, write-ahead log included.
 TEST(PrefStoreSqlite, KeepsACopyOfWhatItHoldsUnderTheFirstFreeName)
