@@ -95,14 +95,22 @@ TEST(ScriptParser, AWordMoreThanACommandTakesFailsItsLine)
         char const* error;
     };
     Case const cases[] = {
-        { "wait 1 # settle\n", "f.txt:1: wait takes SECONDS (a number of seconds from 0 to 86400, a day): 2 arguments too many, from \"#\"" },
-        { "tap 10 20 30\n", "f.txt:1: tap takes X Y (window pixels from the top left): 1 argument too many, from \"30\"" },
-        { "wait 0\nmove 1 2 #left\n", "f.txt:2: move takes X Y (window pixels from the top left): 1 argument too many, from \"#left\"" },
-        { "swipe 1 2 3 4 0.2 #down\n", "f.txt:1: swipe takes X1 Y1 X2 Y2 [SECONDS] (window pixels from the top left): 1 argument too many, from \"#down\"" },
-        { "click TestButton # the test card's button\n", "f.txt:1: click takes NAME (the name of one scene object, without spaces): 5 arguments too many, from \"#\"" },
-        { "key enter #done\n", "f.txt:1: key takes escape or enter (the only keys a script can press): 1 argument too many, from \"#done\"" },
-        { "board 5 #tiles\n", "f.txt:1: board takes N (the board to show, 1 to 5): 1 argument too many, from \"#tiles\"" },
-        { "colours 1 2\n", "f.txt:1: colours takes N (the board whose colour panel to open, 1 to 4): 1 argument too many, from \"2\"" },
+        { "wait 1 # settle\n",
+            "f.txt:1: wait takes SECONDS (a number of seconds from 0 to 86400, a day): 2 arguments too many, from \"#\"" },
+        { "tap 10 20 30\n",
+            "f.txt:1: tap takes X Y (window pixels from the top left): 1 argument too many, from \"30\"" },
+        { "wait 0\nmove 1 2 #left\n",
+            "f.txt:2: move takes X Y (window pixels from the top left): 1 argument too many, from \"#left\"" },
+        { "swipe 1 2 3 4 0.2 #down\n",
+            "f.txt:1: swipe takes X1 Y1 X2 Y2 [SECONDS] (window pixels from the top left): 1 argument too many, from \"#down\"" },
+        { "click TestButton # the test card's button\n",
+            "f.txt:1: click takes NAME (the name of one scene object, without spaces): 5 arguments too many, from \"#\"" },
+        { "key enter #done\n",
+            "f.txt:1: key takes escape or enter (the only keys a script can press): 1 argument too many, from \"#done\"" },
+        { "board 5 #tiles\n",
+            "f.txt:1: board takes N (the board to show, 1 to 5): 1 argument too many, from \"#tiles\"" },
+        { "colours 1 2\n",
+            "f.txt:1: colours takes N (the board whose colour panel to open, 1 to 4): 1 argument too many, from \"2\"" },
         { "quit # done\n", "f.txt:1: quit takes nothing: 2 arguments too many, from \"#\"" },
     };
     for (auto const& c : cases) {
@@ -121,7 +129,8 @@ TEST(ScriptParser, ABoardNumberPastTheRangeOfAnIntIsRefusedBeforeAnyCast)
              "board 0x1p31\n", "colours 1e10\n", "colours 4294967300\n", "board 0.9999999999999999\n", "board 0\n" }) {
         SCOPED_TRACE(script);
         auto result = parse_script(script, "f.txt");
-        EXPECT_TRUE(result.error.starts_with(std::string("f.txt:1: ") + (script[0] == 'b' ? "board takes N" : "colours takes N"))) << result.error;
+        std::string usage = script[0] == 'b' ? "board takes N" : "colours takes N";
+        EXPECT_TRUE(result.error.starts_with("f.txt:1: " + usage)) << result.error;
         EXPECT_TRUE(result.commands.empty());
     }
     auto result = parse_script("board 5.0\ncolours 4e0\nboard 1\n", "f.txt");

@@ -236,10 +236,10 @@ TEST(DamagedStore, Board5StoredTotalsCountFromTheNearestBound)
     };
     using G = GameController;
     Side const sides[] = {
-        { "left", "SB5TotalLeft", "SB5Left", "SB5LeftTenNumberCounter", &G::SB5TotalScoreLeft, &G::SB5LeftSideClick, &G::SB5LeftSideClickDown, &G::LeftSideLeftanim,
-            &G::LeftSideRightanim, &G::LeftSideThreeDigit },
-        { "right", "SB5TotalRight", "SB5Right", "SB5RightTenNumberCounter", &G::SB5TotalScoreRight, &G::SB5RightSideClick, &G::SB5RightSideClickDown,
-            &G::RightSideLeftanim, &G::RightSideRightanim, &G::RightSideThreeDigit },
+        { "left", "SB5TotalLeft", "SB5Left", "SB5LeftTenNumberCounter", &G::SB5TotalScoreLeft, &G::SB5LeftSideClick,
+            &G::SB5LeftSideClickDown, &G::LeftSideLeftanim, &G::LeftSideRightanim, &G::LeftSideThreeDigit },
+        { "right", "SB5TotalRight", "SB5Right", "SB5RightTenNumberCounter", &G::SB5TotalScoreRight, &G::SB5RightSideClick,
+            &G::SB5RightSideClickDown, &G::RightSideLeftanim, &G::RightSideRightanim, &G::RightSideThreeDigit },
     };
     for (auto const& c : cases) {
         for (auto const& side : sides) {
