@@ -27,6 +27,9 @@ constexpr int kOwnMappingFrom = 256 * 1024;
 // than a frame. A pad above the largest heap block keeps such a block resident between writes.
 constexpr int kHeapTopPad = 2 * kOwnMappingFrom;
 
+// The exit status of a run that ended normally but lost changes the store could not save.
+constexpr int kChangesLost = 3;
+
 // The user's cache folder for this program: $XDG_CACHE_HOME/<app id>, or ~/.cache/<app id>
 // (a relative XDG_CACHE_HOME is ignored, as the base directory rules say); empty without a home.
 std::filesystem::path cache_folder()
@@ -56,5 +59,10 @@ int main(int argc, char** argv)
     if (!options.headless && !options.demo_dir && !options.screenshot_path)
         rt::Picture::use_disk_cache(cache_folder().string());
     backend::SdlApp app(std::move(*parsed.options));
-    return app.run();
+    int status = app.run();
+    // Changes the store could not save (a full disk, a file size limit) are lost with the process:
+    // the log has said so, and the exit status says it too, so a script or a session manager sees it.
+    if (!app.close_store() && status == 0)
+        status = kChangesLost;
+    return status;
 }

@@ -31,16 +31,35 @@ int ScoreBoard5::stored_digit(std::string_view key)
     return 0;
 }
 
+void ScoreBoard5::load_digits(TileSide const& side)
+{
+    GameController& c = *GameController::instance;
+    std::int32_t stored = prefs().get_int(side.total_key);
+    std::int32_t total = tile_steps::stored_total(prefs(), side);
+    if (stored == total) {
+        c.*side.ones = stored_digit(side.ones_key);
+        c.*side.tens = stored_digit(side.tens_key);
+        return;
+    }
+    // No step leaves such a total, so its digits cannot be trusted either: the side is at the
+    // bound, with the bound's digits, and its next step starts from there.
+    c.*side.ones = total % 10;
+    c.*side.tens = total % 100 / 10;
+    if (!m_reported.contains(side.total_key)) {
+        m_reported.emplace(side.total_key);
+        rt::Log::warning("board 5: the stored total " + std::string(side.total_key) + " is " + std::to_string(stored)
+            + ", not 0..199; the side shows " + std::to_string(total) + " and steps from there");
+    }
+}
+
 // The totals in memory are left alone: they come from start-up and the steps.
 void ScoreBoard5::on_enable()
 {
     rebuild(kRight);
     rebuild(kLeft);
     GameController& c = *GameController::instance;
-    c.*kLeft.ones = stored_digit(kLeft.ones_key);
-    c.*kRight.ones = stored_digit(kRight.ones_key);
-    c.*kRight.tens = stored_digit(kRight.tens_key);
-    c.*kLeft.tens = stored_digit(kLeft.tens_key);
+    load_digits(kLeft);
+    load_digits(kRight);
     (c.*kLeft.name_field)->set_text(prefs().get_string(kLeft.name_key));
     (c.*kRight.name_field)->set_text(prefs().get_string(kRight.name_key));
 }
@@ -48,11 +67,10 @@ void ScoreBoard5::on_enable()
 void ScoreBoard5::rebuild(TileSide const& side)
 {
     GameController& c = *GameController::instance;
-    std::int32_t a = prefs().get_int(side.total_key);
+    std::int32_t a = tile_steps::stored_total(prefs(), side);
     bool three = a >= tile_steps::kThreeDigits;
     (c.*side.holder)->play(three ? side.holder_open : side.holder_close);
-    c.*side.ones = stored_digit(side.ones_key);
-    c.*side.tens = stored_digit(side.tens_key);
+    load_digits(side);
     if (three) {
         invoke(side.finish_call, 0.1f);
         std::string text = std::to_string(a);
@@ -66,7 +84,7 @@ void ScoreBoard5::rebuild(TileSide const& side)
 
 void ScoreBoard5::finish(TileSide const& side)
 {
-    std::int32_t a = prefs().get_int(side.total_key);
+    std::int32_t a = tile_steps::stored_total(prefs(), side);
     if (a < tile_steps::kThreeDigits)
         return;
     std::string text = std::to_string(a);

@@ -32,6 +32,9 @@ private:
     void finish(tile_steps::TileSide const&);
     // A stored digit, or 0 for one outside 0..9, which is logged once per key.
     int stored_digit(std::string_view key);
+    // The side's live digits: the stored ones, or, for a stored total outside 0..199 (logged once
+    // per key), the digits of the bound it reads as.
+    void load_digits(tile_steps::TileSide const&);
 
     std::set<std::string, std::less<>> m_reported;
 };

@@ -1,6 +1,7 @@
 #include "boards/TileSteps.h"
 
 #include "core/Names.h"
+#include "core/StoredInt.h"
 #include "runtime/store/PrefStore.h"
 
 namespace tile_steps {
@@ -10,6 +11,11 @@ bool is_digit(std::int32_t value) { return value >= 0 && value <= 9; }
 char const* digit_state(std::int32_t digit) { return states::TileDigit[is_digit(digit) ? digit : 0]; }
 
 char const* digit_down_state(std::int32_t digit) { return states::TileDigitDown[is_digit(digit) ? digit : 0]; }
+
+std::int32_t stored_total(rt::PrefStore& store, TileSide const& side)
+{
+    return stored_int_within(store, side.total_key, 0, kTop);
+}
 
 namespace {
 

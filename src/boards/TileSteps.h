@@ -45,6 +45,11 @@ char const* digit_state(std::int32_t digit);
 char const* digit_down_state(std::int32_t digit);
 bool is_digit(std::int32_t value);
 
+// The side's stored total as a value in 0..199, the totals a step can leave: a damaged store's
+// total outside them reads as the nearest bound, so a step from it neither overflows nor goes past
+// 199, and the tiles show no more than three digits.
+std::int32_t stored_total(rt::PrefStore&, TileSide const&);
+
 // Up step: refused at T = 199. At 100 the holder opens and the tiles read "1" "0" (the third tile
 // gets its "0" when it comes in); otherwise the ones digit rolls on and carries into the tens.
 void up(GameController&, rt::PrefStore&, TileSide const&);

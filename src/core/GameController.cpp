@@ -1,5 +1,6 @@
 #include "core/GameController.h"
 
+#include "boards/TileSides.h"
 #include "chooser/all_teams_names.h"
 #include "core/FirstRunDefaults.h"
 #include "core/Keys.h"
@@ -79,8 +80,8 @@ rt::StepSequence GameController::ResetFirst()
 
 void GameController::start()
 {
-    SB5TotalScoreLeft = prefs().get_int(keys::SB5TotalLeft);
-    SB5TotalScoreRight = prefs().get_int(keys::SB5TotalRight);
+    SB5TotalScoreLeft = tile_steps::stored_total(prefs(), tile_steps::kLeft);
+    SB5TotalScoreRight = tile_steps::stored_total(prefs(), tile_steps::kRight);
     ScoreBoards.at(0).set_active(true);
     ScoreBoard1Startup();
     ScoreBoard2Startup();

@@ -42,8 +42,11 @@ struct ColourKeys {
 
 // A side's stored colour, or nothing when it was never written. Keys that were never written read
 // 0 each, and a colour of exactly (0, 0, 0, 0) could only come from them: storing it would make
-// the side invisible, so it counts as absent and the side keeps the colour it shows.
+// the side invisible, so it counts as absent and the side keeps the colour it shows. A colour with
+// a channel that is not a finite number (a NaN is stored as NULL) is no colour either and counts
+// as absent the same way, so it is never drawn nor written back.
 std::optional<rt::Color> stored_colour(rt::PrefStore&, ColourKeys const&);
+// Writes the four channels; a colour with a channel that is not finite is not written.
 void store_colour(rt::PrefStore&, ColourKeys const&, rt::Color);
 
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -519,4 +520,41 @@ TEST_F(FrameComposerFixture, SolidItemsDrawnWithoutBlendingLookTheSameAndHideWha
     EXPECT_EQ(mode, SDL_BLENDMODE_BLEND);
     for (auto* texture : textures)
         SDL_DestroyTexture(texture);
+}
+
+// An item placed at a coordinate that is not a number, infinite, or finite but far past the range
+// of an int (a colour panel opened on a stored NaN put its handles there) is not drawn and hides
+// nothing: the frame is the board's own. Under the sanitizers a cast of such a coordinate to an
+// int would stop the test.
+TEST_F(FrameComposerFixture, AnItemAtACoordinateOffEveryPixelIsNotDrawn)
+{
+    float const nan = std::numeric_limits<float>::quiet_NaN();
+    float const inf = std::numeric_limits<float>::infinity();
+    float const largest = std::numeric_limits<float>::max();
+    struct Case {
+        char const* name;
+        Box box;
+    };
+    Case const cases[] = {
+        { "x not a number", { nan, 20, 60, 40, kBlue } },
+        { "every coordinate not a number", { nan, nan, nan, nan, kBlue } },
+        { "infinite width", { 10, 20, inf, 40, kBlue } },
+        { "y at minus infinity", { 10, -inf, 60, 40, kBlue } },
+        { "far past the right", { 1e30f, 20, 60, 40, kBlue } },
+        { "far past the top", { 10, -largest, 60, 40, kBlue } },
+    };
+    auto const plain = board(20, 20);
+    auto const expected = draw(*m_composer, renderer(), plain);
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto with = plain;
+        with.push_back(c.box);
+        m_composer.emplace(renderer());
+        EXPECT_EQ(draw(*m_composer, renderer(), with), expected);
+        EXPECT_EQ(m_composer->last_stats().culled, 1) << "only the background, under the two halves";
+        // And in a frame after the board's own, where only what changed is drawn.
+        m_composer->set_output(backend::FrameComposer::Output::Kept);
+        frame(plain);
+        frame(with);
+    }
 }

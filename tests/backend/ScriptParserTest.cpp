@@ -18,7 +18,7 @@ TEST(ScriptParser, ReadsEveryCommandWithItsLine)
                                "up 5 6\n"
                                "swipe 1 2 3 4\n"
                                "swipe 1 2 3 4 0.5\n"
-                               "click TestButton   # trailing comment\n"
+                               "click TestButton\n"
                                "type BlueName  Home  Team \n"
                                "key escape\n"
                                "screenshot out dir/shot 1.png\n"
@@ -62,13 +62,84 @@ TEST(ScriptParser, ReadsEveryCommandWithItsLine)
     EXPECT_EQ(c[13].line, 16);
 }
 
-TEST(ScriptParser, HashStartsACommentOnlyAtTheStartOfAWord)
+// A comment is a whole line; a '#' anywhere else is text like any other, so a hex colour typed
+// into a field reaches it.
+TEST(ScriptParser, HashStartsACommentOnlyAtTheStartOfALine)
 {
-    auto result = parse_script("type Name No#1 #2\r\ntype Empty\n  # only a comment\n", "s");
+    auto result = parse_script("type HexField #00FF00\r\n"
+                               "type Name No#1 #2\n"
+                               "type Empty\n"
+                               "  # only a comment\n"
+                               "\t#tabbed comment\n"
+                               "#\n"
+                               "keys  # a hash\n"
+                               "screenshot shots/#1.png\n",
+        "s");
     ASSERT_EQ(result.error, "");
-    ASSERT_EQ(result.commands.size(), 2u);
-    EXPECT_EQ(result.commands[0].text, "No#1");
-    EXPECT_EQ(result.commands[1].text, ""); // a field can be emptied
+    ASSERT_EQ(result.commands.size(), 5u);
+    EXPECT_EQ(result.commands[0].name, "HexField");
+    EXPECT_EQ(result.commands[0].text, "#00FF00");
+    EXPECT_EQ(result.commands[1].text, "No#1 #2");
+    EXPECT_EQ(result.commands[2].text, ""); // a field can be emptied
+    EXPECT_EQ(result.commands[3].text, "# a hash");
+    EXPECT_EQ(result.commands[3].line, 7);
+    EXPECT_EQ(result.commands[4].name, "shots/#1.png");
+}
+
+// A word more than a command takes fails the line, saying how many more and from which word; a
+// '#' after the arguments is such a word, never a comment that would drop them silently.
+TEST(ScriptParser, AWordMoreThanACommandTakesFailsItsLine)
+{
+    struct Case {
+        char const* script;
+        char const* error;
+    };
+    Case const cases[] = {
+        { "wait 1 # settle\n",
+            "f.txt:1: wait takes SECONDS (a number of seconds from 0 to 86400, a day): 2 arguments too many, from \"#\"" },
+        { "tap 10 20 30\n",
+            "f.txt:1: tap takes X Y (window pixels from the top left): 1 argument too many, from \"30\"" },
+        { "wait 0\nmove 1 2 #left\n",
+            "f.txt:2: move takes X Y (window pixels from the top left): 1 argument too many, from \"#left\"" },
+        { "swipe 1 2 3 4 0.2 #down\n",
+            "f.txt:1: swipe takes X1 Y1 X2 Y2 [SECONDS] (window pixels from the top left): 1 argument too many, from \"#down\"" },
+        { "click TestButton # the test card's button\n",
+            "f.txt:1: click takes NAME (the name of one scene object, without spaces): 5 arguments too many, from \"#\"" },
+        { "key enter #done\n",
+            "f.txt:1: key takes escape or enter, or an editing key: left, right, home, end, backspace, delete (each also with shift+), "
+            "ctrl+a, ctrl+c, ctrl+x, ctrl+v: 1 argument too many, from \"#done\"" },
+        { "board 5 #tiles\n",
+            "f.txt:1: board takes N (the board to show, 1 to 5): 1 argument too many, from \"#tiles\"" },
+        { "colours 1 2\n",
+            "f.txt:1: colours takes N (the board whose colour panel to open, 1 to 4): 1 argument too many, from \"2\"" },
+        { "quit # done\n", "f.txt:1: quit takes nothing: 2 arguments too many, from \"#\"" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.script);
+        auto result = parse_script(c.script, "f.txt");
+        EXPECT_EQ(result.error, c.error);
+        EXPECT_TRUE(result.commands.empty());
+    }
+}
+
+// A board number is checked on the double it was read as, before it becomes an int: a number
+// past the ends of an int (undefined to cast) is refused like any other out of range.
+TEST(ScriptParser, ABoardNumberPastTheRangeOfAnIntIsRefusedBeforeAnyCast)
+{
+    for (char const* script : { "board 22222222222222222222222222222222\n", "board 2147483648\n", "board 4294967297\n", "board 1e300\n",
+             "board 0x1p31\n", "colours 1e10\n", "colours 4294967300\n", "board 0.9999999999999999\n", "board 0\n" }) {
+        SCOPED_TRACE(script);
+        auto result = parse_script(script, "f.txt");
+        std::string usage = script[0] == 'b' ? "board takes N" : "colours takes N";
+        EXPECT_TRUE(result.error.starts_with("f.txt:1: " + usage)) << result.error;
+        EXPECT_TRUE(result.commands.empty());
+    }
+    auto result = parse_script("board 5.0\ncolours 4e0\nboard 1\n", "f.txt");
+    ASSERT_EQ(result.error, "");
+    ASSERT_EQ(result.commands.size(), 3u);
+    EXPECT_EQ(result.commands[0].board, 5);
+    EXPECT_EQ(result.commands[1].board, 4);
+    EXPECT_EQ(result.commands[2].board, 1);
 }
 
 TEST(ScriptParser, ABadLineFailsTheWholeScriptWithFileAndLine)

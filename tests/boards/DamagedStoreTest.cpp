@@ -4,9 +4,12 @@
 // preset runs them under UndefinedBehaviorSanitizer, which stops at a signed overflow.
 
 #include "boards/support/BoardFixture.h"
+#include "boards/support/LaterBoardsFixture.h"
+#include "runtime/anim/Animator.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -197,4 +200,86 @@ TEST(DamagedStore, ViewsShowStoredLabelCountsAsTheNearestBound)
     EXPECT_EQ(f.gc().B1BlueScoreText->text(), "99");
     EXPECT_EQ(f.gc().B1RedSCoreText->text(), "-15");
     EXPECT_EQ(f.gc().B2RedBlueCenterText->text(), "-15");
+}
+
+// Board 5's stored totals are read into 0..199 at start-up and when its view is shown: the side
+// shows the nearest bound, with that bound's digits whatever digits are stored beside the total,
+// a tap there is refused and a downward swipe steps down from it.
+TEST(DamagedStore, Board5StoredTotalsCountFromTheNearestBound)
+{
+    struct Case {
+        std::int32_t stored;
+        std::int32_t total;
+        // The first two tiles when the view is shown and the third one 0.1 s later ("" for none).
+        char const* tiles;
+    };
+    Case const cases[] = {
+        { kMin, 0, "00" },
+        { -1, 0, "00" },
+        { 0, 0, "00" },
+        { 199, 199, "199" },
+        { 200, 199, "199" },
+        { 500, 199, "199" },
+        { kMax, 199, "199" },
+    };
+    struct Side {
+        char const* name;
+        char const* total_key;
+        char const* ones_key;
+        char const* tens_key;
+        std::int32_t GameController::*total;
+        void (GameController::*up)();
+        void (GameController::*down)();
+        rt::Ref<rt::Animator> GameController::*first;
+        rt::Ref<rt::Animator> GameController::*second;
+        rt::Ref<rt::Animator> GameController::*third;
+    };
+    using G = GameController;
+    Side const sides[] = {
+        { "left", "SB5TotalLeft", "SB5Left", "SB5LeftTenNumberCounter", &G::SB5TotalScoreLeft, &G::SB5LeftSideClick,
+            &G::SB5LeftSideClickDown, &G::LeftSideLeftanim, &G::LeftSideRightanim, &G::LeftSideThreeDigit },
+        { "right", "SB5TotalRight", "SB5Right", "SB5RightTenNumberCounter", &G::SB5TotalScoreRight, &G::SB5RightSideClick,
+            &G::SB5RightSideClickDown, &G::RightSideLeftanim, &G::RightSideRightanim, &G::RightSideThreeDigit },
+    };
+    for (auto const& c : cases) {
+        for (auto const& side : sides) {
+            for (bool up : { true, false }) {
+                SCOPED_TRACE(std::string(side.name) + " stored " + std::to_string(c.stored) + (up ? " up" : " down"));
+                fixture::LaterBoards f;
+                // The digits a step left beside the total: the total's own when it is in range,
+                // those of an earlier 53 where the total was overwritten by hand.
+                bool in_range = c.stored == c.total;
+                f.store().set_int(side.total_key, c.stored);
+                f.store().set_int(side.ones_key, in_range ? c.total % 10 : 3);
+                f.store().set_int(side.tens_key, in_range ? c.total % 100 / 10 : 5);
+                f.start();
+                auto& gc = f.gc();
+                EXPECT_EQ(gc.*side.total, c.total);
+
+                f.view(4).set_active(true);
+                f.run_for(0.15);
+                std::string tiles = (gc.*side.first)->current_state() + (gc.*side.second)->current_state();
+                if (c.total >= 100)
+                    tiles += (gc.*side.third)->current_state();
+                EXPECT_EQ(tiles, c.tiles);
+
+                f.store().clear_writes();
+                (gc.*(up ? side.up : side.down))();
+                std::int32_t after = up ? std::min(c.total + 1, 199) : std::max(c.total - 1, 0);
+                EXPECT_EQ(gc.*side.total, after);
+                bool refused = after == c.total;
+                EXPECT_EQ(f.store().writes().empty(), refused) << "a refused step stores nothing";
+                EXPECT_EQ(f.store().get_int(side.total_key), refused ? c.stored : after);
+                if (!refused) {
+                    EXPECT_EQ(f.store().get_int(side.ones_key), after % 10);
+                    EXPECT_EQ(f.store().get_int(side.tens_key), after % 100 / 10);
+                }
+                EXPECT_EQ(f.log().lines().size(), in_range ? 0u : 1u) << ::testing::PrintToString(f.log().lines());
+                if (!in_range && !f.log().lines().empty()) {
+                    EXPECT_NE(f.log().lines()[0].find(std::string(side.total_key) + " is " + std::to_string(c.stored)),
+                        std::string::npos);
+                }
+            }
+        }
+    }
 }

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -304,6 +305,61 @@ TEST_F(Colours, AColourNeverWrittenLeavesTheSideItsColour)
     expect_cards(*settings().SB1_Blue_PAGE_Holder, kSceneBlue);
     // Neither side was edited: the keys stay as they were.
     EXPECT_EQ(colour_keys(store), (std::vector<std::string> { "SB11R = 0.5f" }));
+}
+
+// A stored channel that is not a finite number (SQLite keeps a NaN as NULL) makes the colour
+// absent: the panel opens on the side's own colour, draws no NaN, and the close writes nothing back.
+TEST_F(Colours, AStoredColourThatIsNotAFiniteNumberLeavesTheSideItsColourAndIsNotWrittenBack)
+{
+    // The store of the fixture, with every float write counted.
+    class CountingStore final : public rt::PrefStore {
+    public:
+        explicit CountingStore(rt::PrefStore& to)
+            : m_to(to)
+        {
+        }
+        std::int32_t get_int(std::string_view key) override { return m_to.get_int(key); }
+        void set_int(std::string_view key, std::int32_t value) override { m_to.set_int(key, value); }
+        float get_float(std::string_view key) override { return m_to.get_float(key); }
+        void set_float(std::string_view key, float value) override
+        {
+            float_writes.emplace_back(key);
+            m_to.set_float(key, value);
+        }
+        std::string get_string(std::string_view key) override { return m_to.get_string(key); }
+        void set_string(std::string_view key, std::string_view value) override { m_to.set_string(key, value); }
+        void delete_key(std::string_view key) override { m_to.delete_key(key); }
+        std::vector<std::string> float_writes;
+
+    private:
+        rt::PrefStore& m_to;
+    };
+
+    auto entries = support::first_run_store();
+    entries["SB1R"] = std::numeric_limits<float>::quiet_NaN();
+    entries["SB1G"] = 0.5f;
+    entries["SB1B"] = 0.2f;
+    entries["SB1A"] = 1.0f;
+    entries["SB11R"] = std::numeric_limits<float>::infinity();
+    entries["SB11A"] = 1.0f;
+    store = rt::PrefStoreMemory(entries);
+    CountingStore counting(store);
+    tr = std::make_unique<rt::TestRuntime>(counting);
+    content::register_scenes(tr->runtime().scenes());
+    tr->runtime().load_scene_now("myscene");
+    tr->run_for(support::kMainSceneSettled);
+
+    open(1);
+    expect_colour(picker().color(), kSceneBlue);
+    expect_colour(image(*handler().BlueImage).color(), kSceneBlue);
+    handler().SetRedSideON();
+    tr->run_for(0.1);
+    expect_colour(picker().color(), kSceneRed);
+    close();
+    expect_cards(*settings().SB1_Blue_PAGE_Holder, kSceneBlue);
+    expect_cards(*settings().SB1_Red_PAGE_Holder, kSceneRed);
+    EXPECT_EQ(counting.float_writes, std::vector<std::string> {}) << "nothing was edited, so no colour is written";
+    tr.reset();
 }
 
 TEST_F(Colours, Board3ThenBoard1InOneRunEachSideKeepsItsOwnColour)

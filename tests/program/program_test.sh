@@ -285,6 +285,77 @@ read-only-store)
   cmake -E compare_files writable.png read-only.png || fail "the read-only store shows other values than a writable copy"
   cmake -E compare_files before.sqlite store/prefs.sqlite || fail "the read-only store changed"
   ;;
+store-full-at-start)
+  # A valid store on a disk that is full when the program starts (a small tmpfs filled up, in a
+  # private mount namespace; needs root): the failed open leaves side files behind, and the store
+  # still shows what it holds, exactly as a writable copy of it does, says once that it cannot be
+  # written, and stays unchanged. Both the store alone and one whose last steps are still in its
+  # write-ahead log (as a killed run leaves them) are read.
+  if ! unshare -m --propagation private true 2>/dev/null; then
+    echo "skipped: no private mount namespace here"
+    echo "PASS: $case_name"
+    exit 0
+  fi
+  mkdir -p store full
+  printf 'wait 3\ntap 900 360\nwait 0.5\ntap 900 360\nwait 0.5\ntap 300 360\nwait 0.5\nquit\n' >taps.txt
+  "$scoreboard" --headless --store "$work/store/prefs.sqlite" --board 3 --script taps.txt
+  # The same store with one more step that only its log holds: the step's connection is killed.
+  mkdir -p logged
+  cp store/prefs.sqlite logged/
+  python3 - "$work/logged/prefs.sqlite" <<'PY'
+import os, signal, sqlite3, sys
+if os.fork() == 0:
+    db = sqlite3.connect(sys.argv[1], isolation_level=None)
+    db.execute("PRAGMA journal_mode = WAL")
+    db.execute("UPDATE prefs SET value = 78 WHERE key = 'B3BlueScoreText'")
+    os.kill(os.getpid(), signal.SIGKILL)
+os.wait()
+PY
+  [ -s logged/prefs.sqlite-wal ] || fail "the step is not in the log"
+  rm -f logged/prefs.sqlite-shm
+  for kind in store logged; do
+    rm -rf writable && cp -a "$kind" writable
+    "$scoreboard" --headless --store "$work/writable/prefs.sqlite" --board 3 --screenshot "writable-$kind.png" --at 4
+    set +e
+    output=$(unshare -m --propagation private sh -c '
+      full=$1 from=$2
+      shift 2
+      mount -t tmpfs -o size=256k tmpfs "$full" || exit 90
+      cp "$from"/prefs.sqlite* "$full"/
+      dd if=/dev/zero of="$full/fill" bs=4k 2>/dev/null
+      "$@"
+      status=$?
+      cmp -s "$from/prefs.sqlite" "$full/prefs.sqlite" || { echo "the store changed"; exit 91; }
+      if [ -e "$from/prefs.sqlite-wal" ]; then cmp -s "$from/prefs.sqlite-wal" "$full/prefs.sqlite-wal" || { echo "its log changed"; exit 91; }; fi
+      exit $status' sh "$work/full" "$work/$kind" \
+      "$scoreboard" --headless --store "$work/full/prefs.sqlite" --board 3 --screenshot "$work/full-$kind.png" --at 4 2>&1)
+    status=$?
+    set -e
+    [ "$status" -eq 0 ] || fail "exit status $status on a full disk ($kind): $output"
+    [ "$(wc -l <<<"$output")" -eq 1 ] || fail "expected one line ($kind), got: $output"
+    grep -qF "cannot write the store $work/full/prefs.sqlite" <<<"$output" || fail "unexpected ($kind): $output"
+    cmake -E compare_files "writable-$kind.png" "full-$kind.png" || fail "the store on a full disk shows other values than a writable copy ($kind)"
+    if [ "$kind" = logged ] && cmake -E compare_files writable-store.png writable-logged.png; then
+      fail "the step in the log changed nothing on the board"
+    fi
+  done
+  ;;
+lost-steps)
+  # Steps that cannot be saved until the end (a file size limit reached during the run) are lost:
+  # the program says so and exits with status 3; the store keeps the steps saved before.
+  printf 'wait 3\ntap 300 360\nwait 0.5\nquit\n' >one.txt
+  "$scoreboard" --headless --store "$work/prefs.sqlite" --board 3 --script one.txt
+  { printf 'wait 3\n'; for i in $(seq 1 40); do printf 'tap 300 360\nwait 0.3\n'; done; printf 'quit\n'; } >taps.txt
+  set +e
+  output=$(ulimit -f 48 && exec "$scoreboard" --headless --store "$work/prefs.sqlite" --board 3 --script taps.txt 2>&1)
+  status=$?
+  set -e
+  [ "$status" -eq 3 ] || fail "exit status $status after lost steps (expected 3): $output"
+  grep -qF "lost the last changes to 1 key (B3BlueScoreText): they could not be saved to $work/prefs.sqlite" <<<"$output" \
+    || fail "the loss is not said: $output"
+  # Without the limit the same store takes steps and the run ends with status 0.
+  "$scoreboard" --headless --store "$work/prefs.sqlite" --board 3 --script one.txt
+  ;;
 *)
   fail "unknown case $case_name"
   ;;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -52,4 +53,26 @@ TEST(TeamColours, OnlyAColourOfFourZeroesIsAbsent)
         (rt::PrefStoreMemory::Entries { { "SB1A", 1.0f }, { "SB1B", 0.75f }, { "SB1G", 0.5f }, { "SB1R", 0.25f } }));
 }
 
+// A stored channel that is not a finite number makes the whole colour absent, whichever channel it
+// is, and such a colour is never written.
+TEST(TeamColours, AColourWithAChannelThatIsNotAFiniteNumberIsAbsentAndNeverWritten)
+{
+    team_colours::ColourKeys const keys { "SB1R", "SB1G", "SB1B", "SB1A" };
+    char const* const channels[] = { "SB1R", "SB1G", "SB1B", "SB1A" };
+    for (float bad : { NAN, INFINITY, -INFINITY }) {
+        for (char const* channel : channels) {
+            SCOPED_TRACE(std::string(channel) + " = " + std::to_string(bad));
+            rt::PrefStoreMemory::Entries entries { { "SB1R", 0.5f }, { "SB1G", 0.25f }, { "SB1B", 0.75f }, { "SB1A", 1.0f } };
+            entries[channel] = bad;
+            rt::PrefStoreMemory store(entries);
+            EXPECT_EQ(team_colours::stored_colour(store, keys), std::nullopt);
+
+            rt::PrefStoreMemory written;
+            rt::Color colour { 0.5f, 0.25f, 0.75f, 1 };
+            (channel == channels[0] ? colour.r : channel == channels[1] ? colour.g : channel == channels[2] ? colour.b : colour.a) = bad;
+            team_colours::store_colour(written, keys, colour);
+            EXPECT_EQ(written.entries(), rt::PrefStoreMemory::Entries {});
+        }
+    }
+}
 }

@@ -29,6 +29,17 @@ constexpr int kLayersGridAcross = 20;
 
 bool empty(SDL_Rect const& r) { return r.w <= 0 || r.h <= 0; }
 
+// Pixel bounds are worked out in floats and cut to this far past the origin before they become
+// ints: far beyond any output, and far enough inside an int that neither the cast nor a margin
+// added to the result can overflow, however far off a coordinate is. Non-finite coordinates
+// never get here: an item with one is not drawn.
+constexpr float kFarPixel = 1 << 24;
+int floor_pixel(float v) { return static_cast<int>(std::floor(std::clamp(v, -kFarPixel, kFarPixel))); }
+int ceil_pixel(float v) { return static_cast<int>(std::ceil(std::clamp(v, -kFarPixel, kFarPixel))); }
+
+bool finite(SDL_FPoint p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool finite(SDL_FRect const& r) { return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.w) && std::isfinite(r.h); }
+
 bool overlaps(SDL_Rect const& a, SDL_Rect const& b)
 {
     return !empty(a) && !empty(b) && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
@@ -153,7 +164,13 @@ void FrameComposer::take_mesh(Item& item, Mesh const& mesh)
     item.first_index = static_cast<std::uint32_t>(m_frame.indices.size());
     item.index_count = static_cast<std::uint32_t>(mesh.indices.size());
     item.opaque_vertices = true;
-    if (mesh.vertices.empty()) {
+    // A vertex off every number line (a NaN or infinite coordinate, from a colour or a value that
+    // was never a number) has no place on the output: the item is not drawn at all.
+    bool drawable = std::all_of(mesh.vertices.begin(), mesh.vertices.end(),
+        [](SDL_Vertex const& v) { return finite(v.position) && finite(v.tex_coord); });
+    if (mesh.vertices.empty() || !drawable) {
+        item.vertex_count = 0;
+        item.index_count = 0;
         item.bounds = {};
         item.visible = false;
         return;
@@ -167,9 +184,9 @@ void FrameComposer::take_mesh(Item& item, Mesh const& mesh)
         item.opaque_vertices = item.opaque_vertices && v.color.a == 255;
     }
     // A pixel of margin: a triangle's edge pixels and linear filtering stay inside the bounds.
-    SDL_Rect extent { static_cast<int>(std::floor(min_x)) - 1, static_cast<int>(std::floor(min_y)) - 1, 0, 0 };
-    extent.w = static_cast<int>(std::ceil(max_x)) + 1 - extent.x;
-    extent.h = static_cast<int>(std::ceil(max_y)) + 1 - extent.y;
+    SDL_Rect extent { floor_pixel(min_x) - 1, floor_pixel(min_y) - 1, 0, 0 };
+    extent.w = ceil_pixel(max_x) + 1 - extent.x;
+    extent.h = ceil_pixel(max_y) + 1 - extent.y;
     item.bounds = intersection(extent, m_clip);
     item.visible = !empty(item.bounds);
     m_frame.vertices.insert(m_frame.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
@@ -186,8 +203,10 @@ void FrameComposer::add_item(void const* key, int piece, SDL_Texture* texture, T
     // whatever was there.
     for (int k = 0; k < outline.count; ++k) {
         SDL_FRect const& r = outline.rects[static_cast<std::size_t>(k)];
-        int x0 = static_cast<int>(std::ceil(r.x)), y0 = static_cast<int>(std::ceil(r.y));
-        SDL_Rect inside { x0, y0, static_cast<int>(std::floor(r.x + r.w)) - x0, static_cast<int>(std::floor(r.y + r.h)) - y0 };
+        if (!finite(r) || !std::isfinite(r.x + r.w) || !std::isfinite(r.y + r.h))
+            continue;
+        int x0 = ceil_pixel(r.x), y0 = ceil_pixel(r.y);
+        SDL_Rect inside { x0, y0, floor_pixel(r.x + r.w) - x0, floor_pixel(r.y + r.h) - y0 };
         item.inside[static_cast<std::size_t>(k)] = intersection(inside, m_clip);
     }
     if (fetch < 0)
@@ -268,15 +287,15 @@ SDL_Rect FrameComposer::image_of(Item const& item, SDL_FRect const& uv) const
     // pixel's sample reaches.
     constexpr float kMargin = 1.5f;
     float x0 = xs[1] + kMargin, x1 = xs[2] - kMargin, y0 = ys[1] + kMargin, y1 = ys[2] - kMargin;
-    if (x1 <= x0 || y1 <= y0)
+    if (!finite(SDL_FRect { x0, y0, x1, y1 }) || x1 <= x0 || y1 <= y0)
         return {};
     ClipPolygon quad;
     for (auto const& p : corners)
         quad.push_back(*p);
     if (!contains(quad, SDL_FRect { x0, y0, x1 - x0, y1 - y0 }))
         return {};
-    int left = static_cast<int>(std::ceil(x0)), top = static_cast<int>(std::ceil(y0));
-    return { left, top, static_cast<int>(std::floor(x1)) - left, static_cast<int>(std::floor(y1)) - top };
+    int left = ceil_pixel(x0), top = ceil_pixel(y0);
+    return { left, top, floor_pixel(x1) - left, floor_pixel(y1) - top };
 }
 
 void FrameComposer::settle(Item& item)

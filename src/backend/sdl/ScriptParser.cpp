@@ -12,7 +12,9 @@
 #include <limits>
 #include <optional>
 #include <sstream>
+#include <string>
 #include <system_error>
+#include <vector>
 
 namespace backend {
 
@@ -22,15 +24,6 @@ namespace {
 constexpr std::uintmax_t kLargestScript = 1u << 20;
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-std::string_view strip_comment(std::string_view line)
-{
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '#' && (i == 0 || is_space(line[i - 1])))
-            return line.substr(0, i);
-    }
-    return line;
-}
 
 std::string_view trim(std::string_view s)
 {
@@ -65,19 +58,50 @@ std::optional<double> number(std::string_view word)
     return v;
 }
 
-// Reads exactly `count` non-negative numbers from `rest`; nullopt on anything else.
-std::optional<std::vector<double>> numbers(std::string_view rest, std::size_t count)
+// The words of `rest`, split at blanks.
+std::vector<std::string_view> words(std::string_view rest)
 {
+    std::vector<std::string_view> out;
+    while (!trim(rest).empty())
+        out.push_back(next_word(rest));
+    return out;
+}
+
+// The reason a line's arguments are refused: the command's usage, and when there are more of them
+// than it takes, how many more, from which word on. An argument is never dropped silently.
+std::string mismatch(std::string_view usage, std::vector<std::string_view> const& args, std::size_t most)
+{
+    std::string reason(usage);
+    if (args.size() > most) {
+        std::size_t extra = args.size() - most;
+        reason += ": " + std::to_string(extra) + (extra == 1 ? " argument" : " arguments") + " too many, from \""
+            + std::string(args[most]) + "\"";
+    }
+    return reason;
+}
+
+// Reads `fewest` to `most` non-negative numbers from `args`; nullopt on anything else.
+std::optional<std::vector<double>> numbers(std::vector<std::string_view> const& args, std::size_t fewest, std::size_t most)
+{
+    if (args.size() < fewest || args.size() > most)
+        return std::nullopt;
     std::vector<double> out;
-    while (!trim(rest).empty()) {
-        auto v = number(next_word(rest));
+    for (auto word : args) {
+        auto v = number(word);
         if (!v)
             return std::nullopt;
         out.push_back(*v);
     }
-    if (out.size() != count)
-        return std::nullopt;
     return out;
+}
+
+// `v` as an int when it is a whole number in low..high. The range is checked on the double first:
+// a double past the ends of an int has no int to compare with, and casting it is undefined.
+std::optional<int> whole_number(double v, int low, int high)
+{
+    if (!(v >= low && v <= high) || v != std::floor(v))
+        return std::nullopt;
+    return static_cast<int>(v);
 }
 
 // Whether the first `count` values fit a float: coordinates are kept as floats, and a number past
@@ -109,58 +133,58 @@ ScriptParseResult parse_script(std::string_view text, std::string_view file_labe
         std::string_view printed = line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
         if (!is_printable(printed))
             return fail("not printable text: \"" + escaped(printed) + "\" (a script holds commands in UTF-8 text)");
-        std::string_view rest = trim(strip_comment(line));
-        if (rest.empty())
+        // A comment is a line whose first character after any blanks is '#'. Anywhere else a '#'
+        // is part of an argument ("type HexField #00FF00" types "#00FF00").
+        std::string_view rest = trim(line);
+        if (rest.empty() || rest.front() == '#')
             continue;
 
         ScriptCommand c;
         c.line = line_number;
         c.canvas = canvas;
         std::string_view word = next_word(rest);
+        auto const args = words(rest);
         if (word == "coordinates") {
-            std::string_view mode = next_word(rest);
-            if ((mode != "window" && mode != "canvas") || !rest.empty())
-                return fail("coordinates takes window or canvas (window pixels, or pixels of the 1280x720 layout)");
-            canvas = mode == "canvas";
+            if (args.size() != 1 || (args[0] != "window" && args[0] != "canvas"))
+                return fail(mismatch("coordinates takes window or canvas (window pixels, or pixels of the 1280x720 layout)", args, 1));
+            canvas = args[0] == "canvas";
             continue;
         } else if (word == "expect") {
-            std::string_view what = next_word(rest);
-            c.name = std::string(next_word(rest));
+            std::string_view what = args.empty() ? std::string_view {} : args[0];
+            c.name = args.size() > 1 ? std::string(args[1]) : std::string();
             if (what == "active" || what == "inactive") {
                 c.op = what == "active" ? ScriptOp::ExpectActive : ScriptOp::ExpectInactive;
-                if (c.name.empty() || !rest.empty())
-                    return fail("expect " + std::string(what) + " takes NAME (the name of one scene object, without spaces)");
+                if (args.size() != 2)
+                    return fail(mismatch("expect " + std::string(what) + " takes NAME (the name of one scene object, without spaces)", args, 2));
             } else if (what == "store") {
                 c.op = ScriptOp::ExpectStore;
-                std::string value(next_word(rest));
+                std::string value = args.size() > 2 ? std::string(args[2]) : std::string();
                 char* end = nullptr;
                 long v = value.empty() ? 0 : std::strtol(value.c_str(), &end, 10);
-                if (c.name.empty() || value.empty() || end != value.c_str() + value.size() || v < std::numeric_limits<int>::min()
-                    || v > std::numeric_limits<int>::max() || !rest.empty())
-                    return fail("expect store takes KEY N (a stored key and the integer it must hold)");
+                if (args.size() != 3 || value.empty() || end != value.c_str() + value.size() || v < std::numeric_limits<int>::min()
+                    || v > std::numeric_limits<int>::max())
+                    return fail(mismatch("expect store takes KEY N (a stored key and the integer it must hold)", args, 3));
                 c.value = static_cast<int>(v);
             } else {
                 return fail("expect takes active NAME, inactive NAME or store KEY N");
             }
         } else if (word == "wait") {
-            auto v = numbers(rest, 1);
+            auto v = numbers(args, 1, 1);
             if (!v || (*v)[0] > kLongestRunSeconds)
-                return fail("wait takes SECONDS (a number of seconds from 0 to 86400, a day)");
+                return fail(mismatch("wait takes SECONDS (a number of seconds from 0 to 86400, a day)", args, 1));
             c.op = ScriptOp::Wait;
             c.seconds = (*v)[0];
         } else if (word == "tap" || word == "down" || word == "move" || word == "up") {
-            auto v = numbers(rest, 2);
+            auto v = numbers(args, 2, 2);
             if (!v || !fit_in_float(*v, 2))
-                return fail(std::string(word) + " takes X Y (window pixels from the top left)");
+                return fail(mismatch(std::string(word) + " takes X Y (window pixels from the top left)", args, 2));
             c.op = word == "tap" ? ScriptOp::Tap : word == "down" ? ScriptOp::Down : word == "move" ? ScriptOp::Move : ScriptOp::Up;
             c.x1 = static_cast<float>((*v)[0]);
             c.y1 = static_cast<float>((*v)[1]);
         } else if (word == "swipe") {
-            auto v = numbers(rest, 5);
-            if (!v)
-                v = numbers(rest, 4);
+            auto v = numbers(args, 4, 5);
             if (!v || !fit_in_float(*v, 4))
-                return fail("swipe takes X1 Y1 X2 Y2 [SECONDS] (window pixels from the top left)");
+                return fail(mismatch("swipe takes X1 Y1 X2 Y2 [SECONDS] (window pixels from the top left)", args, 5));
             c.op = ScriptOp::Swipe;
             c.x1 = static_cast<float>((*v)[0]);
             c.y1 = static_cast<float>((*v)[1]);
@@ -171,9 +195,9 @@ ScriptParseResult parse_script(std::string_view text, std::string_view file_labe
                 return fail("a swipe needs a duration above 0 seconds and at most 86400 (a day)");
         } else if (word == "click") {
             c.op = ScriptOp::Click;
-            c.name = std::string(next_word(rest));
-            if (c.name.empty() || !rest.empty())
-                return fail("click takes NAME (the name of one scene object, without spaces)");
+            if (args.size() != 1)
+                return fail(mismatch("click takes NAME (the name of one scene object, without spaces)", args, 1));
+            c.name = std::string(args[0]);
         } else if (word == "type") {
             c.op = ScriptOp::Type;
             c.name = std::string(next_word(rest));
@@ -187,30 +211,33 @@ ScriptParseResult parse_script(std::string_view text, std::string_view file_labe
                 return fail("keys takes TEXT (typed into the field being edited)");
         } else if (word == "key") {
             c.op = ScriptOp::Key;
-            c.name = std::string(next_word(rest));
-            if (!key_named(c.name) || !rest.empty())
-                return fail("key takes escape or enter, or an editing key: left, right, home, end, backspace, delete (each also "
-                            "with shift+), ctrl+a, ctrl+c, ctrl+x, ctrl+v");
+            c.name = args.empty() ? std::string() : std::string(args[0]);
+            if (!key_named(c.name) || args.size() != 1)
+                return fail(mismatch("key takes escape or enter, or an editing key: left, right, home, end, backspace, delete (each also "
+                                     "with shift+), ctrl+a, ctrl+c, ctrl+x, ctrl+v",
+                    args, 1));
         } else if (word == "screenshot") {
             c.op = ScriptOp::Screenshot;
             c.name = std::string(rest);
             if (c.name.empty())
                 return fail("screenshot takes PATH (where to write the PNG)");
         } else if (word == "board") {
-            auto v = numbers(rest, 1);
-            if (!v || (*v)[0] != static_cast<int>((*v)[0]) || (*v)[0] < 1 || (*v)[0] > 5)
-                return fail("board takes N (the board to show, 1 to 5)");
+            auto v = numbers(args, 1, 1);
+            auto n = v ? whole_number((*v)[0], 1, 5) : std::nullopt;
+            if (!n)
+                return fail(mismatch("board takes N (the board to show, 1 to 5)", args, 1));
             c.op = ScriptOp::Board;
-            c.board = static_cast<int>((*v)[0]);
+            c.board = *n;
         } else if (word == "colours") {
-            auto v = numbers(rest, 1);
-            if (!v || (*v)[0] != static_cast<int>((*v)[0]) || (*v)[0] < 1 || (*v)[0] > 4)
-                return fail("colours takes N (the board whose colour panel to open, 1 to 4)");
+            auto v = numbers(args, 1, 1);
+            auto n = v ? whole_number((*v)[0], 1, 4) : std::nullopt;
+            if (!n)
+                return fail(mismatch("colours takes N (the board whose colour panel to open, 1 to 4)", args, 1));
             c.op = ScriptOp::Colours;
-            c.board = static_cast<int>((*v)[0]);
+            c.board = *n;
         } else if (word == "quit") {
-            if (!rest.empty())
-                return fail("quit takes nothing");
+            if (!args.empty())
+                return fail(mismatch("quit takes nothing", args, 0));
             c.op = ScriptOp::Quit;
         } else {
             return fail("unknown command \"" + std::string(word)

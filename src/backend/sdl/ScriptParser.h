@@ -11,8 +11,10 @@ namespace backend {
 
 // Reads a whole input script before anything runs, so a bad line fails the run up front.
 // Every line must be printable UTF-8 text (a line that is not is quoted escaped, never raw); waits
-// and swipes last at most a day. One command a line; blank lines are ignored and a '#' that begins a word starts a comment
-// ("type Name No #1" types "No"; "type Name No#1" types "No#1").
+// and swipes last at most a day. One command a line; blank lines are ignored, and so is a comment:
+// a line whose first character after any blanks is '#'. Elsewhere a '#' is text like any other
+// ("type HexField #00FF00" types "#00FF00"), and a word more than a command takes is an error
+// naming the line, never dropped.
 //
 //   wait SECONDS                     tap X Y        down X Y      move X Y      up X Y
 //   swipe X1 Y1 X2 Y2 [SECONDS]      click NAME     type NAME TEXT...

@@ -97,6 +97,8 @@ SdlApp::~SdlApp()
     }
 }
 
+bool SdlApp::close_store() { return !m_store || m_store->close(); }
+
 double SdlApp::seconds_now() const
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_origin).count();

@@ -47,6 +47,9 @@ public:
 
     // Runs until the app quits, the window closes or the script ends; returns the exit status.
     int run();
+    // Ends the store's saving after run(): false when changes it could not save are lost (the log
+    // says so).
+    bool close_store();
 
     rt::Runtime& runtime() override { return *m_runtime; }
     void pointer_down(WindowPoint) override;

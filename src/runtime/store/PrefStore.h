@@ -77,6 +77,13 @@ public:
     // replaced before it goes.
     void set_commit_observer(CommitObserver* observer) { m_commit_observer = observer; }
 
+    // Ends the session's saving: a store that kept changes in memory because saving them failed
+    // tries once more. Returns false when changes that were to be saved are lost, which the store
+    // says in the log; it then drops them, so a later call (or the store's end) says nothing more.
+    // A store that keeps its values in memory by design, or that could not be written from the
+    // start (it says so as it opens), returns true.
+    virtual bool close() { return true; }
+
     // Whether the store holds any entry at all (on disk: any row).
     virtual bool holds_entries() { return false; }
     // Copies what the store holds so far to the first free "<file><suffix>-N" beside it and returns

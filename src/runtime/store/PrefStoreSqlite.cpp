@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <string>
@@ -143,26 +144,75 @@ Opened failed(sqlite3* db, int rc)
 enum class Access {
     // Read and write where the file and its folder allow it.
     Normal,
-    // Read only, without the -shm index that a write-ahead log needs: for a store whose folder
-    // cannot be written. Only safe when no -wal file holds data the main file lacks.
+    // Read only, without the -shm index that a write-ahead log needs: for a store that cannot be
+    // written whose log holds nothing. Only safe when no -wal file holds data the main file lacks.
     Immutable,
+    // Read only, the write-ahead log included: its index is built in memory from the log, and the
+    // -shm file (which must exist, empty or stale will do) is only read. For a store that cannot be
+    // written whose log may hold steps the main file lacks.
+    ReadOnlyWithLog,
 };
 
-// An SQLite URI for `path`: the characters that end or escape a URI path are escaped.
-std::string immutable_uri(fs::path const& path)
+// An SQLite URI for `path`, with `query` after a '?' when it is not empty. The authority is empty
+// ("file://" then the absolute path), so a path that starts with "//" keeps its first segment
+// instead of having it taken for a host; every byte but the unreserved ones and '/' is
+// percent-escaped, so nothing in a name ends or changes the path ('?', '#', '%', spaces, bytes
+// past ASCII).
+std::string uri_of(fs::path const& path, std::string_view query = {})
 {
-    std::string uri = "file:";
-    for (char c : utf8(path)) {
-        if (c == '%' || c == '?' || c == '#') {
+    std::error_code error;
+    fs::path absolute = fs::absolute(path, error);
+    // Without a current folder a relative path stays relative, and then needs no authority.
+    bool rooted = !error && absolute.is_absolute();
+    std::string uri = rooted ? "file://" : "file:";
+    for (char c : utf8(rooted ? absolute : path)) {
+        auto byte = static_cast<unsigned char>(c);
+        bool plain = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') || byte == '-'
+            || byte == '.' || byte == '_' || byte == '~' || byte == '/';
+        if (plain) {
+            uri += c;
+        } else {
             static constexpr char hex[] = "0123456789ABCDEF";
             uri += '%';
-            uri += hex[(static_cast<unsigned char>(c) >> 4) & 0xf];
-            uri += hex[static_cast<unsigned char>(c) & 0xf];
-        } else {
-            uri += c;
+            uri += hex[byte >> 4];
+            uri += hex[byte & 0xf];
         }
     }
-    return uri + "?immutable=1";
+    if (!query.empty())
+        uri.append("?").append(query);
+    return uri;
+}
+
+int open_database(fs::path const& path, Access access, sqlite3** db)
+{
+    switch (access) {
+    case Access::Normal:
+        return sqlite3_open_v2(uri_of(path).c_str(), db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+    case Access::Immutable:
+        return sqlite3_open_v2(uri_of(path, "immutable=1").c_str(), db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    case Access::ReadOnlyWithLog:
+        return sqlite3_open_v2(uri_of(path, "mode=ro&readonly_shm=1").c_str(), db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    }
+    return SQLITE_MISUSE;
+}
+
+// What PRAGMA integrity_check says first, on one line: its report opens with a heading line for
+// the database ("*** in database main ***") and gives each problem a line of its own.
+std::string first_problem(std::string_view const whole)
+{
+    std::string line;
+    std::string_view report = whole;
+    while (!report.empty()) {
+        auto end = report.find('\n');
+        std::string_view part = report.substr(0, end);
+        report = end == std::string_view::npos ? std::string_view {} : report.substr(end + 1);
+        if (part.empty() || part.starts_with("*** "))
+            continue;
+        if (!line.empty())
+            line += "; ";
+        line += part;
+    }
+    return line.empty() ? std::string(whole) : line;
 }
 
 // Opens `path` and decides what it holds, inside one transaction that is left open for the caller:
@@ -173,9 +223,7 @@ std::string immutable_uri(fs::path const& path)
 Opened open_and_check(fs::path const& path, Access access)
 {
     sqlite3* db = nullptr;
-    int rc = access == Access::Normal
-        ? sqlite3_open_v2(utf8(path).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
-        : sqlite3_open_v2(immutable_uri(path).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    int rc = open_database(path, access, &db);
     if (rc != SQLITE_OK)
         return failed(db, rc);
     // Closing the last connection would otherwise fold a foreign -wal into the file being judged.
@@ -195,7 +243,7 @@ Opened open_and_check(fs::path const& path, Access access)
     if (rc = query_text(db, "PRAGMA integrity_check", check); rc != SQLITE_OK)
         return failed(db, rc);
     if (check != "ok")
-        return { db, Verdict::NotAStore, "damaged: " + check };
+        return { db, Verdict::NotAStore, "damaged: " + first_problem(check) };
     std::int64_t objects = 0;
     if (rc = query_int(db, "SELECT count(*) FROM sqlite_schema", objects); rc != SQLITE_OK)
         return failed(db, rc);
@@ -280,13 +328,28 @@ std::optional<std::string> location_problem(fs::path const& path)
     return "it is not a regular file";
 }
 
-// Whether `path` can be read without its folder: a file with content and no write-ahead log beside
-// it, whose data the main file would lack.
-bool serves_without_writing(fs::path const& path)
+// How a store that cannot be written is read, if it can be: the file alone when no write-ahead
+// log beside it holds anything (an absent or empty -wal, as a failed open on a full disk leaves),
+// otherwise the file with its log, which needs a -shm file to read (any, even an empty one: it is
+// only read), so an absent one is created empty where that is possible. Nothing when the path is
+// not a file with content.
+std::optional<Access> read_only_access(fs::path const& path)
 {
     std::error_code error;
-    return fs::is_regular_file(path, error) && fs::file_size(path, error) > 0 && !error
-        && !taken(with_suffix(path, "-wal"));
+    if (!fs::is_regular_file(path, error) || fs::file_size(path, error) == 0 || error)
+        return std::nullopt;
+    auto wal = with_suffix(path, "-wal");
+    if (!taken(wal))
+        return Access::Immutable;
+    auto wal_size = fs::file_size(wal, error);
+    if (error)
+        return std::nullopt;
+    if (wal_size == 0)
+        return Access::Immutable;
+    auto shm = with_suffix(path, "-shm");
+    if (!taken(shm))
+        std::ofstream(shm, std::ios::binary | std::ios::app);
+    return Access::ReadOnlyWithLog;
 }
 
 template<typename T>
@@ -319,18 +382,39 @@ std::unique_ptr<PrefStoreSqlite> PrefStoreSqlite::open(fs::path const& file)
     return store;
 }
 
+bool PrefStoreSqlite::close()
+{
+    if (m_persistence != Persistence::Disk || m_unsaved.empty())
+        return true;
+    // One last step for what earlier failures kept in memory.
+    std::string problem;
+    if (begin_transaction(problem)) {
+        m_step = StepState::Open;
+        end_step();
+    }
+    if (m_unsaved.empty())
+        return true;
+    // The keys, a few of them by name: what a person would look for on the board.
+    constexpr std::size_t k_named = 4;
+    std::string keys;
+    std::size_t named = 0;
+    for (auto const& [key, value] : m_unsaved) {
+        if (named++ == k_named) {
+            keys += ", ...";
+            break;
+        }
+        keys += (keys.empty() ? "" : ", ") + key;
+    }
+    auto lost = m_unsaved.size();
+    Log::error("lost the last changes to " + std::to_string(lost) + (lost == 1 ? " key" : " keys") + " (" + keys
+        + "): they could not be saved to " + utf8(m_path) + (problem.empty() ? "" : " (" + problem + ")"));
+    m_unsaved.clear();
+    return false;
+}
+
 PrefStoreSqlite::~PrefStoreSqlite()
 {
-    if (m_persistence == Persistence::Disk && !m_unsaved.empty()) {
-        // One last step for what earlier failures kept in memory.
-        std::string problem;
-        if (begin_transaction(problem)) {
-            m_step = StepState::Open;
-            end_step();
-        }
-        if (!m_unsaved.empty())
-            Log::error("lost " + std::to_string(m_unsaved.size()) + " changes that could not be saved to " + utf8(m_path));
-    }
+    close();
     for (auto* statement : { m_select, m_upsert, m_delete, m_begin, m_commit, m_rollback })
         sqlite3_finalize(statement);
     sqlite3_close(m_db);
@@ -358,15 +442,24 @@ void PrefStoreSqlite::attach()
         if (opened.verdict == Verdict::NotAStore)
             opened.verdict = Verdict::Unreachable;
     }
-    if (opened.verdict == Verdict::Unreachable && serves_without_writing(m_path)) {
-        // A valid store in a folder that cannot be written: its write-ahead log needs an index file
-        // beside it, so it is read as a file that nothing changes.
-        auto read_only = open_and_check(m_path, Access::Immutable);
-        if (read_only.verdict == Verdict::Usable) {
-            sqlite3_close(opened.db);
-            opened = std::move(read_only);
-        } else {
-            sqlite3_close(read_only.db);
+    // Why the store cannot be written, when it turns out to be served read-only.
+    std::string unwritable;
+    if (opened.verdict == Verdict::Unreachable) {
+        // A valid store that cannot be opened for writing (its folder read-only, the disk full, a
+        // file size limit) is still read: whatever side files the failed open found or left, its
+        // values show and the session's changes stay in memory.
+        // The failed connection goes first: connections of one process share what SQLite keeps
+        // of a file, the half-made -shm index included.
+        sqlite3_close(opened.db);
+        opened.db = nullptr;
+        if (auto access = read_only_access(m_path)) {
+            auto read_only = open_and_check(m_path, *access);
+            if (read_only.verdict == Verdict::Usable) {
+                unwritable = std::move(opened.reason);
+                opened = std::move(read_only);
+            } else {
+                sqlite3_close(read_only.db);
+            }
         }
     }
     if (opened.verdict == Verdict::Unreachable) {
@@ -388,12 +481,12 @@ void PrefStoreSqlite::attach()
         schema_ready = false;
         run(m_db, "ROLLBACK");
     }
-    if (!schema_ready || !make_writable(problem)) {
+    if (!unwritable.empty() || !schema_ready || !make_writable(problem)) {
         // A valid store that cannot be written still serves what it holds.
         std::string ignored;
         if (opened.verdict == Verdict::Usable)
             prepare_statements(ignored);
-        keep_in_memory(problem);
+        keep_in_memory(unwritable.empty() ? problem : unwritable);
         return;
     }
     m_persistence = Persistence::Disk;
@@ -663,11 +756,12 @@ std::optional<std::string> PrefStoreSqlite::keep_copy(std::string_view suffix)
         // step's own transaction, so it is taken before the step writes.
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(m_db, "VACUUM INTO ?1", -1, &statement, nullptr) == SQLITE_OK) {
-            auto name = utf8(target);
-            bind_text(statement, 1, name);
+            // The connection takes file names as addresses, so the copy's is given as one too.
+            auto address = uri_of(target);
+            bind_text(statement, 1, address);
             if (sqlite3_step(statement) == SQLITE_DONE) {
                 sqlite3_finalize(statement);
-                return name;
+                return utf8(target);
             }
         }
         problem = sqlite3_errmsg(m_db);

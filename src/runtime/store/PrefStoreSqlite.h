@@ -30,8 +30,11 @@ namespace rt {
 //   schema) is moved aside beside it as "<name>.damaged-<N>" together with its -wal/-shm files, one
 //   line names both paths, and a fresh store takes its place. An empty file simply becomes the store.
 // - A location that cannot be written leaves a store that keeps values in memory for the session,
-//   said once in the log. A valid store that is read-only, or in a folder that cannot be written,
-//   still serves its values; writes then stay in memory.
+//   said once in the log. A valid store that cannot be written (a read-only file or folder, a full
+//   disk or a file size limit at start-up) still serves its values, those of steps still in its
+//   write-ahead log included, whatever side files it has; writes then stay in memory. The file is
+//   named to SQLite by an address built from its absolute path, so any path that opens for reading
+//   is served.
 // - A step whose writes fail later, or whose commit fails, is rolled back, logged (once, until a
 //   step succeeds again) and kept in memory, so it reads back this session; the next step that
 //   commits saves it too, whole.
@@ -60,6 +63,10 @@ public:
     std::filesystem::path const& path() const { return m_path; }
     // Where open() moved an unusable file; empty when it moved nothing.
     std::filesystem::path const& moved_aside_to() const { return m_moved_aside_to; }
+
+    // Saves what earlier failures kept in memory, if it can; false, with a line in the log, when
+    // some of it is lost. The destructor calls it too.
+    bool close() override;
 
     bool holds_entries() override;
     // A copy made with VACUUM INTO, so it holds what the write-ahead log holds too. Call it before

@@ -380,6 +380,7 @@ TEST(PrefStoreSqlite, UnusableFileIsMovedAsideAndReplaced)
         ASSERT_EQ(log.lines().size(), 1u) << ::testing::PrintToString(log.lines());
         EXPECT_NE(log.lines()[0].find(file.string() + " "), std::string::npos) << log.lines()[0];
         EXPECT_NE(log.lines()[0].find(aside.string()), std::string::npos) << log.lines()[0];
+        EXPECT_EQ(log.lines()[0].find('\n'), std::string::npos) << "one line: " << log.lines()[0];
 
         EXPECT_EQ(store->get_int("BlueScore"), 0) << "the fresh store must not pick up the old file's data";
         store->set_int("BlueScore", 3);
@@ -579,11 +580,14 @@ TEST(PrefStoreSqlite, ReadOnlyLocationServesItsValuesAndKeepsChangesInMemory)
         bool make_store;
         fs::perms folder;
         fs::perms file;
+        // The path as given: "//" in front of the absolute path, which names the same file.
+        bool doubled_slash { false };
     };
     Case const cases[] = {
         { "a folder without write permission, no store yet", false, read_only_folder, read_only_file },
         { "a valid store in a folder without write permission", true, read_only_folder, read_only_file },
         { "a valid store that is a read-only file", true, fs::perms::all, read_only_file },
+        { "a valid store in a folder without write permission, named after //", true, read_only_folder, read_only_file, true },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.name);
@@ -593,14 +597,115 @@ TEST(PrefStoreSqlite, ReadOnlyLocationServesItsValuesAndKeepsChangesInMemory)
             fs::permissions(folder.store(), c.file);
         }
         fs::permissions(folder.path(), c.folder);
+        auto const path = c.doubled_slash ? fs::path("/" + folder.store().string()) : folder.store();
         bool ran = run_unprivileged([&] {
             if (c.make_store)
-                expect_served_read_only(folder.store());
+                expect_served_read_only(path);
             else
-                expect_works_in_memory(folder.store());
+                expect_works_in_memory(path);
         });
         if (!ran)
             GTEST_SKIP() << "cannot give up root here, and root ignores permission bits";
+    }
+}
+
+// A valid store that cannot be written at start-up (a full disk; here a file size limit of one
+// byte, under which the -wal can be created empty but the -shm index cannot be sized) is served
+// read-only, whatever side files it has or the failed open leaves: its values show, those of steps
+// still in its write-ahead log included, writes read back for the session without reaching the
+// files, and one line says so. Once space is back, the next start writes to it again.
+TEST(PrefStoreSqlite, AStoreThatCannotBeWrittenAtStartIsServedReadOnlyWhateverItsSideFiles)
+{
+    enum class Log { None, Empty, Steps };
+    enum class Index { None, Short, Whole };
+    struct Case {
+        char const* name;
+        Log log;
+        Index index;
+    };
+    Case const cases[] = {
+        { "a closed store", Log::None, Index::None },
+        { "an empty -wal, as a failed open leaves it", Log::Empty, Index::None },
+        { "an empty -wal and a short -shm", Log::Empty, Index::Short },
+        { "steps still in the -wal, no -shm", Log::Steps, Index::None },
+        { "steps still in the -wal, a short -shm", Log::Steps, Index::Short },
+        { "steps still in the -wal with its -shm, as a killed app leaves them", Log::Steps, Index::Whole },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        auto const file = folder.store();
+        {
+            auto store = rt::PrefStoreSqlite::open(file);
+            store->set_string("RedName", "Lions");
+            store->set_int("RedScore", c.log == Log::Steps ? 6 : 7);
+            store->set_int("BlueScore", 3);
+        }
+        if (c.log == Log::Steps) {
+            // The last step is only in the log: a connection that closes without folding it in.
+            RawDatabase db(file);
+            sqlite3_db_config(db.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            db.run("PRAGMA journal_mode = WAL; UPDATE prefs SET value = 7 WHERE key = 'RedScore'");
+        }
+        auto const wal = with_suffix(file, "-wal"), shm = with_suffix(file, "-shm");
+        if (c.log == Log::Empty)
+            write_file(wal, "");
+        if (c.index == Index::None)
+            fs::remove(shm);
+        else if (c.index == Index::Short)
+            write_file(shm, "abc");
+        ASSERT_EQ(fs::exists(wal), c.log != Log::None);
+        ASSERT_EQ(c.log == Log::Steps, fs::exists(wal) && fs::file_size(wal) > 0);
+        auto const main_bytes = read_file(file);
+        auto const wal_bytes = read_file(wal);
+        {
+            FileSizeLimit limit(1);
+            rt::LogCapture log;
+            auto store = rt::PrefStoreSqlite::open(file);
+            EXPECT_TRUE(store->moved_aside_to().empty());
+            EXPECT_EQ(store->get_string("RedName"), "Lions");
+            EXPECT_EQ(store->get_int("RedScore"), 7);
+            EXPECT_EQ(store->get_int("BlueScore"), 3);
+            store->set_int("RedScore", 8);
+            EXPECT_EQ(store->get_int("RedScore"), 8);
+            store.reset();
+            EXPECT_EQ(log.lines().size(), 1u) << ::testing::PrintToString(log.lines());
+            EXPECT_TRUE(read_file(file) == main_bytes) << "the store must not change";
+            EXPECT_TRUE(read_file(wal) == wal_bytes) << "its log must not change";
+        }
+        rt::LogCapture log;
+        auto store = rt::PrefStoreSqlite::open(file);
+        EXPECT_TRUE(store->is_persistent());
+        EXPECT_EQ(store->get_int("RedScore"), 7);
+        store->set_int("RedScore", 9);
+        store.reset();
+        EXPECT_EQ(rt::PrefStoreSqlite::open(file)->get_int("RedScore"), 9);
+        EXPECT_TRUE(log.lines().empty()) << ::testing::PrintToString(log.lines());
+    }
+}
+
+// Any path that opens for reading is served read-only, whatever characters it holds: one whose
+// first segment follows "//", which a "file://" address would take for a host, and names with
+// the characters that end or escape an address.
+TEST(PrefStoreSqlite, AnyPathThatOpensForReadingIsServedReadOnly)
+{
+    for (std::string name : { "plain", "100% sure", "what?", "#1 team", "caf\xc3\xa9 \xe9\x98\x9f", "a%2Fb", "file:x" }) {
+        for (bool doubled : { false, true }) {
+            SCOPED_TRACE(name + (doubled ? " after //" : ""));
+            TempFolder folder;
+            fs::create_directories(folder.path() / name);
+            auto const path = fs::path((doubled ? "/" : "") + (folder.path() / name / "prefs.sqlite").string());
+            rt::PrefStoreSqlite::open(path)->set_int("RedScore", 7);
+            ASSERT_EQ(RawDatabase(folder.path() / name / "prefs.sqlite").value("SELECT value FROM prefs WHERE key = 'RedScore'"), "7");
+
+            FileSizeLimit limit(1);
+            rt::LogCapture log;
+            auto store = rt::PrefStoreSqlite::open(path);
+            EXPECT_EQ(store->get_int("RedScore"), 7);
+            EXPECT_FALSE(store->is_persistent());
+            ASSERT_EQ(log.lines().size(), 1u) << ::testing::PrintToString(log.lines());
+            EXPECT_NE(log.lines()[0].find(path.string()), std::string::npos) << log.lines()[0];
+        }
     }
 }
 
@@ -647,6 +752,57 @@ TEST(PrefStoreSqlite, FailedWritesAreLoggedOnceKeptAndSavedLater)
     EXPECT_EQ(rt::PrefStoreSqlite::open(folder.store())->get_int("Blue"), 5) << "closing the store saves what it kept";
 }
 
+}
+
+// Closing a store is the last chance for what failed writes kept in memory: saved if the file
+// takes it by then, otherwise lost, which close() reports (so the program can exit with a status
+// that says so) with one line naming the keys, once.
+TEST(PrefStoreSqlite, CloseSavesWhatFailedWritesKeptOrReportsThemLost)
+{
+    for (bool space_back : { true, false }) {
+        SCOPED_TRACE(space_back ? "space back before the close" : "still no space at the close");
+        TempFolder folder;
+        auto store = rt::PrefStoreSqlite::open(folder.store());
+        store->set_int("B3BlueScoreText", 10);
+        rt::LogCapture log;
+        {
+            std::optional<FileSizeLimit> limit;
+            limit.emplace(1);
+            for (int score = 11; score <= 30; ++score) {
+                rt::PrefStore::StepScope step(*store);
+                store->set_int("B3BlueScoreText", score);
+                store->set_string("B3BlueTeamName", "Team " + std::to_string(score));
+            }
+            if (space_back)
+                limit.reset();
+            EXPECT_EQ(store->close(), space_back);
+        }
+        EXPECT_TRUE(store->close()) << "nothing is left to lose";
+        store.reset();
+        if (space_back) {
+            EXPECT_EQ(log.lines().size(), 2u) << ::testing::PrintToString(log.lines());
+        } else {
+            ASSERT_EQ(log.lines().size(), 2u) << ::testing::PrintToString(log.lines());
+            EXPECT_EQ(log.lines()[1], "lost the last changes to 2 keys (B3BlueScoreText, B3BlueTeamName): they could not be saved to "
+                    + folder.store().string());
+        }
+        auto reopened = rt::PrefStoreSqlite::open(folder.store());
+        EXPECT_EQ(reopened->get_int("B3BlueScoreText"), space_back ? 30 : 10);
+    }
+
+    // A store that could not be written from the start said so as it opened: closing it loses
+    // nothing that was to be saved.
+    TempFolder folder;
+    rt::PrefStoreSqlite::open(folder.store())->set_int("B3BlueScoreText", 10);
+    FileSizeLimit limit(1);
+    rt::LogCapture log;
+    auto store = rt::PrefStoreSqlite::open(folder.store());
+    ASSERT_FALSE(store->is_persistent());
+    store->set_int("B3BlueScoreText", 11);
+    EXPECT_TRUE(store->close());
+    rt::PrefStoreMemory memory;
+    memory.set_int("B3BlueScoreText", 1);
+    EXPECT_TRUE(memory.close());
 }
 
 // What the first run uses before it writes its defaults over a store: whether the store holds
