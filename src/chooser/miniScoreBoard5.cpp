@@ -1,5 +1,7 @@
 #include "chooser/miniScoreBoard5.h"
 
+#include "boards/TileSides.h"
+#include "boards/TileSteps.h"
 #include "core/GameController.h"
 #include "core/Keys.h"
 #include "core/Names.h"
@@ -19,10 +21,11 @@ void miniScoreBoard5::on_destroy()
 
 void miniScoreBoard5::on_enable()
 {
-    // A total written with three characters (100 and up) opens the side's third tile.
-    auto three_digits = [this](char const* key) { return std::to_string(prefs().get_int(key)).size() == 3; };
-    LeftSideAnimator->play(three_digits(keys::SB5TotalLeft) ? states::MiniSB5Left : states::CloseMiniSB5Left);
-    RightSideAnimator->play(three_digits(keys::SB5TotalRight) ? states::SB5MiniRight : states::SB5MiniRightClose);
+    // A total of 100 and up opens the side's third tile. The totals are read as the board reads
+    // them (within 0..199), so a damaged store's total shows the tiles the board shows.
+    auto three_digits = [this](tile_steps::TileSide const& side) { return tile_steps::stored_total(prefs(), side) >= tile_steps::kThreeDigits; };
+    LeftSideAnimator->play(three_digits(tile_steps::kLeft) ? states::MiniSB5Left : states::CloseMiniSB5Left);
+    RightSideAnimator->play(three_digits(tile_steps::kRight) ? states::SB5MiniRight : states::SB5MiniRightClose);
     mini_board::arrange(*ScoreBoard5_BlueSide, *blueSide, *RedSide, kPlaces);
     dataUpdate();
 }

@@ -3,6 +3,8 @@
 
 #include "settings/settingManager.h"
 
+#include "boards/TileSides.h"
+#include "boards/TileSteps.h"
 #include "core/GameController.h"
 #include "core/Keys.h"
 #include "runtime/log/Log.h"
@@ -31,7 +33,7 @@ std::int32_t settingManager::current_selected_scoreboard_Twblue(std::int32_t ind
     case 4:
         return prefs().get_int(keys::B4BlueScoreText);
     case 5:
-        return prefs().get_int(keys::SB5TotalLeft);
+        return tile_steps::stored_total(prefs(), tile_steps::kLeft);
     default:
         return 0;
     }
@@ -49,7 +51,7 @@ std::int32_t settingManager::current_selected_scoreboard_Twred(std::int32_t inde
     case 4:
         return prefs().get_int(keys::B4RedScoreText);
     case 5:
-        return prefs().get_int(keys::SB5TotalRight);
+        return tile_steps::stored_total(prefs(), tile_steps::kRight);
     default:
         return 0;
     }

@@ -132,7 +132,9 @@ TEST_F(Miniatures, BoardFivesThirdTilesComeFromAHundredAndItsDigitsFromTheStore)
         char const* right_state;
     };
     for (auto c : { Case { 99, "CloseMiniSB5Left", 100, "SB5MiniRight" }, Case { 100, "MiniSB5Left", 0, "SB5MiniRightClose" },
-             Case { 199, "MiniSB5Left", 42, "SB5MiniRightClose" } }) {
+             Case { 199, "MiniSB5Left", 42, "SB5MiniRightClose" },
+             // A damaged store's totals open the tiles the board opens: 500 reads as 199, -10 as 0.
+             Case { 500, "MiniSB5Left", -10, "SB5MiniRightClose" } }) {
         SCOPED_TRACE(c.left_total);
         tr.prefs().set_int("SB5TotalLeft", c.left_total);
         tr.prefs().set_int("SB5TotalRight", c.right_total);

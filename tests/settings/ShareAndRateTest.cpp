@@ -173,6 +173,8 @@ TEST(ShareAndRate, ScoreTextOfEachBoardReadsItsOwnSources)
         { 3, 0, 0, "B3BlueScoreText", 7, "B3RedScoreText", 199, "Home Team - 7\nAway Team - 199\n" },
         { 4, 0, 0, "B4BlueScoreText", -2, "B4RedScoreText", 0, "Home Team - -2\nAway Team - 0\n" },
         { 5, 0, 0, "SB5TotalLeft", 23, "SB5TotalRight", 105, "Home Team - 23\nAway Team - 105\n" },
+        // Board 5's totals of a damaged store are shared as the board shows them, within 0..199.
+        { 5, 0, 0, "SB5TotalLeft", 2147483647, "SB5TotalRight", -4, "Home Team - 199\nAway Team - 0\n" },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.board);
