@@ -17,9 +17,11 @@ namespace backend {
 // character, so a name in Arabic or Hebrew reads right to left with a caret after it at its left
 // end), then of one script, then of one font (FontFallback). Each run is shaped by HarfBuzz
 // through SDL_ttf with its direction and script set, and the runs are placed side by side in
-// visual order on a common baseline. A combining mark, joiner, variation selector or emoji
-// modifier stays in the run of the character it belongs to, so no cluster is split. A run in a
-// bitmap font (colour emoji) is scaled to the height of the line's main font.
+// visual order on a common baseline. A user-perceived character (a letter with its marks, an emoji
+// with its skin tone, a family joined by zero-width joiners, a keycap, a flag) is never split: it
+// is drawn whole from one font, the first that has all its glyphs, and the colour emoji font first
+// when it asks for an emoji's picture (see FontFallback::font_for_cluster). A run in a bitmap font
+// (colour emoji) is scaled to the height of the line's main font.
 //
 // Text that is not valid UTF-8 is drawn as one run in the main font, as SDL_ttf reads it.
 class TextShaper {
