@@ -64,6 +64,40 @@ struct Cluster {
     bool neutral;
 };
 
+// Whether a drawn run has texels of a colour other than white: glyphs drawn from a colour font.
+// The others are drawn white, for the label's colour to tint.
+bool has_colour(SDL_Surface* surface)
+{
+    SurfacePtr converted;
+    SDL_Surface* argb = surface;
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        converted.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+        argb = converted.get();
+    }
+    if (!argb || SDL_LockSurface(argb) != 0)
+        return false;
+    bool found = false;
+    for (int y = 0; y < argb->h && !found; ++y) {
+        auto const* row = reinterpret_cast<Uint32 const*>(static_cast<Uint8 const*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch);
+        for (int x = 0; x < argb->w && !found; ++x)
+            found = (row[x] >> 24) != 0 && (row[x] & 0x00FFFFFFu) != 0x00FFFFFFu;
+    }
+    SDL_UnlockSurface(argb);
+    return found;
+}
+
+// An ARGB texel laid over opaque white: what a colour glyph shows on a selection bar.
+Uint32 over_white(Uint32 argb)
+{
+    Uint32 a = argb >> 24;
+    Uint32 out = 0xFF000000u;
+    for (int shift : { 0, 8, 16 }) {
+        Uint32 c = (argb >> shift) & 0xFFu;
+        out |= ((c * a + 255u * (255u - a) + 127u) / 255u) << shift;
+    }
+    return out;
+}
+
 }
 
 TextShaper::TextShaper(FontFallback& fonts)
@@ -295,16 +329,16 @@ int TextShaper::x_of(std::vector<Placed> const& placed, std::size_t offset, rt::
     return in->x + width_in_run(*in, offset, weight, pixel_size);
 }
 
-std::vector<std::pair<int, int>> TextShaper::spans_of(std::vector<Placed> const& placed, std::size_t from, std::size_t to, rt::FontWeight weight,
+std::vector<TextShaper::Span> TextShaper::spans_of(std::vector<Placed> const& placed, std::size_t from, std::size_t to, rt::FontWeight weight,
     int pixel_size)
 {
-    std::vector<std::pair<int, int>> spans;
+    std::vector<Span> spans;
     for (auto const& p : placed) {
         std::size_t a = std::max(from, p.run.begin), b = std::min(to, p.run.end);
         if (a >= b)
             continue;
         int x0 = p.x + width_in_run(p, a, weight, pixel_size), x1 = p.x + width_in_run(p, b, weight, pixel_size);
-        spans.push_back({ std::min(x0, x1), std::max(x0, x1) });
+        spans.push_back({ std::min(x0, x1), std::max(x0, x1), &p });
     }
     return spans;
 }
@@ -338,7 +372,8 @@ SurfacePtr TextShaper::render_line(std::string_view line, rt::FontWeight weight,
         int run_width = surface->w;
         above = std::max(above, run_ascent);
         below = std::max(below, surface->h - run_ascent);
-        placed.push_back({ std::move(surface), run_ascent, run, width });
+        bool coloured = has_colour(surface.get());
+        placed.push_back({ std::move(surface), run_ascent, run, width, coloured });
         width += run_width;
     }
     TTF_Font* main = m_fonts.primary(weight);
@@ -377,17 +412,21 @@ SurfacePtr TextShaper::render_line(std::string_view line, rt::FontWeight weight,
     auto pixel = [&](int x, int y) -> Uint32& { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + static_cast<std::ptrdiff_t>(y) * out->pitch)[x]; };
     auto set_alpha = [&](int x, int y, Uint32 alpha) { pixel(x, y) = (alpha << 24) | 0x00FFFFFFu; };
     if (marks.selection_begin < marks.selection_end) {
-        for (auto [x0, x1] : spans_of(placed, marks.selection_begin, marks.selection_end, weight, pixel_size)) {
+        for (auto [x0, x1, in] : spans_of(placed, marks.selection_begin, marks.selection_end, weight, pixel_size)) {
             for (int y = box_top; y < box_bottom; ++y) {
-                for (int x = std::max(0, x0); x < std::min(out->w, x1); ++x)
-                    set_alpha(x, y, 255 - (pixel(x, y) >> 24));
+                for (int x = std::max(0, x0); x < std::min(out->w, x1); ++x) {
+                    if (in->coloured)
+                        pixel(x, y) = over_white(pixel(x, y));
+                    else
+                        set_alpha(x, y, 255 - (pixel(x, y) >> 24));
+                }
             }
         }
     }
     if (marks.underline_begin < marks.underline_end) {
         int const thickness = std::max(1, static_cast<int>(std::lround(pixel_size / 18.0)));
         int const top = std::min(out->h - thickness, above + std::max(1, static_cast<int>(std::lround(pixel_size / 10.0))));
-        for (auto [x0, x1] : spans_of(placed, marks.underline_begin, marks.underline_end, weight, pixel_size)) {
+        for (auto [x0, x1, in] : spans_of(placed, marks.underline_begin, marks.underline_end, weight, pixel_size)) {
             for (int y = std::max(0, top); y < top + thickness; ++y) {
                 for (int x = std::max(0, x0); x < std::min(out->w, x1); ++x)
                     set_alpha(x, y, 255);
