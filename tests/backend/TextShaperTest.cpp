@@ -265,7 +265,7 @@ TEST_F(TextShaperTest, DrawsEachCharacterWholeFromOneFontAndEmojiSequencesInColo
         { "\xE5\x8C\x97\xE4\xBA\xAC \xE2\x9D\xA4\xEF\xB8\x8F \xF0\x9F\x87\xAB\xF0\x9F\x87\xB7 "
           "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7\xE2\x80\x8D\xF0\x9F\x91\xA6",
             "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7\xE2\x80\x8D\xF0\x9F\x91\xA6", emoji },
-        { "\xE5\x8C\x97\xE4\xBA\xAC \xE2\x9D\xA4\xEF\xB8\x8F", "\xE5\x8C\x97\xE4\xBA\xAC", "Noto Sans CJK JP" },
+        { "\xE5\x8C\x97\xE4\xBA\xAC \xE2\x9D\xA4\xEF\xB8\x8F", "\xE5\x8C\x97\xE4\xBA\xAC", "Noto Sans CJK" },
         // The heart alone is text.
         { "\xE2\x9D\xA4 Love", "\xE2\x9D\xA4", dejavu },
         // Keycaps: DejaVu has the digit and the hash.
@@ -293,7 +293,8 @@ TEST_F(TextShaperTest, DrawsEachCharacterWholeFromOneFontAndEmojiSequencesInColo
             if (c.family == text) {
                 EXPECT_TRUE(family != emoji && family != "split") << family;
             } else {
-                EXPECT_EQ(family, c.family);
+                // The CJK fonts' family names go on with the region they are made for.
+                EXPECT_EQ(family.substr(0, c.family.size()), c.family);
             }
             expect_no_missing_glyphs(c.line, weight);
         }

@@ -20,7 +20,8 @@ namespace backend {
 // Finds, for each character, a font that has its glyph: the text's own font (DejaVu Sans, or the
 // one given by --font) first, then the installed fonts in the order fontconfig sorts them for a
 // sans-serif face of the same weight (the Noto families on Debian). The sorted list is made once
-// per weight, the first time a character is missing from the primary font, so text the primary
+// per weight, the first time a character is missing from the primary font, and the emoji font is
+// looked up the first time a character asks for an emoji's picture, so other text the primary
 // font covers never starts fontconfig. Fonts are opened on first use and kept.
 //
 // A user-perceived character of several code points (an accented letter, an emoji with a skin tone,
