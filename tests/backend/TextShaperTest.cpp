@@ -236,8 +236,9 @@ TEST_F(TextShaperTest, DrawsEachTextAtItsOwnSizeWhateverWasDrawnBefore)
 
 // A user-perceived character is drawn whole from one font: an emoji with a skin tone, a family
 // joined by zero-width joiners, a keycap, a flag, an emoji with the emoji selector all from the
-// colour emoji font, even where the text font has a monochrome glyph of its base; an emoji without
-// the selector from the first font that has it, as any text.
+// colour emoji font, even where the text font has a monochrome glyph of its base, and so are emoji
+// whose default presentation is a picture; an emoji whose default is text, or any emoji with the
+// text selector, from the first font that has it, as any text.
 TEST_F(TextShaperTest, DrawsEachCharacterWholeFromOneFontAndEmojiSequencesInColour)
 {
     std::string const emoji = "Noto Color Emoji";
@@ -253,8 +254,11 @@ TEST_F(TextShaperTest, DrawsEachCharacterWholeFromOneFontAndEmojiSequencesInColo
         // A thumb with a skin tone: DejaVu has a monochrome thumb but no skin tones.
         { "\xC3\x9Clk\xC3\xBC \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD \xE2\x9A\xBD", "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", emoji },
         { "\xC3\x9Clk\xC3\xBC \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD \xE2\x9A\xBD", "\xC3\x9Clk\xC3\xBC", dejavu },
-        // A ball without the emoji selector is drawn as text, from the first font that has it.
-        { "\xC3\x9Clk\xC3\xBC \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD \xE2\x9A\xBD", "\xE2\x9A\xBD", text },
+        // A ball and a thumb are emoji by default, even without the emoji selector; the text
+        // selector makes the ball text again.
+        { "\xC3\x9Clk\xC3\xBC \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD \xE2\x9A\xBD", "\xE2\x9A\xBD", emoji },
+        { "Go \xF0\x9F\x91\x8D", "\xF0\x9F\x91\x8D", emoji },
+        { "\xE2\x9A\xBD\xEF\xB8\x8E FC", "\xE2\x9A\xBD\xEF\xB8\x8E", text },
         // A heart with the emoji selector, a flag and a family after a Chinese name.
         { "\xE5\x8C\x97\xE4\xBA\xAC \xE2\x9D\xA4\xEF\xB8\x8F \xF0\x9F\x87\xAB\xF0\x9F\x87\xB7 "
           "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7\xE2\x80\x8D\xF0\x9F\x91\xA6",

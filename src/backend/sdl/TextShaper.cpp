@@ -25,12 +25,18 @@ bool regional_indicator(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
 bool skin_tone(char32_t c) { return c >= 0x1F3FB && c <= 0x1F3FF; }
 bool pictographic(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_EXTENDED_PICTOGRAPHIC); }
 
-// Whether a user-perceived character asks for an emoji's picture rather than a text glyph: it has
-// the emoji presentation selector or a skin tone, joins pictographs with a zero-width joiner, or is
-// a keycap, a flag of two regional indicators or a flag of tag characters (a black flag and tags).
-// Others (a lone "⚽" or "❤") are drawn from the first font that has them, as any text.
+// Whether a user-perceived character asks for an emoji's picture rather than a text glyph: it
+// begins with a character whose default presentation is an emoji's ("⚽", "👍"), has the emoji
+// presentation selector or a skin tone, joins pictographs with a zero-width joiner, or is a keycap,
+// a flag of two regional indicators or a flag of tag characters (a black flag and tags). The text
+// presentation selector (U+FE0E) keeps any of them text. Others (a lone "❤", whose default is
+// text) are drawn from the first font that has them, as any text.
 bool asks_for_emoji(std::u32string_view cluster)
 {
+    if (cluster.empty() || cluster.find(char32_t { 0xFE0E }) != std::u32string_view::npos)
+        return false;
+    if (u_hasBinaryProperty(static_cast<UChar32>(cluster.front()), UCHAR_EMOJI_PRESENTATION))
+        return true;
     for (std::size_t i = 0; i < cluster.size(); ++i) {
         char32_t c = cluster[i];
         if (c == 0xFE0F || skin_tone(c) || regional_indicator(c) || c == 0x20E3)
