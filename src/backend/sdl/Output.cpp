@@ -18,11 +18,11 @@ constexpr int kMinWindowHeight = 180;
 
 }
 
-std::unique_ptr<Output> Output::open(Options const& options, bool remember_placement, std::function<void(int, int)> const& shape_known,
+std::unique_ptr<Output> Output::open(Options const& options, Placement placement, std::function<void(int, int)> const& shape_known,
     std::string& error)
 {
     std::unique_ptr<Output> output(new Output);
-    if (!output->start(options, remember_placement, shape_known, error))
+    if (!output->start(options, placement, shape_known, error))
         return nullptr;
     return output;
 }
@@ -37,14 +37,14 @@ Output::~Output()
     m_target.reset();
 }
 
-bool Output::start(Options const& options, bool remember_placement, std::function<void(int, int)> const& shape_known, std::string& error)
+bool Output::start(Options const& options, Placement placing, std::function<void(int, int)> const& shape_known, std::string& error)
 {
     if (options.headless) {
         m_target.reset(SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888));
         if (m_target)
             m_renderer.reset(SDL_CreateSoftwareRenderer(m_target.get()));
     } else {
-        WindowPlacement placement = initial_placement(options, remember_placement);
+        WindowPlacement placement = initial_placement(options, placing);
         // A fullscreen window's shape is the display's, known once it is open.
         if (!placement.fullscreen)
             shape_known(placement.width, placement.height);
@@ -80,7 +80,7 @@ bool Output::start(Options const& options, bool remember_placement, std::functio
     return true;
 }
 
-WindowPlacement Output::initial_placement(Options const& options, bool remember_placement)
+WindowPlacement Output::initial_placement(Options const& options, Placement placing)
 {
     std::vector<DisplayArea> displays;
     for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
@@ -90,7 +90,7 @@ WindowPlacement Output::initial_placement(Options const& options, bool remember_
     }
     WindowPlacement placement { 0, 0, options.width, options.height, options.fullscreen };
     bool centred = true;
-    if (remember_placement)
+    if (placing == Placement::Remembered)
         m_placement_path = window_placement_path(identity::kAppId);
     if (auto saved = m_placement_path.empty() ? std::nullopt : load_window_placement(m_placement_path)) {
         auto fitted = fit_to_displays(*saved, displays, kMinWindowWidth, kMinWindowHeight);

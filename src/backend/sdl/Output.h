@@ -36,12 +36,15 @@ public:
     // What the output did with an event of its window.
     enum class WindowChange { None, Resized, Moved, PointerLeft, Exposed };
 
-    // Opens the window or the headless frame that `options` asks for, at the remembered placement
-    // when `remember_placement`. Once the window's shape is known, before the window opens (which
-    // takes a while), `shape_known` is told it, so that the first frame's pictures can be made
-    // meanwhile; a headless or fullscreen start does not tell it. Null with `error` set when the
+    // Whether the window opens where it was last left, and is remembered there when it closes.
+    enum class Placement { Remembered, AsGiven };
+
+    // Opens the window or the headless frame that `options` asks for, placed as the Placement says.
+    // Once the window's shape is known, before the window opens (which takes a while),
+    // `shape_known` is told it, so that the first frame's pictures can be made meanwhile; a
+    // headless or fullscreen start does not tell it. Null with `error` set when the
     // window, the renderer or the fonts cannot be had or the renderer cannot draw the size.
-    static std::unique_ptr<Output> open(Options const&, bool remember_placement, std::function<void(int width, int height)> const& shape_known,
+    static std::unique_ptr<Output> open(Options const&, Placement, std::function<void(int width, int height)> const& shape_known,
         std::string& error);
     ~Output();
     Output(Output const&) = delete;
@@ -87,8 +90,8 @@ public:
 
 private:
     Output() = default;
-    bool start(Options const&, bool remember_placement, std::function<void(int, int)> const& shape_known, std::string& error);
-    WindowPlacement initial_placement(Options const&, bool remember_placement);
+    bool start(Options const&, Placement, std::function<void(int, int)> const& shape_known, std::string& error);
+    WindowPlacement initial_placement(Options const&, Placement);
     void track_placement();
     void update_size();
 

@@ -113,7 +113,7 @@ bool Shell::start(std::string& error)
     };
     // A driven run keeps to its command line, so its pictures never depend on how the window was
     // last left, and it leaves the remembered placement alone.
-    auto output = Output::open(m_options, m_driver == nullptr, paint_ahead, error);
+    auto output = Output::open(m_options, m_driver ? Output::Placement::AsGiven : Output::Placement::Remembered, paint_ahead, error);
     if (!output)
         return false;
     m_outputs.push_back(std::move(output));
