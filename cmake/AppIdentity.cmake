@@ -1,7 +1,7 @@
 # The app's identity on the desktop. The id names the desktop entry, the AppStream metadata, the
 # icon and the window's class (X11 WM_CLASS, Wayland app id), so the desktop matches a window to its
 # entry. It never changes once released: to a desktop and a software centre a new id is a new app.
-# The per-user store keeps its own folder names (SdlApp.cpp), which never change either.
+# The per-user store keeps its own folder names (SdlServices.cpp), which never change either.
 set(SCOREBOARD_APP_ID "app.scoreboard.Scoreboard")
 set(SCOREBOARD_APP_NAME "Scoreboard")
 # The program's name in bin/ and on the desktop entry's Exec line.

@@ -10,8 +10,9 @@
 
 namespace backend {
 
-// Plays a parsed script frame by frame. Before each frame the program calls before_frame() with
-// that frame's running time; the runner queues the frame's input and says whether to go on.
+// Plays a parsed script frame by frame. Before each frame its driver (ScriptDriver, called by the
+// shell) calls before_frame() with that frame's running time; the runner queues the frame's input
+// and says whether to go on.
 // Commands take frames as follows:
 // - wait S: the frames until the running time has moved S seconds past the frame it began in;
 // - tap and click: a frame with the press, then one with the release;
