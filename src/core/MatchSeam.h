@@ -75,7 +75,8 @@ enum class Outcome {
     Refused,
 };
 
-// What one step did, told once its handler has run.
+// What one step did, told once its handler has run (at once for the centre and a side swap).
+// A side swap changes no score: before and after are both the score of the side it names.
 struct Report {
     Action action;
     Outcome outcome { Outcome::Refused };
@@ -93,16 +94,21 @@ public:
 
 }
 
-// The seam's component, on GameController's own object (GameController adds it when it wakes).
-// It holds the steps whose handlers are still to run: for each it requests a call of its own just
-// before the handler's deferred call and one just after, with the same delay, so the three run one
-// after another and the seam sees the side's keys and score as the handler found and left them.
+// The seam's component, on GameController's own object (GameController::match_seam() adds it at
+// its first use). It holds the steps whose handlers are still to run: for each it requests a call
+// of its own just before the handler's deferred call and one just after, with the same delay. The
+// runtime runs calls due at the same time in request order, so the three run one after another and
+// the seam sees the side's keys and score as the handler found and left them. Its own calls only
+// read, so they add nothing to the store's steps, and GameController's pending calls are exactly
+// the handlers a gesture has always asked for.
 class MatchSeam : public rt::ComponentOf<MatchSeam> {
 public:
     explicit MatchSeam(GameController&);
 
-    // Routes the step as a tap, a downward swipe or a sideways swipe is routed. An action that
-    // names a side its board does not have, or a board outside 1..5, does nothing.
+    // Routes the step as a tap, a downward swipe or a sideways swipe is routed. A side swap plays
+    // every board's swap animator, whichever board it names, as a sideways swipe does. An up or
+    // down step that names a side its board does not have, or a board outside 1..5, does nothing
+    // and is not told.
     void act(match::Action const&);
     // The step on `side` for every board whose view is active, in board order, as a gesture on a
     // board asks: board 2's centre only while board 2 is shown.
