@@ -1,9 +1,9 @@
 #include "chooser/miniScoreBoard5.h"
 
-#include "boards/TileSides.h"
 #include "boards/TileSteps.h"
 #include "core/GameController.h"
 #include "core/Keys.h"
+#include "core/MatchSeam.h"
 #include "core/Names.h"
 #include "runtime/store/PrefStore.h"
 
@@ -21,11 +21,13 @@ void miniScoreBoard5::on_destroy()
 
 void miniScoreBoard5::on_enable()
 {
-    // A total of 100 and up opens the side's third tile. The totals are read as the board reads
-    // them (within 0..199), so a damaged store's total shows the tiles the board shows.
-    auto three_digits = [this](tile_steps::TileSide const& side) { return tile_steps::stored_total(prefs(), side) >= tile_steps::kThreeDigits; };
-    LeftSideAnimator->play(three_digits(tile_steps::kLeft) ? states::MiniSB5Left : states::CloseMiniSB5Left);
-    RightSideAnimator->play(three_digits(tile_steps::kRight) ? states::SB5MiniRight : states::SB5MiniRightClose);
+    // A total of 100 and up opens the side's third tile. The totals are the scores the board
+    // shows (within 0..199), so a damaged store's total shows the tiles the board shows.
+    auto three_digits = [this](match::Side side) {
+        return match::score(*GameController::instance, prefs(), 5, side) >= tile_steps::kThreeDigits;
+    };
+    LeftSideAnimator->play(three_digits(match::Side::Blue) ? states::MiniSB5Left : states::CloseMiniSB5Left);
+    RightSideAnimator->play(three_digits(match::Side::Red) ? states::SB5MiniRight : states::SB5MiniRightClose);
     mini_board::arrange(*ScoreBoard5_BlueSide, *blueSide, *RedSide, kPlaces);
     dataUpdate();
 }

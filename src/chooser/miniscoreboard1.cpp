@@ -2,6 +2,7 @@
 
 #include "core/GameController.h"
 #include "core/Keys.h"
+#include "core/MatchSeam.h"
 #include "runtime/store/PrefStore.h"
 
 rt::Ref<miniscoreboard1> miniscoreboard1::instance { "miniscoreboard1.instance" };
@@ -22,8 +23,7 @@ void miniscoreboard1::on_enable()
 
 void miniscoreboard1::dataUpdate()
 {
-    GameController const& controller = *GameController::instance;
-    mini_board::show_score(*B1BlueScoreText, controller.BlueAnimCounter - 15);
-    mini_board::show_score(*B1RedSCoreText, controller.RedAnimCounter - 15);
+    mini_board::show_score(*B1BlueScoreText, match::score(*GameController::instance, prefs(), 1, match::Side::Blue));
+    mini_board::show_score(*B1RedSCoreText, match::score(*GameController::instance, prefs(), 1, match::Side::Red));
     mini_board::show_names(prefs(), *B1InputBlue, *B1InputRed, keys::B1BlueTeamName, keys::B1RedTeamName);
 }

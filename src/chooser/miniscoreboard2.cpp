@@ -2,6 +2,7 @@
 
 #include "core/GameController.h"
 #include "core/Keys.h"
+#include "core/MatchSeam.h"
 #include "runtime/store/PrefStore.h"
 
 rt::Ref<miniscoreboard2> miniscoreboard2::instance { "miniscoreboard2.instance" };
@@ -22,9 +23,8 @@ void miniscoreboard2::on_enable()
 
 void miniscoreboard2::dataUpdate()
 {
-    GameController const& controller = *GameController::instance;
-    mini_board::show_score(*Blue, controller.SB2BlueAnimCounter - 15);
-    mini_board::show_score(*Red, controller.SB2RedAnimCounter - 15);
+    mini_board::show_score(*Blue, match::score(*GameController::instance, prefs(), 2, match::Side::Blue));
+    mini_board::show_score(*Red, match::score(*GameController::instance, prefs(), 2, match::Side::Red));
     mini_board::show_names(prefs(), *B2InputBlue, *B2InputRed, keys::B2BlueTeamName, keys::B2RedTeamName);
-    mini_board::show_score(*B2RedBlueCenterText, controller.centerCounter);
+    mini_board::show_score(*B2RedBlueCenterText, match::score(*GameController::instance, prefs(), 2, match::Side::Centre));
 }

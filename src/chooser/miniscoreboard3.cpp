@@ -1,6 +1,8 @@
 #include "chooser/miniscoreboard3.h"
 
+#include "core/GameController.h"
 #include "core/Keys.h"
+#include "core/MatchSeam.h"
 #include "runtime/store/PrefStore.h"
 
 rt::Ref<miniscoreboard3> miniscoreboard3::instance { "miniscoreboard3.instance" };
@@ -21,7 +23,7 @@ void miniscoreboard3::on_enable()
 
 void miniscoreboard3::dataUpdate()
 {
-    mini_board::show_score(*B3BlueScoreText, prefs().get_int(keys::B3BlueScoreText));
-    mini_board::show_score(*B3RedSCoreText, prefs().get_int(keys::B3RedScoreText));
+    mini_board::show_score(*B3BlueScoreText, match::score(*GameController::instance, prefs(), 3, match::Side::Blue));
+    mini_board::show_score(*B3RedSCoreText, match::score(*GameController::instance, prefs(), 3, match::Side::Red));
     mini_board::show_names(prefs(), *B3InputBlue, *B3InputRed, keys::B3BlueTeamName, keys::B3RedTeamName);
 }

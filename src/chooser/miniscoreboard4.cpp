@@ -1,6 +1,8 @@
 #include "chooser/miniscoreboard4.h"
 
+#include "core/GameController.h"
 #include "core/Keys.h"
+#include "core/MatchSeam.h"
 #include "runtime/store/PrefStore.h"
 
 rt::Ref<miniscoreboard4> miniscoreboard4::instance { "miniscoreboard4.instance" };
@@ -21,7 +23,7 @@ void miniscoreboard4::on_enable()
 
 void miniscoreboard4::dataUpdate()
 {
-    mini_board::show_score(*B4BlueScoreText, prefs().get_int(keys::B4BlueScoreText));
-    mini_board::show_score(*B4RedSCoreText, prefs().get_int(keys::B4RedScoreText));
+    mini_board::show_score(*B4BlueScoreText, match::score(*GameController::instance, prefs(), 4, match::Side::Blue));
+    mini_board::show_score(*B4RedSCoreText, match::score(*GameController::instance, prefs(), 4, match::Side::Red));
     mini_board::show_names(prefs(), *B4InputBlue, *B4InputRed, keys::B4BlueTeamName, keys::B4RedTeamName);
 }

@@ -95,6 +95,13 @@ void GameController::start()
     startImage->set_active(false);
 }
 
+MatchSeam& GameController::match_seam()
+{
+    if (!m_match_seam.try_get())
+        m_match_seam = object().add_component<MatchSeam>(*this);
+    return *m_match_seam;
+}
+
 void GameController::on_destroy()
 {
     if (instance.try_get() == this)

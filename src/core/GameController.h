@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boards/FlipSide.h"
+#include "core/MatchSeam.h"
 #include "runtime/anim/Animator.h"
 #include "runtime/audio/SoundSource.h"
 #include "runtime/scene/Component.h"
@@ -186,6 +187,10 @@ public:
     void CenterToucharea();
     void DetectCurrentView();
 
+    // The match seam on this object (core/MatchSeam.h), added at the first use: the gesture
+    // dispatcher hands it every step it recognises.
+    MatchSeam& match_seam();
+
     // Board navigation (core/Navigation.cpp). GotoScoreBoard closes the chooser's layers and the
     // panel's dialogs and shows the board whose number ("1".."5") is the button's object name;
     // any other name shows no board.
@@ -221,14 +226,11 @@ protected:
 private:
     rt::StepSequence ResetFirst();
 
-    // Gesture dispatch.
-    enum class Gesture { Tap, SwipeDown };
-    enum class Swipe { Leftward, Rightward };
-    enum class TouchSide { Blue, Red };
+    rt::Ref<MatchSeam> m_match_seam { "GameController.match_seam" };
+
+    // Gesture dispatch: classifies the gesture and hands the step to the match seam.
     rt::StepSequence waitfor_reactive(rt::Ref<rt::SceneObject> temp);
     bool vertical_test() const;
-    void swipe_actions(Swipe);
-    void dispatch_side(Gesture, TouchSide);
     // The current gesture began with a press that ended the edit of a team name.
     bool m_press_ends_edit { false };
 

@@ -129,6 +129,10 @@ inline constexpr char ResetB3Score[] = "ResetB3Score";
 inline constexpr char ResetB4Score[] = "ResetB4Score";
 inline constexpr char ResetB5Score[] = "ResetB5Score";
 
+// MatchSeam: read a side just before and just after its handler runs.
+inline constexpr char MatchStepBegins[] = "step_begins";
+inline constexpr char MatchStepEnds[] = "step_ends";
+
 // Gesture dispatch and timer.
 // GameController, board 4's timer steps.
 inline constexpr char waitforTimer[] = "waitforTimer";

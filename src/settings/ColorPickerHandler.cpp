@@ -3,6 +3,7 @@
 #include "chooser/all_teams_names.h"
 #include "core/GameController.h"
 #include "core/Keys.h"
+#include "core/MatchSeam.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/store/PrefStore.h"
 #include "settings/ChooserMiniatures.h"
@@ -10,6 +11,8 @@
 #include "settings/TP_Text.h"
 #include "settings/TeamColours.h"
 #include "settings/TintPicker.h"
+
+#include <string>
 
 rt::Ref<ColorPickerHandler> ColorPickerHandler::instance { "ColorPickerHandler.instance" };
 
@@ -92,23 +95,26 @@ void ColorPickerHandler::SetRedSideON()
 void ColorPickerHandler::dataUpdate()
 {
     rt::PrefStore& store = prefs();
+    // The preview shows each side's score as the match seam gives it, in the miniatures' plain
+    // decimal.
+    auto score_text = [&store](std::int32_t board, match::Side side) {
+        return std::to_string(match::score(*GameController::instance, store, board, side));
+    };
     switch (current_board()) {
     case 1: {
-        auto& mini = ChooserMiniatures::miniscoreboard1;
         BlueText->set_text(store.get_string(keys::B1BlueTeamName));
         RedText->set_text(store.get_string(keys::B1RedTeamName));
-        BlueScoreText->set_text(mini.B1BlueScoreText->text());
-        RedScoreText->set_text(mini.B1RedSCoreText->text());
+        BlueScoreText->set_text(score_text(1, match::Side::Blue));
+        RedScoreText->set_text(score_text(1, match::Side::Red));
         image_of(*BlueImage).set_color(SB1miniBLUE->color());
         image_of(*RedImage).set_color(SB1miniRED->color());
         break;
     }
     case 2: {
-        auto& mini = ChooserMiniatures::miniscoreboard2;
         BlueText->set_text(store.get_string(keys::B2BlueTeamName));
         RedText->set_text(store.get_string(keys::B2RedTeamName));
-        BlueScoreText->set_text(mini.Blue->text());
-        RedScoreText->set_text(mini.Red->text());
+        BlueScoreText->set_text(score_text(2, match::Side::Blue));
+        RedScoreText->set_text(score_text(2, match::Side::Red));
         image_of(*BlueImage).set_color(SB2miniBLUE->color());
         image_of(*RedImage).set_color(SB2miniRED->color());
         break;
@@ -117,8 +123,8 @@ void ColorPickerHandler::dataUpdate()
         auto& mini = ChooserMiniatures::miniscoreboard3;
         BlueText->set_text(store.get_string(keys::B3BlueTeamName));
         RedText->set_text(store.get_string(keys::B3RedTeamName));
-        label_of(*DigitalFont_Blue).set_text(mini.B3BlueScoreText->text());
-        label_of(*DigitalFont_Red).set_text(mini.B3RedSCoreText->text());
+        label_of(*DigitalFont_Blue).set_text(score_text(3, match::Side::Blue));
+        label_of(*DigitalFont_Red).set_text(score_text(3, match::Side::Red));
         image_of(*BlueImage).set_color(mini.B3BlueScoreText->color());
         image_of(*RedImage).set_color(mini.B3RedSCoreText->color());
         break;
@@ -127,8 +133,8 @@ void ColorPickerHandler::dataUpdate()
         auto& mini = ChooserMiniatures::miniscoreboard4;
         BlueText->set_text(store.get_string(keys::B4BlueTeamName));
         RedText->set_text(store.get_string(keys::B4RedTeamName));
-        CustomFontBlue->set_text(mini.B4BlueScoreText->text());
-        CustomFontRed->set_text(mini.B4RedSCoreText->text());
+        CustomFontBlue->set_text(score_text(4, match::Side::Blue));
+        CustomFontRed->set_text(score_text(4, match::Side::Red));
         image_of(*BlueImage).set_color(mini.B4BlueScoreText->color());
         image_of(*RedImage).set_color(mini.B4RedSCoreText->color());
         break;

@@ -111,9 +111,9 @@ public:
     // Opens the app's page at the social network, where an app handles its scheme; says on the
     // notice when there is none.
     void OpenFacebookPage();
-    // Board `index`'s blue and red scores and team names as sharing sends them, read afresh: boards
-    // 1 and 2 from the live flip counters (score = counter - 15), boards 3 to 5 from the store. Any
-    // other index reads 0 and "".
+    // Board `index`'s blue and red scores and team names as sharing sends them, read afresh: the
+    // scores as the match seam gives them (core/MatchSeam.h), the names from the store. Any other
+    // index reads 0 and "".
     std::int32_t current_selected_scoreboard_Twblue(std::int32_t index) const;
     std::int32_t current_selected_scoreboard_Twred(std::int32_t index) const;
     std::string current_selected_scoreboard_TwblueTeamNames(std::int32_t index) const;

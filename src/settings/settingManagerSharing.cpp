@@ -3,10 +3,9 @@
 
 #include "settings/settingManager.h"
 
-#include "boards/TileSides.h"
-#include "boards/TileSteps.h"
 #include "core/GameController.h"
 #include "core/Keys.h"
+#include "core/MatchSeam.h"
 #include "runtime/log/Log.h"
 #include "runtime/services/SystemServices.h"
 #include "runtime/store/PrefStore.h"
@@ -14,47 +13,18 @@
 #include "settings/ShareTexts.h"
 #include "settings/SharingAddresses.h"
 
-namespace {
-
-// The flip counter of boards 1 and 2 stands at 15 for a score of 0.
-constexpr std::int32_t kFlipZero = 15;
-
-}
-
 std::int32_t settingManager::current_selected_scoreboard_Twblue(std::int32_t index) const
 {
-    switch (index) {
-    case 1:
-        return GameController::instance->BlueAnimCounter - kFlipZero;
-    case 2:
-        return GameController::instance->SB2BlueAnimCounter - kFlipZero;
-    case 3:
-        return prefs().get_int(keys::B3BlueScoreText);
-    case 4:
-        return prefs().get_int(keys::B4BlueScoreText);
-    case 5:
-        return tile_steps::stored_total(prefs(), tile_steps::kLeft);
-    default:
+    if (!match::has_side(index, match::Side::Blue))
         return 0;
-    }
+    return match::score(*GameController::instance, prefs(), index, match::Side::Blue);
 }
 
 std::int32_t settingManager::current_selected_scoreboard_Twred(std::int32_t index) const
 {
-    switch (index) {
-    case 1:
-        return GameController::instance->RedAnimCounter - kFlipZero;
-    case 2:
-        return GameController::instance->SB2RedAnimCounter - kFlipZero;
-    case 3:
-        return prefs().get_int(keys::B3RedScoreText);
-    case 4:
-        return prefs().get_int(keys::B4RedScoreText);
-    case 5:
-        return tile_steps::stored_total(prefs(), tile_steps::kRight);
-    default:
+    if (!match::has_side(index, match::Side::Red))
         return 0;
-    }
+    return match::score(*GameController::instance, prefs(), index, match::Side::Red);
 }
 
 std::string settingManager::current_selected_scoreboard_TwblueTeamNames(std::int32_t index) const

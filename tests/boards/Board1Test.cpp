@@ -1,6 +1,7 @@
 #include "boards/scoreboard1.h"
 #include "boards/support/BoardFixture.h"
 #include "chooser/all_teams_names.h"
+#include "core/MatchSeam.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,8 @@ TEST(Board1, FirstRunShowsScoreZeroAndHidesTheBlueCardBelowItShortlyAfter)
 {
     BoardFixture f;
     f.start();
-    EXPECT_EQ(f.gc().BlueAnimCounter - 15, 0);
-    EXPECT_EQ(f.gc().RedAnimCounter - 15, 0);
+    EXPECT_EQ(match::score(f.gc(), f.store(), 1, match::Side::Blue), 0);
+    EXPECT_EQ(match::score(f.gc(), f.store(), 1, match::Side::Red), 0);
     for (Stack stack : { Stack::B1Blue, Stack::B1Red }) {
         EXPECT_EQ(f.shown(stack), (Cards { 14, 15 }));
         EXPECT_EQ(f.card(stack, 14).current_state(), "w");

@@ -8,12 +8,14 @@
 #include "chooser/miniscoreboard2.h"
 #include "chooser/miniscoreboard3.h"
 #include "chooser/miniscoreboard4.h"
+#include "core/MatchSeam.h"
 #include "e2e/WhatShows.h"
 #include "runtime/ui/InputField.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -113,6 +115,64 @@ TEST_F(Miniatures, FlipCardsDrawANegativeScoreAsASignBelowTheHingeAndItsDigits)
             EXPECT_GE(left, -card_width / 2);
             EXPECT_LE(right, card_width / 2);
         }
+    }
+}
+
+// Both sides of every miniature with a score label show the score of their own side as the
+// board has it, the red ones too, from what the store restores and after a step on each side.
+TEST_F(Miniatures, BothSidesOfEveryMiniatureShowTheirOwnSidesScore)
+{
+    // Flip sides: the stored counter before the last up step (score + 14) and "s"; a damaged
+    // counter replays to the top card.
+    tr.prefs().set_int("BlueAnimCounter", 20);
+    tr.prefs().set_string("lastDown", "s");
+    tr.prefs().set_int("RedAnimCounter", 2147483647);
+    tr.prefs().set_string("lastDownRed", "s");
+    tr.prefs().set_int("SB2BlueAnimCounter", 10);
+    tr.prefs().set_string("SB2lastDown", "s");
+    tr.prefs().set_int("SB2RedAnimCounter", 40);
+    tr.prefs().set_string("SB2lastDownRed", "lastDown");
+    tr.prefs().set_int("SB2CenterScore", 2);
+    tr.prefs().set_int("B3BlueScoreText", 12);
+    tr.prefs().set_int("B3RedScoreText", 198);
+    tr.prefs().set_int("B4BlueScoreText", 7);
+    tr.prefs().set_int("B4RedScoreText", 150);
+    boot();
+    tr.run_for(1);
+    show_chooser();
+
+    struct Label {
+        int board;
+        match::Side side;
+        rt::Text* text;
+        char const* shown;
+        char const* after_up;
+    };
+    auto blue = match::Side::Blue;
+    auto red = match::Side::Red;
+    Label const labels[] = {
+        { 1, blue, &*miniscoreboard1::instance->B1BlueScoreText, "6", "7" },
+        { 1, red, &*miniscoreboard1::instance->B1RedSCoreText, "199", "199" },
+        { 2, blue, &*miniscoreboard2::instance->Blue, "-4", "-3" },
+        { 2, red, &*miniscoreboard2::instance->Red, "24", "25" },
+        { 2, match::Side::Centre, &*miniscoreboard2::instance->B2RedBlueCenterText, "2", "3" },
+        { 3, blue, &*miniscoreboard3::instance->B3BlueScoreText, "12", "13" },
+        { 3, red, &*miniscoreboard3::instance->B3RedSCoreText, "198", "199" },
+        { 4, blue, &*miniscoreboard4::instance->B4BlueScoreText, "7", "8" },
+        { 4, red, &*miniscoreboard4::instance->B4RedSCoreText, "150", "151" },
+    };
+    for (auto const& l : labels) {
+        SCOPED_TRACE(std::to_string(l.board) + (l.side == blue ? " blue" : l.side == red ? " red" : " centre"));
+        EXPECT_EQ(l.text->text(), l.shown);
+        EXPECT_EQ(l.text->text(), std::to_string(gc().match_seam().score(l.board, l.side)));
+    }
+    for (auto const& l : labels)
+        gc().match_seam().act({ l.board, l.side, match::Step::Up });
+    tr.run_for(0.5);
+    show_chooser_again();
+    for (auto const& l : labels) {
+        SCOPED_TRACE(std::to_string(l.board) + (l.side == blue ? " blue" : l.side == red ? " red" : " centre"));
+        EXPECT_EQ(l.text->text(), l.after_up);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "boards/support/BoardFixture.h"
 #include "core/FirstRunDefaults.h"
+#include "core/MatchSeam.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/store/PrefStoreMemory.h"
 #include "runtime/testing/StoreListing.h"
@@ -21,9 +22,13 @@ namespace {
 void expect_first_run_done(BoardFixture& f)
 {
     EXPECT_EQ(rt::listing(f.store().entries()), rt::listing(support::first_run_store()));
-    for (auto const& side : fixture::flip_sides())
-        EXPECT_EQ(f.counter(side) - 15, 0) << side.name;
-    EXPECT_EQ(f.gc().centerCounter, 0);
+    for (std::int32_t board : { 1, 2 }) {
+        for (match::Side side : { match::Side::Blue, match::Side::Red, match::Side::Centre }) {
+            if (match::has_side(board, side)) {
+                EXPECT_EQ(match::score(f.gc(), f.store(), board, side), 0) << "board " << board << " side " << static_cast<int>(side);
+            }
+        }
+    }
 }
 
 // Passes every call on to the store it wraps, recording each write, and lets a test look at the

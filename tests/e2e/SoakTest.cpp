@@ -19,6 +19,7 @@
 #include "content/Scenes.h"
 #include "core/GameController.h"
 #include "core/Keys.h"
+#include "core/MatchSeam.h"
 #include "core/Names.h"
 #include "runtime/Runtime.h"
 #include "runtime/scene/Scene.h"
@@ -92,17 +93,20 @@ constexpr std::array kTileSides {
     TileSide { keys::SB5TotalRight, keys::SB5Right, keys::SB5RightTenNumberCounter, &GameController::SB5TotalScoreRight },
 };
 
-// Every score the boards show, in one line, for comparing before and after a restart.
-std::string scores(GameController const& gc, rt::PrefStore& store)
+// Every score the boards show, in one line, for comparing before and after a restart: each side
+// as the match seam gives it, and the centre's stored step count.
+std::string scores(GameController& gc, rt::PrefStore& store)
 {
     std::string line;
-    for (auto const& side : kFlipSides)
-        line += std::string(side.name) + " " + std::to_string(gc.*side.counter - 15) + ", ";
-    for (auto const& side : kNumericSides)
-        line += std::string(side.key) + " " + std::to_string(store.get_int(side.key)) + ", ";
-    for (auto const& side : kTileSides)
-        line += std::string(side.total_key) + " " + std::to_string(gc.*side.total) + ", ";
-    return line + "centre " + std::to_string(store.get_int(keys::SB2CenterScore));
+    for (std::int32_t board = match::kFirstBoard; board <= match::kLastBoard; ++board) {
+        for (match::Side side : { match::Side::Blue, match::Side::Red, match::Side::Centre }) {
+            if (!match::has_side(board, side))
+                continue;
+            char const* name = side == match::Side::Blue ? " blue " : side == match::Side::Red ? " red " : " centre ";
+            line += "board " + std::to_string(board) + name + std::to_string(match::score(gc, store, board, side)) + ", ";
+        }
+    }
+    return line + "stored centre " + std::to_string(store.get_int(keys::SB2CenterScore));
 }
 
 class Soak {
