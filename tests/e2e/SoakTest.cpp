@@ -20,9 +20,9 @@
 #include "core/GameController.h"
 #include "core/Keys.h"
 #include "core/Names.h"
+#include "platform/store/PrefStoreSqlite.h"
 #include "runtime/Runtime.h"
 #include "runtime/scene/Scene.h"
-#include "runtime/store/PrefStoreSqlite.h"
 #include "runtime/testing/TestRuntime.h"
 #include "runtime/ui/Text.h"
 

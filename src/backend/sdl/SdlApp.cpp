@@ -13,12 +13,13 @@
 #include "content/DemoScript.h"
 #include "content/Scenes.h"
 #include "core/Names.h"
+#include "platform/store/PrefStoreSqlite.h"
+#include "platform/text/TextBoundariesIcu.h"
+#include "platform/text/TextCaseIcu.h"
 #include "runtime/Runtime.h"
 #include "runtime/log/Log.h"
 #include "runtime/scene/Scene.h"
-#include "runtime/services/TextCaseIcu.h"
 #include "runtime/store/PrefStoreMemory.h"
-#include "runtime/store/PrefStoreSqlite.h"
 #include "runtime/ui/InputField.h"
 
 #include <SDL_ttf.h>
@@ -51,6 +52,9 @@ constexpr int kMinWindowHeight = 180;
 // A window that has drawn nothing for this long is at rest: what drawing needs is let go of, to be
 // made again by the next frame that needs it.
 constexpr double kTrimAfterSeconds = 1.0;
+
+// Where the characters of a text begin: ICU's rules, which keep no state of their own.
+rt::TextBoundariesIcu const kTextBoundaries;
 
 bool is_escape(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
 
@@ -313,7 +317,7 @@ bool SdlApp::start(std::string& error)
     m_audio = std::make_unique<AudioSourceSdl>(m_options.headless ? AudioSourceSdl::Output::Silent : AudioSourceSdl::Output::Device);
 
     m_text_case = std::make_unique<rt::TextCaseIcu>(user_language());
-    m_runtime = std::make_unique<rt::Runtime>(rt::Runtime::Services { *m_store, *m_system, *m_audio, *m_text_case });
+    m_runtime = std::make_unique<rt::Runtime>(rt::Runtime::Services { *m_store, *m_system, *m_audio, *m_text_case, kTextBoundaries });
     content::register_scenes(m_runtime->scenes());
     std::string scene = m_options.board || m_options.colours ? std::string(scenes::myscene) : m_options.scene.value_or(scenes::splash);
     if (!m_runtime->scenes().find(scene)) {
