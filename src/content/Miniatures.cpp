@@ -19,6 +19,8 @@
 #include "runtime/ui/Canvas.h"
 #include "settings/ChooserMiniatures.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace content {
@@ -34,6 +36,26 @@ constexpr float travel(mini_board::Places p) { return ((p.blue_swapped - p.blue_
 constexpr float half_width(mini_board::Places p) { return travel(p) < kSize.x / 2 ? kSize.x / 2 : kSize.x - travel(p); }
 static_assert(travel(miniscoreboard2::kPlaces) + half_width(miniscoreboard2::kPlaces) <= kSize.x);
 static_assert(travel(miniScoreBoard5::kPlaces) + half_width(miniScoreBoard5::kPlaces) <= kSize.x);
+
+// The hinge line across a miniature's flip card.
+constexpr float kHingeHeight = 7;
+
+// Widths in the bold face, as parts of the font size, of a digit and of the minus sign; the minus
+// sign's bar, its centre this far below the middle of the text's box and this thick; the gap kept
+// between the bar and the hinge; the share of the card's width a negative face fills. The same as
+// the full-size cards' (FlipCards).
+constexpr float kDigitEm = 0.7f;
+constexpr float kMinusEm = 0.84f;
+constexpr float kMinusBarBelowMiddle = 0.028f;
+constexpr float kMinusBarThickness = 0.12f;
+constexpr float kMinusClearOfHinge = 0.05f;
+constexpr float kNegativeFaceWidth = 0.84f;
+
+// "-" and one or more digits: what the miniatures' logic writes for a negative score.
+bool negative_score(std::string const& text)
+{
+    return text.size() > 1 && text[0] == '-' && std::all_of(text.begin() + 1, text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 struct Halves {
     rt::SceneObject* blue;
@@ -79,7 +101,8 @@ rt::SceneObject& full_size_blue(GameController& controller, int board)
     return *half;
 }
 
-// A flip card with the score on it, as boards 1 and 2 show.
+// A flip card with the score on it, as boards 1 and 2 show: the score label, the two parts of a
+// negative face (see MiniCardFace) and the hinge over them.
 rt::Text& flip_card(rt::SceneObject& half, char const* label, rt::Vec2 at, rt::Vec2 size, float digits)
 {
     auto& shadow = make_picture(half, "CardShadow", at + rt::Vec2 { 0, -12 }, { size.x + 44, size.y + 44 },
@@ -88,8 +111,15 @@ rt::Text& flip_card(rt::SceneObject& half, char const* label, rt::Vec2 at, rt::V
     shadow.set_raycast_target(false);
     auto& face = make_picture(half, "Card", at, size, artwork::flip_card_face(static_cast<int>(size.x), static_cast<int>(size.y)));
     face.set_raycast_target(false);
-    auto& score = make_text(face.object(), label, {}, size, "0", { digits, palette::kCardDigits, rt::TextAlign::Center, rt::FontWeight::Bold });
-    make_image(face.object(), "Split", {}, { size.x, 7 }, palette::kCardSplit).set_raycast_target(false);
+    TextStyle style { digits, palette::kCardDigits, rt::TextAlign::Center, rt::FontWeight::Bold };
+    auto& score = make_text(face.object(), label, {}, size, "0", style);
+    auto& drawn = face.object().add_component<MiniCardFace>();
+    drawn.source = score;
+    drawn.sign = make_text(face.object(), "Sign", {}, size, "", style);
+    drawn.digits = make_text(face.object(), "Digits", {}, size, "", style);
+    drawn.card_size = size;
+    drawn.hinge_height = kHingeHeight;
+    make_image(face.object(), "Split", {}, { size.x, kHingeHeight }, palette::kCardSplit).set_raycast_target(false);
     return score;
 }
 
@@ -324,6 +354,41 @@ rt::SceneObject& build_mini5(rt::SceneObject& mini, GameController& controller)
     return mini;
 }
 
+}
+
+void MiniCardFace::refresh(bool always)
+{
+    std::string const& text = source->text();
+    rt::Color color = source->color();
+    if (!always && text == m_text && color == m_color)
+        return;
+    m_text = text;
+    m_color = color;
+    bool negative = negative_score(text);
+    source->set_enabled(!negative);
+    sign->set_enabled(negative);
+    digits->set_enabled(negative);
+    if (!negative)
+        return;
+    // The sign where the whole face would put it, lowered until the top of its bar is below the
+    // hinge, and the digits where the whole face would put them.
+    std::string number = text.substr(1);
+    float count = static_cast<float>(number.size());
+    float em = std::min(source->font_size(), std::floor(card_size.x * kNegativeFaceWidth / (kDigitEm * count + kMinusEm)));
+    float sign_w = kMinusEm * em;
+    float digits_w = kDigitEm * em * count;
+    float left = -(sign_w + digits_w) / 2;
+    float lowered = hinge_height / 2 + kMinusClearOfHinge * em - (kMinusBarBelowMiddle - kMinusBarThickness / 2) * em;
+    auto place = [&](rt::Text& part, std::string shown, rt::Vec2 at, float width) {
+        part.set_text(std::move(shown));
+        part.set_font_size(em);
+        part.set_color(color);
+        part.object().transform().set_local_position({ at.x, at.y, 0 });
+        part.object().set_rect({ width, card_size.y, { 0.5f, 0.5f } });
+    };
+    // A true minus sign (U+2212), as the full-size cards show: at this size a hyphen reads as a dash.
+    place(*sign, "\u2212", { left + sign_w / 2, -lowered }, sign_w);
+    place(*digits, std::move(number), { left + sign_w + digits_w / 2, 0 }, digits_w);
 }
 
 rt::SceneObject& build_miniature(rt::SceneObject& card, int board, GameController& controller, rt::Vec2 at, float scale)

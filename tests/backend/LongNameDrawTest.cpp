@@ -1,5 +1,6 @@
 // The main scene drawn by the real renderer, in software, with team names of any length in the
-// store: every name shows, shrunk or cut, and drawing never asks SDL for more than it can give.
+// store: every name shows, shrunk or cut, and drawing never asks SDL for more than it can give;
+// emoji in a name show in their own colours beside its white letters.
 
 #include "backend/sdl/Renderer.h"
 #include "backend/sdl/TextCache.h"
@@ -18,6 +19,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -63,6 +65,95 @@ TEST(LongNameDraw, TheMainSceneDrawsTeamNamesOfAnyLength)
             runtime.tick(time);
         EXPECT_EQ(frames, 9);
         EXPECT_EQ(store.get_string(keys::B1BlueTeamName).size(), 700000u) << "the stored name stays whole";
+        EXPECT_EQ(log.lines(), std::vector<std::string> {});
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+    TTF_Quit();
+}
+
+namespace {
+
+struct NameTexels {
+    long skin { 0 };   // a light-brown skin tone
+    long red { 0 };    // a red heart
+    long bluish { 0 }; // a blue-grey keycap
+    long white { 0 };  // the letters
+};
+
+// The pixels of [x0, x1) x [y0, y1) of the drawn screen, by kind.
+NameTexels name_texels(SDL_Surface* s, int x0, int x1, int y0, int y1)
+{
+    NameTexels t;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            Uint32 argb = reinterpret_cast<Uint32 const*>(static_cast<Uint8 const*>(s->pixels) + y * s->pitch)[x];
+            int r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+            if (r > 250 && g > 250 && b > 250)
+                ++t.white;
+            else if (r > b + 60 && g > b + 20 && r > 120)
+                ++t.skin;
+            else if (r > 200 && g < 100 && b < 100)
+                ++t.red;
+            else if (b > r + 30 && g > r + 10 && r > 60)
+                ++t.bluish;
+        }
+    }
+    return t;
+}
+
+}
+
+// Board 1 with a thumb with a skin tone and a heart with the emoji selector in the blue name and
+// a keycap in the red one: each is one colour picture, drawn through the label's white tint
+// untouched, while the letters stay white.
+TEST(LongNameDraw, EmojiInTeamNamesShowInTheirColours)
+{
+    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+    int const width = 1280, height = 720;
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(target, nullptr) << SDL_GetError();
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    {
+        std::string error;
+        auto text = backend::TextCache::open(renderer, std::nullopt, error);
+        ASSERT_NE(text, nullptr) << error;
+        backend::Renderer draw(renderer, *text, backend::Projection::Triangles::SoftwareSafe);
+
+        rt::LogCapture log;
+        rt::PrefStoreMemory store;
+        store.set_int(keys::HasPlayed, 1);
+        store.set_int(keys::DefaultBoard, 1);
+        store.set_string(keys::B1BlueTeamName, "\xC3\x9Clk\xC3\xBC \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD \xE2\x9D\xA4\xEF\xB8\x8F");
+        store.set_string(keys::B1RedTeamName, "Team 1\xEF\xB8\x8F\xE2\x83\xA3");
+        rt::RecordingSystemServices system;
+        rt::RecordingAudioSource audio;
+        rt::TextCaseIcu text_case { "en_US" };
+        rt::TextBoundariesIcu text_boundaries;
+        rt::Runtime runtime({ store, system, audio, text_case, text_boundaries });
+        runtime.set_screen_size(width, height);
+        content::register_scenes(runtime.scenes());
+        bool drawn = false;
+        runtime.set_draw_callback([&](rt::Scene& scene) {
+            if (drawn)
+                draw.draw(scene, runtime.canvas(), height);
+        });
+        runtime.load_scene_now(scenes::myscene);
+        for (double time = 0; time < 4; time += 0.25)
+            runtime.tick(time);
+        drawn = true;
+        runtime.tick(4);
+        SDL_RenderFlush(renderer);
+
+        // The name fields stand across the top of each half, 70 px high at y 33.
+        NameTexels blue = name_texels(target, 90, 550, 30, 106);
+        NameTexels red = name_texels(target, 730, 1190, 30, 106);
+        EXPECT_GT(blue.white, 300) << "the letters";
+        EXPECT_GT(blue.skin, 200) << "the thumb's skin tone";
+        EXPECT_GT(blue.red, 200) << "the heart";
+        EXPECT_GT(red.white, 300) << "the letters";
+        EXPECT_GT(red.bluish, 200) << "the keycap";
         EXPECT_EQ(log.lines(), std::vector<std::string> {});
     }
     SDL_DestroyRenderer(renderer);

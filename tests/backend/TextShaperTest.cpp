@@ -65,9 +65,28 @@ protected:
                 for (int k = 1; k < len; ++k)
                     c = (c << 6) | (static_cast<unsigned char>(run.utf8[i + static_cast<std::size_t>(k)]) & 0x3F);
                 i += static_cast<std::size_t>(len);
-                EXPECT_TRUE(FontFallback::has(run.font, c)) << "U+" << std::hex << static_cast<unsigned>(c) << " in " << run.utf8;
+                // A joiner, variation selector or tag the font lacks is hidden by the shaper.
+                if (FontFallback::needs_glyph(c)) {
+                    EXPECT_TRUE(FontFallback::has(run.font, c)) << "U+" << std::hex << static_cast<unsigned>(c) << " in " << run.utf8;
+                }
             }
         }
+    }
+
+    // The family of the font that draws `part` of `line`: the run that holds all of it, or
+    // "split" when no one run does.
+    std::string family_drawing(std::string const& line, std::string const& part, rt::FontWeight weight)
+    {
+        auto at = line.find(part);
+        if (at == std::string::npos)
+            return "not in the line";
+        for (auto const& run : m_shaper->runs(line, weight)) {
+            if (run.begin <= at && at + part.size() <= run.end) {
+                char const* family = TTF_FontFaceFamilyName(run.font);
+                return family ? family : "?";
+            }
+        }
+        return "split";
     }
 
     backend::FontPtr m_regular;
@@ -212,5 +231,135 @@ TEST_F(TextShaperTest, DrawsEachTextAtItsOwnSizeWhateverWasDrawnBefore)
         auto again = m_shaper->render(c.text, c.weight, rt::TextAlign::Center, c.size);
         ASSERT_TRUE(again);
         EXPECT_TRUE(support::same_pixels(again.get(), alone.get()));
+    }
+}
+
+// A user-perceived character is drawn whole from one font: an emoji with a skin tone, a family
+// joined by zero-width joiners, a keycap, a flag, an emoji with the emoji selector all from the
+// colour emoji font, even where the text font has a monochrome glyph of its base, and so are emoji
+// whose default presentation is a picture; an emoji whose default is text, or any emoji with the
+// text selector, from the first font that has it, as any text.
+TEST_F(TextShaperTest, DrawsEachCharacterWholeFromOneFontAndEmojiSequencesInColour)
+{
+    std::string const emoji = "Noto Color Emoji";
+    std::string const dejavu = "DejaVu Sans";
+    // Any font but the colour emoji font.
+    std::string const text = "a text font";
+    struct Case {
+        std::string line;
+        std::string part;
+        std::string family;
+    };
+    Case const cases[] = {
+        // A thumb with a skin tone: DejaVu has a monochrome thumb but no skin tones.
+        { "\xC3\x9Clk\xC3\xBC \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD \xE2\x9A\xBD", "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", emoji },
+        { "\xC3\x9Clk\xC3\xBC \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD \xE2\x9A\xBD", "\xC3\x9Clk\xC3\xBC", dejavu },
+        // A ball and a thumb are emoji by default, even without the emoji selector; the text
+        // selector makes the ball text again.
+        { "\xC3\x9Clk\xC3\xBC \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD \xE2\x9A\xBD", "\xE2\x9A\xBD", emoji },
+        { "Go \xF0\x9F\x91\x8D", "\xF0\x9F\x91\x8D", emoji },
+        { "\xE2\x9A\xBD\xEF\xB8\x8E FC", "\xE2\x9A\xBD\xEF\xB8\x8E", text },
+        // A heart with the emoji selector, a flag and a family after a Chinese name.
+        { "\xE5\x8C\x97\xE4\xBA\xAC \xE2\x9D\xA4\xEF\xB8\x8F \xF0\x9F\x87\xAB\xF0\x9F\x87\xB7 "
+          "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7\xE2\x80\x8D\xF0\x9F\x91\xA6",
+            "\xE2\x9D\xA4\xEF\xB8\x8F", emoji },
+        { "\xE5\x8C\x97\xE4\xBA\xAC \xE2\x9D\xA4\xEF\xB8\x8F \xF0\x9F\x87\xAB\xF0\x9F\x87\xB7 "
+          "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7\xE2\x80\x8D\xF0\x9F\x91\xA6",
+            "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7", emoji },
+        { "\xE5\x8C\x97\xE4\xBA\xAC \xE2\x9D\xA4\xEF\xB8\x8F \xF0\x9F\x87\xAB\xF0\x9F\x87\xB7 "
+          "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7\xE2\x80\x8D\xF0\x9F\x91\xA6",
+            "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7\xE2\x80\x8D\xF0\x9F\x91\xA6", emoji },
+        { "\xE5\x8C\x97\xE4\xBA\xAC \xE2\x9D\xA4\xEF\xB8\x8F", "\xE5\x8C\x97\xE4\xBA\xAC", "Noto Sans CJK" },
+        // The heart alone is text.
+        { "\xE2\x9D\xA4 Love", "\xE2\x9D\xA4", dejavu },
+        // Keycaps: DejaVu has the digit and the hash.
+        { "Team 1\xEF\xB8\x8F\xE2\x83\xA3", "1\xEF\xB8\x8F\xE2\x83\xA3", emoji },
+        { "Team 1\xEF\xB8\x8F\xE2\x83\xA3", "Team", dejavu },
+        { "#\xEF\xB8\x8F\xE2\x83\xA3 Hash", "#\xEF\xB8\x8F\xE2\x83\xA3", emoji },
+        // A victory hand with a skin tone (DejaVu has the hand), a coder joined by ZWJ, Scotland's
+        // flag of tag characters.
+        { "\xE2\x9C\x8C\xF0\x9F\x8F\xBB V", "\xE2\x9C\x8C\xF0\x9F\x8F\xBB", emoji },
+        { "\xF0\x9F\x91\xA9\xF0\x9F\x8F\xBD\xE2\x80\x8D\xF0\x9F\x92\xBB Devs", "\xF0\x9F\x91\xA9\xF0\x9F\x8F\xBD\xE2\x80\x8D\xF0\x9F\x92\xBB", emoji },
+        { "\xF0\x9F\x8F\xB4\xF3\xA0\x81\xA7\xF3\xA0\x81\xA2\xF3\xA0\x81\xB3\xF3\xA0\x81\xA3\xF3\xA0\x81\xB4\xF3\xA0\x81\xBF Scots",
+            "\xF0\x9F\x8F\xB4\xF3\xA0\x81\xA7\xF3\xA0\x81\xA2\xF3\xA0\x81\xB3\xF3\xA0\x81\xA3\xF3\xA0\x81\xB4\xF3\xA0\x81\xBF", emoji },
+        { "\xE2\x98\xBA\xEF\xB8\x8F Smile", "\xE2\x98\xBA\xEF\xB8\x8F", emoji },
+        // The text selector keeps a female sign in the text's font.
+        { "\xE2\x99\x80\xEF\xB8\x8E Women", "\xE2\x99\x80\xEF\xB8\x8E", dejavu },
+        // A letter with a combining accent stays whole in the text's font.
+        { "e\xCC\x81quipe", "e\xCC\x81", dejavu },
+        // In a right-to-left name too.
+        { "\xD7\x9E\xD7\x9B\xD7\x91\xD7\x99 \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", emoji },
+    };
+    for (auto weight : { rt::FontWeight::Bold, rt::FontWeight::Regular }) {
+        for (auto const& c : cases) {
+            SCOPED_TRACE(c.line + " / " + c.part + (weight == rt::FontWeight::Bold ? " bold" : " regular"));
+            std::string family = family_drawing(c.line, c.part, weight);
+            if (c.family == text) {
+                EXPECT_TRUE(family != emoji && family != "split") << family;
+            } else {
+                // The CJK fonts' family names go on with the region they are made for.
+                EXPECT_EQ(family.substr(0, c.family.size()), c.family);
+            }
+            expect_no_missing_glyphs(c.line, weight);
+        }
+    }
+}
+
+namespace {
+
+struct Texels {
+    long coloured { 0 }; // opaque and far from grey
+    long white { 0 };    // inked and pure white
+    long other { 0 };    // inked, neither
+};
+
+// The inked texels of [x0, x1) of a drawn line, by kind.
+Texels texels_of(SDL_Surface* surface, int x0, int x1)
+{
+    backend::SurfacePtr pixels(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+    Texels t;
+    auto const* p = static_cast<Uint8 const*>(pixels->pixels);
+    for (int y = 0; y < pixels->h; ++y) {
+        for (int x = std::max(0, x0); x < std::min(pixels->w, x1); ++x) {
+            Uint8 const* px = p + y * pixels->pitch + x * 4;
+            if (px[3] == 0)
+                continue;
+            int r = px[0], g = px[1], b = px[2];
+            if (px[3] > 200 && std::max({ r, g, b }) - std::min({ r, g, b }) > 60)
+                ++t.coloured;
+            else if (r == 255 && g == 255 && b == 255)
+                ++t.white;
+            else
+                ++t.other;
+        }
+    }
+    return t;
+}
+
+}
+
+// The text is drawn white for the label's colour to tint it, and a colour emoji in its own
+// colours; on a selection bar the letters are knocked out of the bar while the emoji keeps its
+// colours over it.
+TEST_F(TextShaperTest, ColourEmojiKeepTheirColoursInANameAndInItsSelection)
+{
+    std::string const name = "\xC3\x9Clk\xC3\xBC \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD";
+    std::size_t const letters = std::string("\xC3\x9Clk\xC3\xBC").size();
+    int const size = 38;
+    int const split = m_shaper->measure(name.substr(0, letters), rt::FontWeight::Bold, size);
+    rt::TextMarks plain;
+    plain.caret = name.size();
+    rt::TextMarks selected = plain;
+    selected.selection_begin = 0;
+    selected.selection_end = name.size();
+    for (auto const* marks : { &plain, &selected }) {
+        SCOPED_TRACE(marks == &plain ? "caret at the end" : "all selected");
+        auto line = m_shaper->render(name, rt::FontWeight::Bold, rt::TextAlign::Center, size, *marks);
+        ASSERT_TRUE(line);
+        Texels letters_drawn = texels_of(line.get(), 0, split);
+        Texels thumb = texels_of(line.get(), split, line->w);
+        EXPECT_EQ(letters_drawn.coloured + letters_drawn.other, 0) << "the letters are white, for the tint";
+        EXPECT_GT(letters_drawn.white, 100);
+        EXPECT_GT(thumb.coloured, 200) << "the thumb keeps its skin tone";
     }
 }

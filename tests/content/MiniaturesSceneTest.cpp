@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using panel_scene::PanelScene;
@@ -48,6 +50,69 @@ TEST_F(Miniatures, BoardOneShowsItsLiveCountersMinusFifteen)
         gc().BlueAnimCounter = counter;
         miniscoreboard1::instance->dataUpdate();
         EXPECT_EQ(miniscoreboard1::instance->B1BlueScoreText->text(), shown);
+    }
+}
+
+// A flip card's face as drawn: the label itself for a score from 0 up, and for a negative one a
+// true minus sign below the hinge with the digits beside it, both within the card, while the label
+// keeps the text the miniature wrote. Boards 1 and 2 alike, and back again.
+TEST_F(Miniatures, FlipCardsDrawANegativeScoreAsASignBelowTheHingeAndItsDigits)
+{
+    boot();
+    open_panel_by_gear();
+    tr.run_for(0.5);
+    struct Card {
+        char const* what;
+        int* counter;
+        rt::Ref<rt::Text>* label;
+        std::function<void()> refresh;
+    };
+    Card const cards[] = {
+        { "board 1 blue", &gc().BlueAnimCounter, &miniscoreboard1::instance->B1BlueScoreText, [] { miniscoreboard1::instance->dataUpdate(); } },
+        { "board 2 red", &gc().SB2RedAnimCounter, &miniscoreboard2::instance->Red, [] { miniscoreboard2::instance->dataUpdate(); } },
+    };
+    struct Step {
+        int counter;
+        char const* label;
+        char const* digits; // nullptr: the label is drawn
+    };
+    Step const steps[] = { { 15, "0", nullptr }, { 14, "-1", "1" }, { 0, "-15", "15" }, { 40, "25", nullptr }, { 5, "-10", "10" }, { 15, "0", nullptr } };
+    for (auto const& card : cards) {
+        rt::Text& label = **card.label;
+        rt::SceneObject& face = *label.object().parent();
+        auto* sign_part = face.find("Sign");
+        auto* digits_part = face.find("Digits");
+        ASSERT_TRUE(sign_part && digits_part) << card.what << " draws a negative face in two parts";
+        auto* sign = sign_part->get_component<rt::Text>();
+        auto* digits = digits_part->get_component<rt::Text>();
+        float card_width = face.rect().width;
+        for (auto const& step : steps) {
+            SCOPED_TRACE(testing::Message() << card.what << " at " << step.label);
+            *card.counter = step.counter;
+            card.refresh();
+            tr.frame();
+            EXPECT_EQ(label.text(), step.label);
+            bool negative = step.digits != nullptr;
+            EXPECT_EQ(label.enabled(), !negative);
+            EXPECT_EQ(sign->enabled(), negative);
+            EXPECT_EQ(digits->enabled(), negative);
+            if (!negative)
+                continue;
+            EXPECT_EQ(sign->text(), "\u2212");
+            EXPECT_EQ(digits->text(), step.digits);
+            EXPECT_EQ(sign->font_size(), digits->font_size());
+            EXPECT_EQ(sign->color(), label.color());
+            auto at = [](rt::Text* t) { return t->object().transform().local_position(); };
+            // The top of the sign's bar in DejaVu Sans Bold lies about a thirtieth of the font size
+            // above the middle of its box: the box is lowered further than that below the hinge,
+            // 7 units high on the card's middle.
+            EXPECT_LT(at(sign).y, -(7.0f / 2 + 0.032f * sign->font_size()));
+            EXPECT_EQ(at(digits).y, 0);
+            EXPECT_LT(at(sign).x, at(digits).x);
+            float left = at(sign).x - sign->object().rect().width / 2, right = at(digits).x + digits->object().rect().width / 2;
+            EXPECT_GE(left, -card_width / 2);
+            EXPECT_LE(right, card_width / 2);
+        }
     }
 }
 

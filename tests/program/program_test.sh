@@ -356,6 +356,14 @@ lost-steps)
   # Without the limit the same store takes steps and the run ends with status 0.
   "$scoreboard" --headless --store "$work/prefs.sqlite" --board 3 --script one.txt
   ;;
+walk-*)
+  # A walk through the app as a person uses it, from the splash on a fresh store: the script's own
+  # expect lines check the store and the scene, and any that does not hold fails the run.
+  script="$scripts/walkthrough/${case_name#walk-}.txt"
+  [ -f "$script" ] || fail "no walkthrough script $script"
+  "$scoreboard" --headless --store "$work/prefs.sqlite" --script "$script" || fail "the walk through ${case_name#walk-} failed"
+  "$probe" "${case_name#walk-}.png" --size 1280x720
+  ;;
 *)
   fail "unknown case $case_name"
   ;;

@@ -3,6 +3,9 @@
 #include "runtime/log/Log.h"
 
 #include <fontconfig/fontconfig.h>
+#include <unicode/uchar.h>
+
+#include <algorithm>
 
 namespace backend {
 
@@ -16,6 +19,8 @@ namespace {
 
 // Sizes are set per use (FontSizes); a bitmap font picks its strike from it.
 constexpr int kOpenSize = 32;
+// Clusters of several code points whose font is remembered; past this the memory starts anew.
+constexpr std::size_t kMostClusters = 4096;
 
 }
 
@@ -44,11 +49,33 @@ FontFallback::~FontFallback()
         for (auto& c : list)
             FcCharSetDestroy(c.charset);
     }
+    if (m_emoji)
+        FcCharSetDestroy(m_emoji->charset);
     if (m_config)
         FcConfigDestroy(m_config);
 }
 
 bool FontFallback::has(TTF_Font* font, char32_t c) { return TTF_GlyphIsProvided32(font, static_cast<Uint32>(c)) != 0; }
+
+bool FontFallback::needs_glyph(char32_t c) { return !u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT); }
+
+bool FontFallback::has_all(TTF_Font* font, std::u32string_view cluster)
+{
+    for (char32_t c : cluster) {
+        if (needs_glyph(c) && !has(font, c))
+            return false;
+    }
+    return true;
+}
+
+bool FontFallback::lists_all(Candidate const& candidate, std::u32string_view cluster)
+{
+    for (char32_t c : cluster) {
+        if (needs_glyph(c) && !FcCharSetHasChar(candidate.charset, static_cast<FcChar32>(c)))
+            return false;
+    }
+    return true;
+}
 
 bool FontFallback::is_bitmap(TTF_Font* font) const
 {
@@ -56,18 +83,25 @@ bool FontFallback::is_bitmap(TTF_Font* font) const
     return it != m_bitmap.end() && it->second;
 }
 
+FcConfig* FontFallback::config()
+{
+    // A configuration of its own, not fontconfig's global one, so that it is freed with this.
+    if (!m_config && !m_config_failed) {
+        m_config = FcInitLoadConfigAndFonts();
+        m_config_failed = !m_config;
+        if (m_config_failed)
+            rt::Log::warning("fontconfig did not start; characters the main font lacks show as boxes");
+    }
+    return m_config;
+}
+
 std::vector<FontFallback::Candidate> const& FontFallback::candidates(rt::FontWeight weight)
 {
     if (auto it = m_candidates.find(weight); it != m_candidates.end())
         return it->second;
     auto& list = m_candidates[weight];
-    // A configuration of its own, not fontconfig's global one, so that it is freed with this.
-    if (!m_config)
-        m_config = FcInitLoadConfigAndFonts();
-    if (!m_config) {
-        rt::Log::warning("fontconfig did not start; characters the main font lacks show as boxes");
+    if (!config())
         return list;
-    }
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<FcChar8 const*>("sans-serif"));
     FcPatternAddInteger(pattern, FC_WEIGHT, weight == rt::FontWeight::Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -135,6 +169,70 @@ TTF_Font* FontFallback::font_for(char32_t c, rt::FontWeight weight)
             + "; it shows as a box (install fonts-noto-core, fonts-noto-cjk and fonts-noto-color-emoji for more scripts)");
     }
     m_found.emplace(key, found);
+    return found;
+}
+
+TTF_Font* FontFallback::emoji_font(rt::FontWeight weight)
+{
+    if (!m_emoji_looked_up) {
+        m_emoji_looked_up = true;
+        if (FcConfig* fonts = config()) {
+            FcPattern* pattern = FcPatternCreate();
+            FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<FcChar8 const*>("emoji"));
+            FcPatternAddBool(pattern, FC_COLOR, FcTrue);
+            FcConfigSubstitute(fonts, pattern, FcMatchPattern);
+            FcDefaultSubstitute(pattern);
+            FcResult result = FcResultNoMatch;
+            // The best match even without a colour font installed: only a colour one is taken.
+            FcPattern* match = FcFontMatch(fonts, pattern, &result);
+            FcBool colour = FcFalse;
+            FcChar8* file = nullptr;
+            FcCharSet* charset = nullptr;
+            int index = 0;
+            if (match && FcPatternGetBool(match, FC_COLOR, 0, &colour) == FcResultMatch && colour
+                && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch
+                && FcPatternGetCharSet(match, FC_CHARSET, 0, &charset) == FcResultMatch) {
+                FcPatternGetInteger(match, FC_INDEX, 0, &index);
+                m_emoji = std::make_unique<Candidate>(Candidate { reinterpret_cast<char const*>(file), index, FcCharSetCopy(charset) });
+            }
+            if (match)
+                FcPatternDestroy(match);
+            FcPatternDestroy(pattern);
+        }
+    }
+    return m_emoji ? open(*m_emoji, weight) : nullptr;
+}
+
+TTF_Font* FontFallback::font_for_cluster(std::u32string_view cluster, rt::FontWeight weight, bool emoji)
+{
+    if (std::none_of(cluster.begin(), cluster.end(), needs_glyph))
+        return primary(weight);
+    if (cluster.size() == 1 && !emoji)
+        return font_for(cluster.front(), weight);
+    auto key = std::tuple { static_cast<int>(weight), emoji, std::u32string(cluster) };
+    if (auto it = m_found_clusters.find(key); it != m_found_clusters.end())
+        return it->second;
+    TTF_Font* found = nullptr;
+    if (emoji) {
+        if (TTF_Font* pictures = emoji_font(weight); pictures && has_all(pictures, cluster))
+            found = pictures;
+    }
+    if (!found && has_all(primary(weight), cluster))
+        found = primary(weight);
+    if (!found) {
+        for (auto const& candidate : candidates(weight)) {
+            if (!lists_all(candidate, cluster))
+                continue;
+            TTF_Font* font = open(candidate, weight);
+            if (font && has_all(font, cluster)) {
+                found = font;
+                break;
+            }
+        }
+    }
+    if (m_found_clusters.size() >= kMostClusters)
+        m_found_clusters.clear();
+    m_found_clusters.emplace(std::move(key), found);
     return found;
 }
 

@@ -1,5 +1,6 @@
 #include "backend/sdl/TextShaper.h"
 
+#include "platform/text/TextBoundariesIcu.h"
 #include "runtime/text/Utf16.h"
 
 #include <unicode/ubidi.h>
@@ -20,17 +21,32 @@ struct BidiDeleter {
     void operator()(UBiDi* b) const { ubidi_close(b); }
 };
 
-// Characters that belong to the character before them and must be shaped with it.
-bool extends_cluster(char32_t c)
+bool regional_indicator(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
+bool skin_tone(char32_t c) { return c >= 0x1F3FB && c <= 0x1F3FF; }
+bool pictographic(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_EXTENDED_PICTOGRAPHIC); }
+
+// Whether a user-perceived character asks for an emoji's picture rather than a text glyph: it
+// begins with a character whose default presentation is an emoji's ("⚽", "👍"), has the emoji
+// presentation selector or a skin tone, joins pictographs with a zero-width joiner, or is a keycap,
+// a flag of two regional indicators or a flag of tag characters (a black flag and tags). The text
+// presentation selector (U+FE0E) keeps any of them text. Others (a lone "❤", whose default is
+// text) are drawn from the first font that has them, as any text.
+bool asks_for_emoji(std::u32string_view cluster)
 {
-    auto type = u_charType(static_cast<UChar32>(c));
-    if (type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK || type == U_COMBINING_SPACING_MARK)
+    if (cluster.empty() || cluster.find(char32_t { 0xFE0E }) != std::u32string_view::npos)
+        return false;
+    if (u_hasBinaryProperty(static_cast<UChar32>(cluster.front()), UCHAR_EMOJI_PRESENTATION))
         return true;
-    return c == 0x200C || c == 0x200D                 // zero-width non-joiner and joiner
-        || (c >= 0xFE00 && c <= 0xFE0F)               // variation selectors
-        || (c >= 0x1F3FB && c <= 0x1F3FF)             // emoji skin-tone modifiers
-        || (c >= 0xE0020 && c <= 0xE007F)             // emoji tag characters
-        || (c >= 0xE0100 && c <= 0xE01EF);            // variation selectors supplement
+    for (std::size_t i = 0; i < cluster.size(); ++i) {
+        char32_t c = cluster[i];
+        if (c == 0xFE0F || skin_tone(c) || regional_indicator(c) || c == 0x20E3)
+            return true;
+        if (c == 0x200D && i > 0 && i + 1 < cluster.size() && pictographic(cluster[i - 1]) && pictographic(cluster[i + 1]))
+            return true;
+        if (c >= 0xE0020 && c <= 0xE007F && i > 0 && pictographic(cluster.front()))
+            return true;
+    }
+    return false;
 }
 
 bool neutral_script(UScriptCode s) { return s == USCRIPT_COMMON || s == USCRIPT_INHERITED || s == USCRIPT_INVALID_CODE; }
@@ -42,7 +58,51 @@ struct Unit {
     // Common or inherited (spaces, punctuation, digits, emoji): it can join the run of either side.
     bool neutral;
     TTF_Font* font;
+    // It begins a user-perceived character (the first of a bidirectional run always does).
+    bool starts_cluster;
 };
+
+// A user-perceived character of a run: its units [first, last).
+struct Cluster {
+    std::size_t first, last;
+    std::u32string chars;
+    bool emoji;
+    bool neutral;
+};
+
+// Whether a drawn run has texels of a colour other than white: glyphs drawn from a colour font.
+// The others are drawn white, for the label's colour to tint.
+bool has_colour(SDL_Surface* surface)
+{
+    SurfacePtr converted;
+    SDL_Surface* argb = surface;
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        converted.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+        argb = converted.get();
+    }
+    if (!argb || SDL_LockSurface(argb) != 0)
+        return false;
+    bool found = false;
+    for (int y = 0; y < argb->h && !found; ++y) {
+        auto const* row = reinterpret_cast<Uint32 const*>(static_cast<Uint8 const*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch);
+        for (int x = 0; x < argb->w && !found; ++x)
+            found = (row[x] >> 24) != 0 && (row[x] & 0x00FFFFFFu) != 0x00FFFFFFu;
+    }
+    SDL_UnlockSurface(argb);
+    return found;
+}
+
+// An ARGB texel laid over opaque white: what a colour glyph shows on a selection bar.
+Uint32 over_white(Uint32 argb)
+{
+    Uint32 a = argb >> 24;
+    Uint32 out = 0xFF000000u;
+    for (int shift : { 0, 8, 16 }) {
+        Uint32 c = (argb >> shift) & 0xFFu;
+        out |= ((c * a + 255u * (255u - a) + 127u) / 255u) << shift;
+    }
+    return out;
+}
 
 }
 
@@ -90,6 +150,8 @@ std::vector<TextShaper::Run> TextShaper::runs(std::string_view line, rt::FontWei
         return out;
     }
 
+    // Where the line's user-perceived characters begin, in bytes.
+    std::vector<std::size_t> const boundaries = rt::TextBoundariesIcu().grapheme_boundaries(line);
     for (int32_t r = 0; r < bidi_runs; ++r) {
         int32_t start = 0, count = 0;
         UBiDiDirection dir = ubidi_getVisualRun(bidi.get(), r, &start, &count);
@@ -106,8 +168,9 @@ std::vector<TextShaper::Run> TextShaper::runs(std::string_view line, rt::FontWei
             UScriptCode script = uscript_getScript(c, &script_status);
             if (U_FAILURE(script_status))
                 script = USCRIPT_COMMON;
+            bool starts = begin == start || std::binary_search(boundaries.begin(), boundaries.end(), byte_of[static_cast<std::size_t>(begin)]);
             chars.push_back({ static_cast<char32_t>(c), static_cast<std::size_t>(begin), static_cast<std::size_t>(i), script,
-                neutral_script(script), nullptr });
+                neutral_script(script), nullptr, starts });
         }
         UScriptCode last = USCRIPT_COMMON;
         for (auto& u : chars) {
@@ -123,36 +186,62 @@ std::vector<TextShaper::Run> TextShaper::runs(std::string_view line, rt::FontWei
                 it->script = last;
         }
 
-        // Fonts: a whole script run in one font when one font has all of it (so a word joins and
-        // shapes as one), otherwise character by character.
-        for (std::size_t a = 0; a < chars.size();) {
+        // Its user-perceived characters, each shaped whole: in its first character's script and,
+        // below, in one font.
+        std::vector<Cluster> clusters;
+        for (std::size_t k = 0; k < chars.size(); ++k) {
+            if (chars[k].starts_cluster || clusters.empty())
+                clusters.push_back({ k, k, {}, false, true });
+            Cluster& cluster = clusters.back();
+            cluster.last = k + 1;
+            cluster.chars += chars[k].c;
+            cluster.neutral = cluster.neutral && chars[k].neutral;
+            chars[k].script = chars[cluster.first].script;
+        }
+        for (auto& cluster : clusters)
+            cluster.emoji = asks_for_emoji(cluster.chars);
+
+        // Fonts: a whole script run in one font when the font of its first character has all of
+        // it and none of its characters asks for an emoji's picture from another (so a word joins
+        // and shapes as one), otherwise character by character. A character no one font has
+        // whole is drawn code point by code point, each from the first font that has it.
+        for (std::size_t a = 0; a < clusters.size();) {
             std::size_t b = a;
-            while (b < chars.size() && chars[b].script == chars[a].script)
+            UScriptCode script = chars[clusters[a].first].script;
+            while (b < clusters.size() && chars[clusters[b].first].script == script)
                 ++b;
-            TTF_Font* whole = nullptr;
-            auto first = std::find_if(chars.begin() + a, chars.begin() + b, [](Unit const& u) { return !extends_cluster(u.c); });
-            if (first != chars.begin() + b) {
-                TTF_Font* f = m_fonts.font_for(first->c, weight);
-                bool all = f && std::all_of(chars.begin() + a, chars.begin() + b,
-                    [f](Unit const& u) { return extends_cluster(u.c) || FontFallback::has(f, u.c); });
-                whole = all ? f : nullptr;
+            TTF_Font* whole = m_fonts.font_for_cluster(clusters[a].chars, weight, clusters[a].emoji);
+            if (whole) {
+                bool all = std::all_of(clusters.begin() + static_cast<std::ptrdiff_t>(a), clusters.begin() + static_cast<std::ptrdiff_t>(b),
+                    [&](Cluster const& c) {
+                        return c.emoji ? m_fonts.font_for_cluster(c.chars, weight, true) == whole : FontFallback::has_all(whole, c.chars);
+                    });
+                whole = all ? whole : nullptr;
             }
             TTF_Font* current = nullptr;
             for (std::size_t k = a; k < b; ++k) {
-                auto& u = chars[k];
-                if (whole) {
-                    u.font = whole;
-                } else if (extends_cluster(u.c) && current) {
-                    u.font = current;
-                } else if (current && u.neutral && !m_fonts.is_bitmap(current) && FontFallback::has(current, u.c)) {
+                Cluster const& cluster = clusters[k];
+                TTF_Font* font = whole;
+                if (!font && current && cluster.neutral && !cluster.emoji && !m_fonts.is_bitmap(current)
+                    && FontFallback::has_all(current, cluster.chars)) {
                     // A space or digit stays with its neighbours, except in a bitmap emoji font,
                     // whose spaces are as wide as its pictures.
-                    u.font = current;
-                } else {
-                    TTF_Font* f = m_fonts.font_for(u.c, weight);
-                    u.font = f ? f : main;
+                    font = current;
                 }
-                current = u.font;
+                if (!font)
+                    font = m_fonts.font_for_cluster(cluster.chars, weight, cluster.emoji);
+                for (std::size_t u = cluster.first; u < cluster.last; ++u) {
+                    Unit& unit = chars[u];
+                    if (font) {
+                        unit.font = font;
+                    } else if (current && !FontFallback::needs_glyph(unit.c)) {
+                        unit.font = current;
+                    } else {
+                        TTF_Font* f = m_fonts.font_for(unit.c, weight);
+                        unit.font = f ? f : main;
+                    }
+                    current = unit.font;
+                }
             }
             a = b;
         }
@@ -246,16 +335,16 @@ int TextShaper::x_of(std::vector<Placed> const& placed, std::size_t offset, rt::
     return in->x + width_in_run(*in, offset, weight, pixel_size);
 }
 
-std::vector<std::pair<int, int>> TextShaper::spans_of(std::vector<Placed> const& placed, std::size_t from, std::size_t to, rt::FontWeight weight,
+std::vector<TextShaper::Span> TextShaper::spans_of(std::vector<Placed> const& placed, std::size_t from, std::size_t to, rt::FontWeight weight,
     int pixel_size)
 {
-    std::vector<std::pair<int, int>> spans;
+    std::vector<Span> spans;
     for (auto const& p : placed) {
         std::size_t a = std::max(from, p.run.begin), b = std::min(to, p.run.end);
         if (a >= b)
             continue;
         int x0 = p.x + width_in_run(p, a, weight, pixel_size), x1 = p.x + width_in_run(p, b, weight, pixel_size);
-        spans.push_back({ std::min(x0, x1), std::max(x0, x1) });
+        spans.push_back({ std::min(x0, x1), std::max(x0, x1), &p });
     }
     return spans;
 }
@@ -289,7 +378,8 @@ SurfacePtr TextShaper::render_line(std::string_view line, rt::FontWeight weight,
         int run_width = surface->w;
         above = std::max(above, run_ascent);
         below = std::max(below, surface->h - run_ascent);
-        placed.push_back({ std::move(surface), run_ascent, run, width });
+        bool coloured = has_colour(surface.get());
+        placed.push_back({ std::move(surface), run_ascent, run, width, coloured });
         width += run_width;
     }
     TTF_Font* main = m_fonts.primary(weight);
@@ -328,17 +418,21 @@ SurfacePtr TextShaper::render_line(std::string_view line, rt::FontWeight weight,
     auto pixel = [&](int x, int y) -> Uint32& { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + static_cast<std::ptrdiff_t>(y) * out->pitch)[x]; };
     auto set_alpha = [&](int x, int y, Uint32 alpha) { pixel(x, y) = (alpha << 24) | 0x00FFFFFFu; };
     if (marks.selection_begin < marks.selection_end) {
-        for (auto [x0, x1] : spans_of(placed, marks.selection_begin, marks.selection_end, weight, pixel_size)) {
+        for (auto [x0, x1, in] : spans_of(placed, marks.selection_begin, marks.selection_end, weight, pixel_size)) {
             for (int y = box_top; y < box_bottom; ++y) {
-                for (int x = std::max(0, x0); x < std::min(out->w, x1); ++x)
-                    set_alpha(x, y, 255 - (pixel(x, y) >> 24));
+                for (int x = std::max(0, x0); x < std::min(out->w, x1); ++x) {
+                    if (in->coloured)
+                        pixel(x, y) = over_white(pixel(x, y));
+                    else
+                        set_alpha(x, y, 255 - (pixel(x, y) >> 24));
+                }
             }
         }
     }
     if (marks.underline_begin < marks.underline_end) {
         int const thickness = std::max(1, static_cast<int>(std::lround(pixel_size / 18.0)));
         int const top = std::min(out->h - thickness, above + std::max(1, static_cast<int>(std::lround(pixel_size / 10.0))));
-        for (auto [x0, x1] : spans_of(placed, marks.underline_begin, marks.underline_end, weight, pixel_size)) {
+        for (auto [x0, x1, in] : spans_of(placed, marks.underline_begin, marks.underline_end, weight, pixel_size)) {
             for (int y = std::max(0, top); y < top + thickness; ++y) {
                 for (int x = std::max(0, x0); x < std::min(out->w, x1); ++x)
                     set_alpha(x, y, 255);

@@ -17,9 +17,11 @@ namespace backend {
 // character, so a name in Arabic or Hebrew reads right to left with a caret after it at its left
 // end), then of one script, then of one font (FontFallback). Each run is shaped by HarfBuzz
 // through SDL_ttf with its direction and script set, and the runs are placed side by side in
-// visual order on a common baseline. A combining mark, joiner, variation selector or emoji
-// modifier stays in the run of the character it belongs to, so no cluster is split. A run in a
-// bitmap font (colour emoji) is scaled to the height of the line's main font.
+// visual order on a common baseline. A user-perceived character (a letter with its marks, an emoji
+// with its skin tone, a family joined by zero-width joiners, a keycap, a flag) is never split: it
+// is drawn whole from one font, the first that has all its glyphs, and the colour emoji font first
+// when it asks for an emoji's picture (see FontFallback::font_for_cluster). A run in a bitmap font
+// (colour emoji) is scaled to the height of the line's main font.
 //
 // Text that is not valid UTF-8 is drawn as one run in the main font, as SDL_ttf reads it.
 class TextShaper {
@@ -45,7 +47,8 @@ public:
     // White on transparent; lines at '\n', each placed by `align`. nullptr when nothing can be drawn.
     // A one-line text is drawn with its marks (an edit's caret, selection and composition): the
     // caret a bar of caret_width() after room kept for it at the line's end, the selection a bar
-    // with the glyphs knocked out of it, the composition underlined. A line with a caret is drawn
+    // with the glyphs knocked out of it (a colour glyph, an emoji, stays in its colours on the
+    // bar), the composition underlined. A line with a caret is drawn
     // even when empty.
     SurfacePtr render(std::string_view text, rt::FontWeight, rt::TextAlign, int pixel_size, rt::TextMarks const& marks = {});
     // The width of the caret, and of the room kept for it, at `pixel_size`.
@@ -57,6 +60,8 @@ private:
         int ascent { 0 };
         Run run;
         int x { 0 };
+        // Drawn in colours of its own (colour emoji), not in white.
+        bool coloured { false };
     };
     void prepare(Run const&, int pixel_size);
     // The factor a run's font is drawn at: 1, or the scale of a bitmap font to the main font.
@@ -64,8 +69,14 @@ private:
     SurfacePtr render_line(std::string_view line, rt::FontWeight, int pixel_size, int& ascent, rt::TextMarks const& marks);
     // Where a byte offset of the line falls in the drawn line, in pixels from its left.
     int x_of(std::vector<Placed> const&, std::size_t offset, rt::FontWeight, int pixel_size);
-    // The pixel spans [left, right) that the bytes [from, to) of the line cover, one per run.
-    std::vector<std::pair<int, int>> spans_of(std::vector<Placed> const&, std::size_t from, std::size_t to, rt::FontWeight, int pixel_size);
+    // The pixel spans [left, right) that the bytes [from, to) of the line cover, one per run, and
+    // the run each lies in.
+    struct Span {
+        int left { 0 };
+        int right { 0 };
+        Placed const* in { nullptr };
+    };
+    std::vector<Span> spans_of(std::vector<Placed> const&, std::size_t from, std::size_t to, rt::FontWeight, int pixel_size);
     int width_in_run(Placed const&, std::size_t offset, rt::FontWeight, int pixel_size);
 
     FontFallback& m_fonts;
