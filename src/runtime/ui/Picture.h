@@ -21,7 +21,7 @@ using PicturePixels = std::shared_ptr<std::vector<std::uint8_t> const>;
 // thread, so it must give the same bytes every time and share nothing it writes.
 using PaintPixels = std::function<void(std::span<std::uint8_t> rgba, int width, int height)>;
 
-// What a painted picture is, for the disk cache of painted pixels: a name unique among the
+// What a painted picture is, for the store of painted pixels kept between runs: a name unique among the
 // pictures the program paints, and the version of its painting, raised whenever what it paints
 // changes so that pixels cached by an older build are painted again. An empty name is never
 // cached.
@@ -48,7 +48,7 @@ public:
 //
 // A plain picture is given its pixels by its maker (through rgba() and pixel(), before it is
 // shared) and keeps them for life. A painted picture has none until they are first asked for:
-// pixels() paints them then (or reads them from the disk cache), and the back end gives them up
+// pixels() paints them then (or reads them from the pixel store), and the back end gives them up
 // again with release_pixels() once its texture holds them, so a picture on screen is held once,
 // in the texture. Both kinds are safe to read from any thread.
 class Picture {
