@@ -1,4 +1,5 @@
 #include "content/Artwork.h"
+#include "platform/pictures/PictureDiskCache.h"
 #include "runtime/ui/Picture.h"
 
 #include <benchmark/benchmark.h>
@@ -14,7 +15,7 @@ namespace {
 // long).
 void BM_PaintSplashPicture(benchmark::State& state)
 {
-    rt::Picture::use_disk_cache({});
+    rt::Picture::use_pixel_store(nullptr);
     auto picture = content::artwork::splash_wide();
     for (auto _ : state) {
         picture->release_pixels();
@@ -27,14 +28,15 @@ BENCHMARK(BM_PaintSplashPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_ReadSplashPictureFromDiskCache(benchmark::State& state)
 {
     auto folder = std::filesystem::temp_directory_path() / ("picture-bench-" + std::to_string(::getpid()));
-    rt::Picture::use_disk_cache(folder.string());
+    rt::PictureDiskCache cache(folder);
+    rt::Picture::use_pixel_store(&cache);
     auto picture = content::artwork::splash_wide();
     picture->pixels(); // painted and stored once
     for (auto _ : state) {
         picture->release_pixels();
         benchmark::DoNotOptimize(picture->pixels()->data());
     }
-    rt::Picture::use_disk_cache({});
+    rt::Picture::use_pixel_store(nullptr);
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_ReadSplashPictureFromDiskCache)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,9 +1,10 @@
 #include "content/Scenes.h"
 #include "core/Keys.h"
 #include "core/Names.h"
-#include "runtime/services/TextCaseIcu.h"
+#include "platform/store/PrefStoreSqlite.h"
+#include "platform/text/TextBoundariesIcu.h"
+#include "platform/text/TextCaseIcu.h"
 #include "runtime/Runtime.h"
-#include "runtime/store/PrefStoreSqlite.h"
 #include "runtime/testing/RecordingAudioSource.h"
 #include "runtime/testing/RecordingSystemServices.h"
 
@@ -86,10 +87,11 @@ void BM_StartUpRestoreAt213(benchmark::State& state)
     rt::RecordingSystemServices system;
     rt::RecordingAudioSource audio;
     rt::TextCaseIcu text_case { "en_US" };
+    rt::TextBoundariesIcu text_boundaries;
     for (auto _ : state) {
         state.PauseTiming();
         seed();
-        auto runtime = std::make_unique<rt::Runtime>(rt::Runtime::Services { *store.operator->(), system, audio, text_case });
+        auto runtime = std::make_unique<rt::Runtime>(rt::Runtime::Services { *store.operator->(), system, audio, text_case, text_boundaries });
         content::register_scenes(runtime->scenes());
         state.ResumeTiming();
         runtime->load_scene_now(scenes::myscene);

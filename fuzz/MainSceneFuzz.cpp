@@ -18,9 +18,10 @@
 #include "core/GameController.h"
 #include "core/Keys.h"
 #include "core/Names.h"
+#include "platform/text/TextBoundariesIcu.h"
+#include "platform/text/TextCaseIcu.h"
 #include "runtime/Runtime.h"
 #include "runtime/log/Log.h"
-#include "runtime/services/TextCaseIcu.h"
 #include "runtime/store/PrefStoreMemory.h"
 #include "runtime/testing/RecordingAudioSource.h"
 #include "runtime/testing/RecordingSystemServices.h"
@@ -83,7 +84,7 @@ using Counters = std::array<std::int32_t, k_sides.size()>;
 class Session {
 public:
     explicit Session(rt::PrefStore& store)
-        : m_runtime(std::make_unique<rt::Runtime>(rt::Runtime::Services { store, m_system, m_audio, m_text_case }))
+        : m_runtime(std::make_unique<rt::Runtime>(rt::Runtime::Services { store, m_system, m_audio, m_text_case, m_text_boundaries }))
     {
         m_runtime->set_screen_size(k_width, k_height);
         content::register_scenes(m_runtime->scenes());
@@ -109,6 +110,7 @@ private:
     rt::RecordingSystemServices m_system;
     rt::RecordingAudioSource m_audio;
     rt::TextCaseIcu m_text_case { "en_US" };
+    rt::TextBoundariesIcu m_text_boundaries;
     std::unique_ptr<rt::Runtime> m_runtime;
     double m_time { 0 };
 };

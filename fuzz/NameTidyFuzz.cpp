@@ -8,7 +8,7 @@
 #include "FuzzCheck.h"
 
 #include "chooser/NameSide.h"
-#include "runtime/services/TextCaseIcu.h"
+#include "platform/text/TextCaseIcu.h"
 #include "runtime/text/Utf16.h"
 
 #include <cstddef>

@@ -7,8 +7,8 @@
 
 #include "FuzzCheck.h"
 
+#include "platform/store/PrefStoreSqlite.h"
 #include "runtime/log/Log.h"
-#include "runtime/store/PrefStoreSqlite.h"
 
 #include <cstddef>
 #include <cstdint>

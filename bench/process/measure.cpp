@@ -17,7 +17,7 @@
 //
 //   measure BUILD_DIR [--rounds N] [--window SECONDS] [--threads N] [--cold]
 #include "core/Keys.h"
-#include "runtime/store/PrefStoreSqlite.h"
+#include "platform/store/PrefStoreSqlite.h"
 
 #include <algorithm>
 #include <cerrno>

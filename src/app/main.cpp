@@ -2,14 +2,19 @@
 #include "backend/sdl/XdgDirs.h"
 #include "backend/sdl/Options.h"
 #include "backend/sdl/SdlApp.h"
+#include "platform/pictures/PictureDiskCache.h"
+#include "platform/work/ThreadedWork.h"
 #include "runtime/ui/Picture.h"
 
+#if defined(__GLIBC__)
 #include <malloc.h>
+#endif
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <span>
 
 namespace {
@@ -18,6 +23,7 @@ namespace {
 // glibc otherwise raises the threshold to the largest block freed so far, so once a picture's
 // pixels (megabytes) have been freed, later ones come from the heap and stay there after they
 // are freed too, and the process keeps its largest start-up as resident memory for good.
+// (glibc only; other C libraries keep their own rules.)
 constexpr int kOwnMappingFrom = 256 * 1024;
 // What the top of the heap keeps when freed memory goes back to the system. Fixing the mapping
 // threshold above also fixes the trim threshold at glibc's 128 KiB, so a block of 128 to 256 KiB
@@ -42,11 +48,15 @@ std::filesystem::path cache_folder()
 
 int main(int argc, char** argv)
 {
+#if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
     mallopt(M_TOP_PAD, kHeapTopPad);
+#endif
+#if defined(SIGXFSZ)
     // A write past a file-size limit (ulimit -f) then fails with EFBIG like any other failed write,
     // which the store logs and survives, instead of killing the program.
     std::signal(SIGXFSZ, SIG_IGN);
+#endif
     auto parsed = backend::parse_options(std::span<char const* const>(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)));
     if (!parsed.options) {
         std::fprintf(stderr, "scoreboard: %s\n", parsed.error.c_str());
@@ -55,14 +65,29 @@ int main(int argc, char** argv)
     // Painted pictures are kept in the user's cache folder between runs, so that a start reads the
     // splash's picture instead of painting it. Headless, screenshot and demo runs paint every
     // picture themselves: the pictures they write never depend on what an earlier run left there.
+    // Pictures are painted ahead on worker threads, while the window and the renderer start. Both
+    // outlive the app, whose pictures (and their painting) go with it.
+    static rt::ThreadedWork painting;
+    rt::Picture::use_background_work(painting);
     auto const& options = *parsed.options;
-    if (!options.headless && !options.demo_dir && !options.screenshot_path)
-        rt::Picture::use_disk_cache(cache_folder().string());
-    backend::SdlApp app(std::move(*parsed.options));
-    int status = app.run();
-    // Changes the store could not save (a full disk, a file size limit) are lost with the process:
-    // the log has said so, and the exit status says it too, so a script or a session manager sees it.
-    if (!app.close_store() && status == 0)
-        status = kChangesLost;
+    std::optional<rt::PictureDiskCache> disk_cache;
+    if (!options.headless && !options.demo_dir && !options.screenshot_path) {
+        std::filesystem::path folder = cache_folder();
+        if (!folder.empty()) {
+            disk_cache.emplace(folder);
+            rt::Picture::use_pixel_store(&*disk_cache);
+        }
+    }
+    int status = 0;
+    {
+        backend::SdlApp app(std::move(*parsed.options));
+        status = app.run();
+        // Changes the store could not save (a full disk, a file size limit) are lost with the
+        // process: the log has said so, and the exit status says it too, so a script or a session
+        // manager sees it.
+        if (!app.close_store() && status == 0)
+            status = kChangesLost;
+    }
+    rt::Picture::use_pixel_store(nullptr);
     return status;
 }

@@ -18,6 +18,7 @@ namespace rt {
 class AudioSource;
 class PrefStore;
 class SystemServices;
+class TextBoundaries;
 class TextCase;
 
 // Runs frames. One tick():
@@ -43,6 +44,8 @@ public:
         AudioSource& audio;
         // Upper case by the user's language.
         TextCase& text_case;
+        // Where the characters of a text begin (text fields step and count by them).
+        TextBoundaries const& text_boundaries;
     };
 
     // How a loaded scene is built: at once in the frame that loads it, or a step a frame (see
@@ -72,6 +75,7 @@ public:
     SystemServices& system() { return m_services.system; }
     AudioSource& audio() { return m_services.audio; }
     TextCase& text_case() { return m_services.text_case; }
+    TextBoundaries const& text_boundaries() const { return m_services.text_boundaries; }
 
     // The current scene, or nullptr before the first load.
     Scene* scene() { return m_scene.get(); }

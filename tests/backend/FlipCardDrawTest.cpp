@@ -7,9 +7,10 @@
 #include "core/GameController.h"
 #include "core/Keys.h"
 #include "core/Names.h"
+#include "platform/text/TextBoundariesIcu.h"
+#include "platform/text/TextCaseIcu.h"
 #include "runtime/Runtime.h"
 #include "runtime/log/Log.h"
-#include "runtime/services/TextCaseIcu.h"
 #include "runtime/store/PrefStoreMemory.h"
 #include "runtime/testing/RecordingAudioSource.h"
 #include "runtime/testing/RecordingSystemServices.h"
@@ -67,7 +68,8 @@ TEST(FlipCardDraw, TheMinusSignStandsClearOfTheHinge)
         rt::RecordingSystemServices system;
         rt::RecordingAudioSource audio;
         rt::TextCaseIcu text_case { "en_US" };
-        rt::Runtime runtime({ store, system, audio, text_case });
+        rt::TextBoundariesIcu text_boundaries;
+        rt::Runtime runtime({ store, system, audio, text_case, text_boundaries });
         runtime.set_screen_size(kWidth, kHeight);
         content::register_scenes(runtime.scenes());
         bool drawn = false;

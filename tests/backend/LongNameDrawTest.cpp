@@ -7,8 +7,9 @@
 #include "content/Scenes.h"
 #include "core/Keys.h"
 #include "core/Names.h"
+#include "platform/text/TextBoundariesIcu.h"
+#include "platform/text/TextCaseIcu.h"
 #include "runtime/Runtime.h"
-#include "runtime/services/TextCaseIcu.h"
 #include "runtime/log/Log.h"
 #include "runtime/store/PrefStoreMemory.h"
 #include "runtime/testing/RecordingAudioSource.h"
@@ -48,7 +49,8 @@ TEST(LongNameDraw, TheMainSceneDrawsTeamNamesOfAnyLength)
         rt::RecordingSystemServices system;
         rt::RecordingAudioSource audio;
         rt::TextCaseIcu text_case { "en_US" };
-        rt::Runtime runtime({ store, system, audio, text_case });
+        rt::TextBoundariesIcu text_boundaries;
+        rt::Runtime runtime({ store, system, audio, text_case, text_boundaries });
         runtime.set_screen_size(width, height);
         content::register_scenes(runtime.scenes());
         int frames = 0;
@@ -128,7 +130,8 @@ TEST(LongNameDraw, EmojiInTeamNamesShowInTheirColours)
         rt::RecordingSystemServices system;
         rt::RecordingAudioSource audio;
         rt::TextCaseIcu text_case { "en_US" };
-        rt::Runtime runtime({ store, system, audio, text_case });
+        rt::TextBoundariesIcu text_boundaries;
+        rt::Runtime runtime({ store, system, audio, text_case, text_boundaries });
         runtime.set_screen_size(width, height);
         content::register_scenes(runtime.scenes());
         bool drawn = false;

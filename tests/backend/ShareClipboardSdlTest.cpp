@@ -5,10 +5,11 @@
 #include "support/Settled.h"
 
 #include "backend/sdl/SystemServicesSdl.h"
-#include "core/GameController.h"
 #include "content/Scenes.h"
+#include "core/GameController.h"
+#include "platform/text/TextBoundariesIcu.h"
+#include "platform/text/TextCaseIcu.h"
 #include "runtime/Runtime.h"
-#include "runtime/services/TextCaseIcu.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/store/PrefStoreMemory.h"
 #include "runtime/testing/RecordingAudioSource.h"
@@ -64,7 +65,8 @@ TEST(ShareClipboardSdl, ShareFromThePanelFillsTheSystemClipboard)
     backend::SystemServicesSdl system;
     rt::RecordingAudioSource audio;
     rt::TextCaseIcu text_case { "en_US" };
-    rt::Runtime runtime({ store, system, audio, text_case });
+    rt::TextBoundariesIcu text_boundaries;
+    rt::Runtime runtime({ store, system, audio, text_case, text_boundaries });
     content::register_scenes(runtime.scenes());
     runtime.load_scene_now("myscene");
     double t = 0;

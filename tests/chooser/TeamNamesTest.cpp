@@ -4,7 +4,7 @@
 #include "boards/support/LaterBoardsFixture.h"
 
 #include "chooser/all_teams_names.h"
-#include "runtime/services/TextCaseIcu.h"
+#include "platform/text/TextCaseIcu.h"
 #include "runtime/ui/InputField.h"
 
 #include <gtest/gtest.h>

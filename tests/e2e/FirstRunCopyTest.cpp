@@ -3,11 +3,12 @@
 
 #include "content/Scenes.h"
 #include "core/Keys.h"
+#include "platform/store/PrefStoreSqlite.h"
+#include "platform/store/StoreFiles.h"
+#include "platform/text/TextBoundariesIcu.h"
+#include "platform/text/TextCaseIcu.h"
 #include "runtime/Runtime.h"
-#include "runtime/services/TextCaseIcu.h"
 #include "runtime/log/Log.h"
-#include "runtime/store/PrefStoreSqlite.h"
-#include "runtime/store/StoreFiles.h"
 #include "runtime/testing/RecordingAudioSource.h"
 #include "runtime/testing/RecordingSystemServices.h"
 
@@ -30,7 +31,8 @@ std::vector<std::string> start_app(fs::path const& file)
     rt::RecordingSystemServices system;
     rt::RecordingAudioSource audio;
     rt::TextCaseIcu text_case { "en_US" };
-    auto runtime = std::make_unique<rt::Runtime>(rt::Runtime::Services { *store, system, audio, text_case });
+    rt::TextBoundariesIcu text_boundaries;
+    auto runtime = std::make_unique<rt::Runtime>(rt::Runtime::Services { *store, system, audio, text_case, text_boundaries });
     content::register_scenes(runtime->scenes());
     runtime->load_scene_now("myscene");
     for (int frame = 0; frame < 10; ++frame)

@@ -21,9 +21,9 @@
 #include "core/Keys.h"
 #include "core/MatchSeam.h"
 #include "core/Names.h"
+#include "platform/store/PrefStoreSqlite.h"
 #include "runtime/Runtime.h"
 #include "runtime/scene/Scene.h"
-#include "runtime/store/PrefStoreSqlite.h"
 #include "runtime/testing/TestRuntime.h"
 #include "runtime/ui/Text.h"
 

@@ -3,10 +3,11 @@
 #include "backend/sdl/AppIdentity.h"
 #include "backend/sdl/Options.h"
 #include "backend/sdl/XdgDirs.h"
+#include "platform/store/PrefStoreSqlite.h"
+#include "platform/text/TextBoundariesIcu.h"
+#include "platform/text/TextCaseIcu.h"
 #include "runtime/log/Log.h"
-#include "runtime/services/TextCaseIcu.h"
 #include "runtime/store/PrefStoreMemory.h"
-#include "runtime/store/PrefStoreSqlite.h"
 
 #include <SDL.h>
 
@@ -22,6 +23,9 @@ namespace {
 constexpr char const* kPrefOrg = "Scoreboard";
 constexpr char const* kPrefApp = "Scoreboard";
 #endif
+
+// Where the characters of a text begin: ICU's rules, which keep no state of their own.
+rt::TextBoundariesIcu const kTextBoundaries;
 
 // The user's first preferred language as the platform reports it ("tr_TR"), or "" for ICU's
 // default locale, which follows the process locale.
@@ -84,7 +88,7 @@ SdlServices::~SdlServices()
     m_store.reset();
 }
 
-rt::Runtime::Services SdlServices::services() { return { *m_store, *m_system, *m_audio, *m_text_case }; }
+rt::Runtime::Services SdlServices::services() { return { *m_store, *m_system, *m_audio, *m_text_case, kTextBoundaries }; }
 
 bool SdlServices::close_store() { return !m_store || m_store->close(); }
 

@@ -1,6 +1,6 @@
 #include "backend/sdl/TextShaper.h"
 
-#include "runtime/text/Graphemes.h"
+#include "platform/text/TextBoundariesIcu.h"
 #include "runtime/text/Utf16.h"
 
 #include <unicode/ubidi.h>
@@ -151,7 +151,7 @@ std::vector<TextShaper::Run> TextShaper::runs(std::string_view line, rt::FontWei
     }
 
     // Where the line's user-perceived characters begin, in bytes.
-    std::vector<std::size_t> const boundaries = rt::grapheme_boundaries(line);
+    std::vector<std::size_t> const boundaries = rt::TextBoundariesIcu().grapheme_boundaries(line);
     for (int32_t r = 0; r < bidi_runs; ++r) {
         int32_t start = 0, count = 0;
         UBiDiDirection dir = ubidi_getVisualRun(bidi.get(), r, &start, &count);

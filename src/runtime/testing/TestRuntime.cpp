@@ -18,7 +18,7 @@ TestRuntime::TestRuntime(PrefStore* given, int screen_width, int screen_height)
     : m_own_prefs(given ? nullptr : std::make_unique<PrefStoreMemory>())
     , m_prefs(given ? *given : *m_own_prefs)
 {
-    m_runtime = std::make_unique<Runtime>(Runtime::Services { m_prefs, m_system, m_audio, m_text_case });
+    m_runtime = std::make_unique<Runtime>(Runtime::Services { m_prefs, m_system, m_audio, m_text_case, m_text_boundaries });
     m_runtime->set_screen_size(screen_width, screen_height);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/text/TextBoundariesIcu.h"
+#include "platform/text/TextCaseIcu.h"
 #include "runtime/Runtime.h"
 #include "runtime/log/Log.h"
-#include "runtime/services/TextCaseIcu.h"
 #include "runtime/store/PrefStoreMemory.h"
 #include "runtime/testing/RecordingAudioSource.h"
 #include "runtime/testing/RecordingSystemServices.h"
@@ -12,7 +13,8 @@
 
 namespace rt {
 
-// A runtime for tests: recording services, a virtual clock that advances exactly one frame at the
+// A runtime for tests: recording services, the platform's text rules (ICU's, as the program has
+// them), a virtual clock that advances exactly one frame at the
 // target frame rate per frame, and pointer input injected at screen positions (pixels, origin at
 // the bottom left, y up). Log lines are captured.
 //
@@ -69,6 +71,7 @@ private:
     RecordingAudioSource m_audio;
     // A fixed language, so that tests do not follow the locale of the machine they run on.
     TextCaseIcu m_text_case { kLanguage };
+    TextBoundariesIcu m_text_boundaries;
     LogCapture m_log;
     std::unique_ptr<Runtime> m_runtime;
     double m_time { 0 };

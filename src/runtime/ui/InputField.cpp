@@ -4,7 +4,7 @@
 #include "runtime/scene/Scene.h"
 #include "runtime/scene/SceneObject.h"
 #include "runtime/services/SystemServices.h"
-#include "runtime/text/Graphemes.h"
+#include "runtime/text/TextBoundaries.h"
 #include "runtime/ui/Text.h"
 
 #include <algorithm>
@@ -59,6 +59,8 @@ void InputField::begin_edit()
     refresh();
 }
 
+TextBoundaries const& InputField::characters() const { return runtime().text_boundaries(); }
+
 std::string InputField::selected_text() const { return m_text.substr(selection_begin(), selection_end() - selection_begin()); }
 
 void InputField::insert(std::string_view utf8)
@@ -80,12 +82,12 @@ void InputField::replace_selection(std::string_view utf8)
     std::string whole = head + std::string(utf8) + tail;
     std::size_t kept = utf8.size();
     auto limit = static_cast<std::size_t>(std::max(0, m_limit));
-    if (limit > 0 && grapheme_count(whole) > limit) {
+    if (limit > 0 && grapheme_count(characters(), whole) > limit) {
         // The longest start of the typed text that fits and ends where a character of the whole
         // text ends, so no character is split: not a family emoji cut inside its joiners, nor a
         // consonant parted from its virama or vowel sign.
         std::vector<std::size_t> ends;
-        for (std::size_t b : grapheme_boundaries(whole)) {
+        for (std::size_t b : characters().grapheme_boundaries(whole)) {
             if (b > from && b <= from + utf8.size())
                 ends.push_back(b);
         }
@@ -94,7 +96,7 @@ void InputField::replace_selection(std::string_view utf8)
         kept = 0;
         for (std::size_t k = std::min(ends.size(), limit + 2); k > 0; --k) {
             std::size_t length = ends[k - 1] - from;
-            if (grapheme_count(head + std::string(utf8.substr(0, length)) + tail) <= limit) {
+            if (grapheme_count(characters(), head + std::string(utf8.substr(0, length)) + tail) <= limit) {
                 kept = length;
                 break;
             }
@@ -128,13 +130,13 @@ bool InputField::press(EditKey key, Selection selection)
         if (selected && selection == Selection::Move)
             move_caret(selection_begin(), selection);
         else
-            move_caret(previous_grapheme(m_text, m_caret), selection);
+            move_caret(previous_grapheme(characters(), m_text, m_caret), selection);
         break;
     case EditKey::Right:
         if (selected && selection == Selection::Move)
             move_caret(selection_end(), selection);
         else
-            move_caret(next_grapheme(m_text, m_caret), selection);
+            move_caret(next_grapheme(characters(), m_text, m_caret), selection);
         break;
     case EditKey::Home:
         move_caret(0, selection);
@@ -146,13 +148,13 @@ bool InputField::press(EditKey key, Selection selection)
         if (selected)
             erase(selection_begin(), selection_end());
         else if (m_caret > 0)
-            erase(previous_grapheme(m_text, m_caret), m_caret);
+            erase(previous_grapheme(characters(), m_text, m_caret), m_caret);
         break;
     case EditKey::Delete:
         if (selected)
             erase(selection_begin(), selection_end());
         else if (m_caret < m_text.size())
-            erase(m_caret, next_grapheme(m_text, m_caret));
+            erase(m_caret, next_grapheme(characters(), m_text, m_caret));
         break;
     case EditKey::SelectAll:
         m_anchor = 0;

@@ -14,9 +14,10 @@ namespace rt {
 
 class SceneObject;
 class Text;
+class TextBoundaries;
 
 // The editing keys a text field takes. Left and Right step by user-perceived characters
-// (rt::grapheme_boundaries) in the order of the text, Home and End go to its ends.
+// (the runtime's TextBoundaries) in the order of the text, Home and End go to its ends.
 enum class EditKey { Left, Right, Home, End, Backspace, Delete, SelectAll, Copy, Cut, Paste, Enter, Escape };
 // Whether a caret key moves the caret alone or extends the selection from where it started.
 enum class Selection { Move, Extend };
@@ -91,6 +92,8 @@ private:
     void changed_by_user(std::string const& before);
     void restart_blink();
     void refresh();
+    // The rules that say where the text's characters begin: the runtime's.
+    TextBoundaries const& characters() const;
 
     std::string m_text;
     std::string m_composition;

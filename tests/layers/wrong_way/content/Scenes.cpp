@@ -1,2 +1,3 @@
 #include "content/Palette.h"
 #include "app/Options.h"
+#include "platform/text/TextCaseIcu.h"

@@ -2,3 +2,4 @@
 #include "content/Scenes.h"
 #include "boards/Board.h"
 #include <SDL.h>
+#include "platform/store/PrefStoreSqlite.h"

@@ -1,9 +1,8 @@
-#include "runtime/text/Graphemes.h"
+#include "platform/text/TextBoundariesIcu.h"
 
 #include <unicode/brkiter.h>
 #include <unicode/utext.h>
 
-#include <algorithm>
 #include <climits>
 #include <memory>
 
@@ -11,7 +10,8 @@ namespace rt {
 
 namespace {
 
-// The break iterator is made once: making one reads ICU's rules. The runtime runs on one thread.
+// The break iterator is made once: making one reads ICU's rules. The runtime, which asks for
+// boundaries, runs on one thread.
 icu::BreakIterator* characters()
 {
     static std::unique_ptr<icu::BreakIterator> const iterator = [] {
@@ -24,7 +24,7 @@ icu::BreakIterator* characters()
 
 }
 
-std::vector<std::size_t> grapheme_boundaries(std::string_view utf8)
+std::vector<std::size_t> TextBoundariesIcu::grapheme_boundaries(std::string_view utf8) const
 {
     std::vector<std::size_t> boundaries { 0 };
     if (utf8.empty())
@@ -53,22 +53,6 @@ std::vector<std::size_t> grapheme_boundaries(std::string_view utf8)
     if (boundaries.back() != utf8.size())
         boundaries.push_back(utf8.size());
     return boundaries;
-}
-
-std::size_t grapheme_count(std::string_view utf8) { return grapheme_boundaries(utf8).size() - 1; }
-
-std::size_t previous_grapheme(std::string_view utf8, std::size_t offset)
-{
-    auto boundaries = grapheme_boundaries(utf8);
-    auto it = std::lower_bound(boundaries.begin(), boundaries.end(), std::min(offset, utf8.size()));
-    return it == boundaries.begin() ? 0 : *std::prev(it);
-}
-
-std::size_t next_grapheme(std::string_view utf8, std::size_t offset)
-{
-    auto boundaries = grapheme_boundaries(utf8);
-    auto it = std::upper_bound(boundaries.begin(), boundaries.end(), offset);
-    return it == boundaries.end() ? utf8.size() : *it;
 }
 
 }

@@ -1,4 +1,4 @@
-#include "runtime/text/Graphemes.h"
+#include "platform/text/TextBoundariesIcu.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,12 @@
 
 namespace {
 
+rt::TextBoundariesIcu const icu;
+
 // The text cut at its boundaries, one string per user-perceived character.
 std::vector<std::string> characters(std::string const& text)
 {
-    auto boundaries = rt::grapheme_boundaries(text);
+    auto boundaries = icu.grapheme_boundaries(text);
     std::vector<std::string> out;
     for (std::size_t i = 0; i + 1 < boundaries.size(); ++i)
         out.push_back(text.substr(boundaries[i], boundaries[i + 1] - boundaries[i]));
@@ -50,7 +52,7 @@ TEST(Graphemes, EachUserPerceivedCharacterIsOneWhateverItsCodePoints)
     for (auto const& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(characters(c.text), c.characters);
-        EXPECT_EQ(rt::grapheme_count(c.text), c.characters.size());
+        EXPECT_EQ(rt::grapheme_count(icu, c.text), c.characters.size());
     }
 }
 
@@ -59,22 +61,22 @@ TEST(Graphemes, StepsGoToTheNeighbouringBoundaries)
     std::string const family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
     std::string const text = "a" + family + "b";
     std::size_t const after_family = 1 + family.size();
-    EXPECT_EQ(rt::next_grapheme(text, 0), 1u);
-    EXPECT_EQ(rt::next_grapheme(text, 1), after_family);
-    EXPECT_EQ(rt::previous_grapheme(text, after_family), 1u);
-    EXPECT_EQ(rt::next_grapheme(text, text.size()), text.size());
-    EXPECT_EQ(rt::previous_grapheme(text, 0), 0u);
+    EXPECT_EQ(rt::next_grapheme(icu, text, 0), 1u);
+    EXPECT_EQ(rt::next_grapheme(icu, text, 1), after_family);
+    EXPECT_EQ(rt::previous_grapheme(icu, text, after_family), 1u);
+    EXPECT_EQ(rt::next_grapheme(icu, text, text.size()), text.size());
+    EXPECT_EQ(rt::previous_grapheme(icu, text, 0), 0u);
     // From inside the family (after its first joiner) to its ends.
-    EXPECT_EQ(rt::previous_grapheme(text, 1 + 7), 1u);
-    EXPECT_EQ(rt::next_grapheme(text, 1 + 7), after_family);
+    EXPECT_EQ(rt::previous_grapheme(icu, text, 1 + 7), 1u);
+    EXPECT_EQ(rt::next_grapheme(icu, text, 1 + 7), after_family);
 }
 
 TEST(Graphemes, TextThatIsNotUtf8StillHasBoundariesOnEveryByteRun)
 {
     std::string const text = "a\xff\xfe" "b";
-    auto boundaries = rt::grapheme_boundaries(text);
+    auto boundaries = icu.grapheme_boundaries(text);
     EXPECT_EQ(boundaries.front(), 0u);
     EXPECT_EQ(boundaries.back(), text.size());
     EXPECT_TRUE(std::is_sorted(boundaries.begin(), boundaries.end()));
-    EXPECT_GE(rt::grapheme_count(text), 3u);
+    EXPECT_GE(rt::grapheme_count(icu, text), 3u);
 }

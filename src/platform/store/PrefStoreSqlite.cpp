@@ -1,4 +1,4 @@
-#include "runtime/store/PrefStoreSqlite.h"
+#include "platform/store/PrefStoreSqlite.h"
 
 #include "runtime/log/Log.h"
 

@@ -1,7 +1,7 @@
+#include "platform/store/PrefStoreSqlite.h"
+#include "platform/store/StoreFiles.h"
 #include "runtime/log/Log.h"
 #include "runtime/store/PrefStoreMemory.h"
-#include "runtime/store/PrefStoreSqlite.h"
-#include "runtime/store/StoreFiles.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

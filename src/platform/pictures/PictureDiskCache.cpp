@@ -1,4 +1,4 @@
-#include "runtime/ui/PictureDiskCache.h"
+#include "platform/pictures/PictureDiskCache.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "runtime/services/TextCaseIcu.h"
+#include "platform/text/TextCaseIcu.h"
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>

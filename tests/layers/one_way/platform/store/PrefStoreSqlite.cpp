@@ -1,0 +1,9 @@
+#include "platform/store/PrefStoreSqlite.h"
+#include "runtime/log/Log.h"
+#include <sqlite3.h>
+#include <fstream>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+#include <unistd.h>
+#include <sys/stat.h>

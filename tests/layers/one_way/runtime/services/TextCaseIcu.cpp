@@ -1,1 +1,0 @@
-#include <unicode/unistr.h>

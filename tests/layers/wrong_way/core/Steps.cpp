@@ -1,0 +1,2 @@
+#include "core/GameController.h"
+#include "platform/store/PrefStoreSqlite.h"

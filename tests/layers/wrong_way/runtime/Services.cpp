@@ -1,0 +1,2 @@
+#include "runtime/Runtime.h"
+#include "platform/store/PrefStoreSqlite.h"

@@ -1,0 +1,2 @@
+#include "runtime/scene/Scene.h"
+#include "runtime/testing/TestRuntime.h"

@@ -1,0 +1,3 @@
+#include "runtime/testing/TestRuntime.h"
+#include "platform/text/TextCaseIcu.h"
+#include <thread>
