@@ -3,7 +3,7 @@
 // and five writes to an in-memory store. BM_UpStepOnBoard/N: the blue side's up step on board N
 // of the real main scene, as a tap on that side runs it.
 
-#include "content/BoardShowcase.h"
+#include "content/devtools/BoardShowcase.h"
 #include "content/Scenes.h"
 #include "core/GameController.h"
 #include "core/Names.h"

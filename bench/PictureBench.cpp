@@ -1,4 +1,4 @@
-#include "content/Artwork.h"
+#include "content/artwork/Artwork.h"
 #include "platform/pictures/PictureDiskCache.h"
 #include "runtime/ui/Picture.h"
 

@@ -15,4 +15,4 @@ endif()
 # One header carries the identity and the project version into the code, so --version prints the
 # version the package carries.
 set(SCOREBOARD_GENERATED_DIR "${PROJECT_BINARY_DIR}/generated")
-configure_file("${PROJECT_SOURCE_DIR}/src/backend/sdl/AppIdentity.h.in" "${SCOREBOARD_GENERATED_DIR}/backend/sdl/AppIdentity.h" @ONLY)
+configure_file("${PROJECT_SOURCE_DIR}/src/backend/sdl/services/AppIdentity.h.in" "${SCOREBOARD_GENERATED_DIR}/backend/sdl/services/AppIdentity.h" @ONLY)

@@ -4,7 +4,7 @@
 
 #include "FuzzCheck.h"
 
-#include "backend/sdl/ScriptParser.h"
+#include "backend/sdl/scripts/ScriptParser.h"
 
 #include <cmath>
 #include <cstddef>

@@ -4,8 +4,8 @@
 // frame, as scoreboard does while nothing on screen changes.
 //
 //   bare_loop [--fps N] [--rest] [--report-first-frame] [--report-frames]
-#include "backend/sdl/FrameReport.h"
-#include "backend/sdl/ProcessClock.h"
+#include "backend/sdl/shell/FrameReport.h"
+#include "backend/sdl/shell/ProcessClock.h"
 
 #include <SDL.h>
 

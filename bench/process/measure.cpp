@@ -2,7 +2,7 @@
 // on one display (measure.sh starts a virtual one). Every figure is read from the kernel while the
 // process runs: the time the main thread and the other threads (the software renderer's workers,
 // mostly) ran over a window that opens after start-up, the frames ticked and drawn in that
-// window (both programs print their counts on SIGUSR1, see backend/sdl/FrameReport.h), peak resident
+// window (both programs print their counts on SIGUSR1, see backend/sdl/shell/FrameReport.h), peak resident
 // memory (VmHWM), resident memory at rest (VmRSS) and the time from process start to the first
 // presented frame.
 //

@@ -5,10 +5,10 @@
 // writes OUT_DIR/<SIZE>x<SIZE>/apps/NAME.png for each SIZE. It runs at build time, so the icon is
 // painted by the very code that paints the splash's emblem, digits in the same bold face the
 // program draws them with.
-#include "backend/sdl/PngWriter.h"
-#include "backend/sdl/SdlHandles.h"
-#include "backend/sdl/WindowIcon.h"
-#include "content/Artwork.h"
+#include "backend/sdl/drawing/PngWriter.h"
+#include "backend/sdl/drawing/SdlHandles.h"
+#include "backend/sdl/output/WindowIcon.h"
+#include "content/artwork/Artwork.h"
 
 #include <SDL_ttf.h>
 

@@ -1,9 +1,9 @@
 #include "content/Scenes.h"
 
-#include "content/LoadingOverlay.h"
+#include "content/startup/LoadingOverlay.h"
 #include "content/MainScene.h"
-#include "content/SplashScene.h"
-#include "content/TestCard.h"
+#include "content/startup/SplashScene.h"
+#include "content/devtools/TestCard.h"
 #include "core/Names.h"
 #include "runtime/scene/SceneRegistry.h"
 

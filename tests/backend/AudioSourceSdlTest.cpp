@@ -1,4 +1,4 @@
-#include "backend/sdl/AudioSourceSdl.h"
+#include "backend/sdl/services/AudioSourceSdl.h"
 #include "runtime/log/Log.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "backend/sdl/ClipPolygon.h"
+#include "backend/sdl/drawing/ClipPolygon.h"
 
 #include <gtest/gtest.h>
 

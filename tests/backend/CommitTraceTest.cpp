@@ -1,4 +1,4 @@
-#include "backend/sdl/CommitTrace.h"
+#include "backend/sdl/services/CommitTrace.h"
 
 #include <gtest/gtest.h>
 

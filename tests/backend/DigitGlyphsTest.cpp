@@ -1,7 +1,7 @@
-#include "backend/sdl/DigitGlyphs.h"
-#include "backend/sdl/FontFallback.h"
-#include "backend/sdl/TextCache.h"
-#include "backend/sdl/TextShaper.h"
+#include "backend/sdl/drawing/DigitGlyphs.h"
+#include "backend/sdl/text/FontFallback.h"
+#include "backend/sdl/text/TextCache.h"
+#include "backend/sdl/text/TextShaper.h"
 #include "support/SamePixels.h"
 
 #include <SDL.h>

@@ -1,8 +1,8 @@
 // Board 1's flip cards drawn by the real renderer, in software: a negative score's minus sign
 // stands clear of the card's hinge line.
 
-#include "backend/sdl/Renderer.h"
-#include "backend/sdl/TextCache.h"
+#include "backend/sdl/drawing/Renderer.h"
+#include "backend/sdl/text/TextCache.h"
 #include "content/Scenes.h"
 #include "core/GameController.h"
 #include "core/Keys.h"

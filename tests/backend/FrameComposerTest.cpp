@@ -1,4 +1,4 @@
-#include "backend/sdl/FrameComposer.h"
+#include "backend/sdl/drawing/FrameComposer.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // store: every name shows, shrunk or cut, and drawing never asks SDL for more than it can give;
 // emoji in a name show in their own colours beside its white letters.
 
-#include "backend/sdl/Renderer.h"
-#include "backend/sdl/TextCache.h"
+#include "backend/sdl/drawing/Renderer.h"
+#include "backend/sdl/text/TextCache.h"
 #include "content/Scenes.h"
 #include "core/Keys.h"
 #include "core/Names.h"

@@ -1,4 +1,4 @@
-#include "backend/sdl/LruCache.h"
+#include "backend/sdl/drawing/LruCache.h"
 
 #include <gtest/gtest.h>
 

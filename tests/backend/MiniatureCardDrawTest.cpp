@@ -1,8 +1,8 @@
 // Board 1's miniature in the chooser drawn by the real renderer, in software: a negative score's
 // minus sign stands clear of the miniature card's hinge line, as on the full-size cards.
 
-#include "backend/sdl/Renderer.h"
-#include "backend/sdl/TextCache.h"
+#include "backend/sdl/drawing/Renderer.h"
+#include "backend/sdl/text/TextCache.h"
 #include "chooser/miniscoreboard1.h"
 #include "content/Scenes.h"
 #include "core/GameController.h"

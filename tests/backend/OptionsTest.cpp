@@ -1,4 +1,4 @@
-#include "backend/sdl/Options.h"
+#include "backend/sdl/shell/Options.h"
 
 #include <gtest/gtest.h>
 

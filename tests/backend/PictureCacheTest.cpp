@@ -1,4 +1,4 @@
-#include "backend/sdl/PictureCache.h"
+#include "backend/sdl/drawing/PictureCache.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

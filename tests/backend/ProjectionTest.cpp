@@ -1,4 +1,4 @@
-#include "backend/sdl/Projection.h"
+#include "backend/sdl/drawing/Projection.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // with it) unless it is detached. GL here is SDL's offscreen video driver on Mesa's software GL;
 // where it cannot start, the test is skipped.
 
-#include "backend/sdl/RenderTarget.h"
+#include "backend/sdl/output/RenderTarget.h"
 #include "support/OffscreenGl.h"
 
 #include <SDL.h>

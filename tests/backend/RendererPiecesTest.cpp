@@ -3,8 +3,8 @@
 // whole quads. GL here is SDL's offscreen video driver on Mesa's software GL; where it cannot
 // start, the test is skipped.
 
-#include "backend/sdl/Renderer.h"
-#include "backend/sdl/TextCache.h"
+#include "backend/sdl/drawing/Renderer.h"
+#include "backend/sdl/text/TextCache.h"
 #include "runtime/scene/SceneObject.h"
 #include "runtime/testing/TestRuntime.h"
 #include "runtime/ui/Image.h"

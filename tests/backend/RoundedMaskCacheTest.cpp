@@ -1,4 +1,4 @@
-#include "backend/sdl/RoundedMaskCache.h"
+#include "backend/sdl/drawing/RoundedMaskCache.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "backend/sdl/ScriptParser.h"
+#include "backend/sdl/scripts/ScriptParser.h"
 
 #include <gtest/gtest.h>
 

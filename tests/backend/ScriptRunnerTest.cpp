@@ -1,5 +1,5 @@
-#include "backend/sdl/ScriptParser.h"
-#include "backend/sdl/ScriptRunner.h"
+#include "backend/sdl/scripts/ScriptParser.h"
+#include "backend/sdl/scripts/ScriptRunner.h"
 #include "content/Builders.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/testing/TestRuntime.h"

@@ -4,7 +4,7 @@
 
 #include "support/Settled.h"
 
-#include "backend/sdl/SystemServicesSdl.h"
+#include "backend/sdl/services/SystemServicesSdl.h"
 #include "content/Scenes.h"
 #include "core/GameController.h"
 #include "platform/text/TextBoundariesIcu.h"

@@ -2,9 +2,9 @@
 // driver feeds each frame and reads the ones it asks for, and events reach the output of the
 // window they name.
 
-#include "backend/sdl/Options.h"
-#include "backend/sdl/ScriptDriver.h"
-#include "backend/sdl/Shell.h"
+#include "backend/sdl/shell/Options.h"
+#include "backend/sdl/scripts/ScriptDriver.h"
+#include "backend/sdl/shell/Shell.h"
 #include "runtime/Runtime.h"
 
 #include <SDL.h>

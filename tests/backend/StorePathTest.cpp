@@ -1,4 +1,4 @@
-#include "backend/sdl/XdgDirs.h"
+#include "backend/sdl/services/XdgDirs.h"
 
 #include "runtime/log/Log.h"
 

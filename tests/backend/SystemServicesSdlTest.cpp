@@ -1,4 +1,4 @@
-#include "backend/sdl/SystemServicesSdl.h"
+#include "backend/sdl/services/SystemServicesSdl.h"
 
 #include "runtime/log/Log.h"
 

@@ -1,6 +1,6 @@
-#include "backend/sdl/TextCache.h"
+#include "backend/sdl/text/TextCache.h"
 
-#include "backend/sdl/Renderer.h"
+#include "backend/sdl/drawing/Renderer.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/scene/SceneObject.h"
 #include "runtime/testing/TestRuntime.h"

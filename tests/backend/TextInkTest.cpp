@@ -1,4 +1,4 @@
-#include "backend/sdl/TextInk.h"
+#include "backend/sdl/text/TextInk.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

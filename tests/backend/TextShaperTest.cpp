@@ -2,10 +2,10 @@
 // in visual order, no character left to a font without its glyph, colour emoji in colour. The
 // fallback fonts are the Noto packages that scripts/install-deps installs.
 
-#include "backend/sdl/DigitGlyphs.h"
-#include "backend/sdl/FontFallback.h"
-#include "backend/sdl/TextCache.h"
-#include "backend/sdl/TextShaper.h"
+#include "backend/sdl/drawing/DigitGlyphs.h"
+#include "backend/sdl/text/FontFallback.h"
+#include "backend/sdl/text/TextCache.h"
+#include "backend/sdl/text/TextShaper.h"
 #include "support/SamePixels.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "backend/sdl/WindowPlacement.h"
+#include "backend/sdl/output/WindowPlacement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "content/Artwork.h"
-#include "content/Palette.h"
+#include "content/artwork/Artwork.h"
+#include "content/artwork/Palette.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // peels away by itself as the sequence ends, a drag of its corner curls it, and a short drag lets
 // it fall back.
 
-#include "content/PagePeel.h"
-#include "content/SplashScene.h"
+#include "content/startup/PagePeel.h"
+#include "content/startup/SplashScene.h"
 #include "content/Scenes.h"
 #include "core/GameController.h"
 #include "core/loading.h"

@@ -3,7 +3,7 @@
 
 #include "content/support/PanelScene.h"
 
-#include "content/FlipCards.h"
+#include "content/boards/FlipCards.h"
 #include "e2e/WhatShows.h"
 
 #include <gtest/gtest.h>

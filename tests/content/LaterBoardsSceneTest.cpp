@@ -4,10 +4,10 @@
 // the tiles' digits, and the third tile coming and going.
 
 #include "support/Settled.h"
-#include "content/BoardShowcase.h"
-#include "content/DigitTile.h"
+#include "content/devtools/BoardShowcase.h"
+#include "content/boards/DigitTile.h"
 #include "content/Scenes.h"
-#include "content/SegmentDisplay.h"
+#include "content/boards/SegmentDisplay.h"
 #include "core/GameController.h"
 #include "runtime/anim/Animator.h"
 #include "runtime/scene/Scene.h"

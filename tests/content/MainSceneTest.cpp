@@ -4,7 +4,7 @@
 #include "support/Settled.h"
 #include "e2e/WhatShows.h"
 
-#include "content/FlipCards.h"
+#include "content/boards/FlipCards.h"
 #include "content/Scenes.h"
 #include "core/GameController.h"
 #include "runtime/scene/Scene.h"

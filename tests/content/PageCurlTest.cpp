@@ -1,4 +1,4 @@
-#include "content/PageCurl.h"
+#include "content/startup/PageCurl.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/testing/TestRuntime.h"
 #include "runtime/ui/Image.h"

@@ -1,5 +1,5 @@
-#include "content/Painter.h"
-#include "content/WeakPictures.h"
+#include "content/artwork/Painter.h"
+#include "content/artwork/WeakPictures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "content/Painter.h"
+#include "content/artwork/Painter.h"
 
 #include <gtest/gtest.h>
 

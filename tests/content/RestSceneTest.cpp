@@ -7,7 +7,7 @@
 
 #include "support/Settled.h"
 
-#include "content/PagePeel.h"
+#include "content/startup/PagePeel.h"
 #include "content/Scenes.h"
 #include "core/Keys.h"
 #include "core/Names.h"

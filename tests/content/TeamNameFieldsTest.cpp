@@ -6,7 +6,7 @@
 #include "support/Settled.h"
 
 #include "chooser/all_teams_names.h"
-#include "content/BoardShowcase.h"
+#include "content/devtools/BoardShowcase.h"
 #include "content/Scenes.h"
 #include "core/GameController.h"
 #include "runtime/scene/Scene.h"

@@ -1,7 +1,7 @@
 // The presenter on a real X window drawn with GLX (run under a virtual X display): what the window
 // shows is read back from the X server, and what the back buffer holds from GL, after presents
 // that copy only the changed areas.
-#include "backend/sdl/Presenter.h"
+#include "backend/sdl/output/Presenter.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "support/Settled.h"
 #include "e2e/WhatShows.h"
 
-#include "content/ColourPanel.h"
-#include "content/PickerView.h"
+#include "content/panel/ColourPanel.h"
+#include "content/panel/PickerView.h"
 #include "content/Scenes.h"
 #include "core/GameController.h"
 #include "runtime/scene/Scene.h"

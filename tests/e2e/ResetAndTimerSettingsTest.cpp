@@ -9,7 +9,7 @@
 #include "chooser/all_teams_names.h"
 #include "chooser/miniscoreboard4.h"
 #include "content/Scenes.h"
-#include "content/SegmentDisplay.h"
+#include "content/boards/SegmentDisplay.h"
 #include "core/GameController.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/testing/TestRuntime.h"

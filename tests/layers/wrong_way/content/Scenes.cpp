@@ -1,3 +1,3 @@
-#include "content/Palette.h"
+#include "content/artwork/Palette.h"
 #include "app/Options.h"
 #include "platform/text/TextCaseIcu.h"

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "content/artwork/Painter.h"
+#include "runtime/math/Math.h"
+#include "runtime/ui/Picture.h"
+
+#include <functional>
+#include <string>
+
+// The pictures the scenes draw in code. Each is a painted picture (see rt::Picture), shared by
+// everything that shows it while anything does, painted only when first drawn and given up by the
+// back end once its texture holds it; sizes are in picture pixels, which the scenes show at one
+// canvas pixel each unless said otherwise.
+namespace content::artwork {
+
+// The full-canvas splash pictures (1280x720): a night background with a blue and a red light and
+// the emblem of two score cards. The narrow one fades to black at the top and bottom, where a
+// letterboxed screen adds its bars, and carries a larger emblem to make up for the smaller scale.
+rt::PictureRef splash_wide();
+rt::PictureRef splash_narrow();
+
+// Where the emblem's two cards sit in the canvas (y up), so the scene can put digits on them.
+struct Emblem {
+    rt::Vec2 blue_centre;
+    rt::Vec2 red_centre;
+    rt::Vec2 card_size;
+    float scale; // 1 for cards of 150x196
+};
+Emblem splash_wide_emblem();
+Emblem splash_narrow_emblem();
+
+// What goes on the emblem's cards over the painted picture: a bold digit on each and a dark split
+// line across its middle. The splash puts them on as text and image objects, the app icon paints
+// them in; sizes are for a card of scale 1.
+inline constexpr char const* kBlueDigit = "2";
+inline constexpr char const* kRedDigit = "1";
+inline constexpr float kDigitSize = 150;
+inline constexpr float kSplitHeight = 5;
+inline constexpr rt::Color kSplitColour { 0, 0, 0, 0.45f };
+
+// Rasterises `text` in the emblem's bold type at a font size of `pixel_size`, the whole line box
+// (not just the ink), as the back end draws text; the content layer has no fonts of its own.
+using DigitRasteriser = std::function<CoverageMask(std::string const& text, int pixel_size)>;
+
+// Icons smaller than this show the emblem's cards plain: the digits, hinge notches, outline and
+// shadow would be under a pixel or two and only blur the two colours.
+inline constexpr int kIconDetailFrom = 32;
+
+// The app's icon, `size` pixels square on a clear background: the emblem's blue and red cards side
+// by side, painted by the same routine as the splash's, as a plain picture (painted at once, for a
+// window icon or an icon file). Plain cards snap to whole pixels so their
+// edges and split stay crisp at 16 pixels.
+rt::PictureRef app_icon(int size, DigitRasteriser const&);
+
+// A side's backdrop (640x720), a light-to-dark grey meant to be tinted by the side's colour.
+rt::PictureRef side_backdrop();
+
+// A split-flap card face of the given size: a dark rounded card with a lighter upper leaf and
+// hinge notches at the split. The split line itself is a separate object drawn over the digits.
+rt::PictureRef flip_card_face(int width, int height);
+// The same card in greys, meant to be tinted by a side's colour: the card shows a deep shade of
+// that colour, which white digits read well on and which stands out from the side's backdrop
+// (tinted by the same colour) as a darker card.
+rt::PictureRef tinted_card_face(int width, int height);
+// A soft shadow for a card of this size; the picture is larger than the card by `blur` on each side.
+rt::PictureRef card_shadow(int width, int height, int blur);
+
+// The settings button: a white gear on a dark round backdrop (128x128, shown at half size).
+rt::PictureRef gear_button();
+
+}

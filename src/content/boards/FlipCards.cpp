@@ -1,0 +1,162 @@
+#include "content/boards/FlipCards.h"
+
+#include "content/artwork/Artwork.h"
+#include "content/Builders.h"
+#include "content/boards/FlipStackCover.h"
+#include "content/artwork/Palette.h"
+#include "core/Names.h"
+#include "runtime/anim/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace content {
+
+namespace {
+
+constexpr float kFlipSeconds = 0.3f;
+
+rt::Track scale_keys(std::vector<rt::Keyframe> keys)
+{
+    auto scale = clips::track("", rt::TrackProperty::Scale, rt::Ease::Step);
+    scale.keys = std::move(keys);
+    return scale;
+}
+
+rt::AnimationClip rest_pose()
+{
+    auto rotation = clips::track("", rt::TrackProperty::Rotation);
+    rotation.keys = { clips::vec_key(0, { 0, 0, 0 }) };
+    return clips::pose({ rotation, scale_keys({ clips::vec_key(0, { 1, 1, 1 }) }) });
+}
+
+// The states every card of a kind carries. Each clip is built once and shared by every card's
+// animator.
+using Clip = std::shared_ptr<rt::AnimationClip const>;
+using CardStates = std::vector<std::pair<char const*, Clip>>;
+
+CardStates build_states(FlipStackKind kind)
+{
+    // Turning away eases in, as a leaf that starts slowly and falls; turning back eases out, as a
+    // leaf that settles. Edge-on in perspective a card still shows as a sliver wherever it is not
+    // at eye height, so a card that has turned away also folds flat (vertical scale 0) and turning
+    // back unfolds it first.
+    rt::AnimationClip away = clips::flip_x("", 0, 90, kFlipSeconds, rt::Ease::In);
+    away.tracks.push_back(scale_keys({ clips::vec_key(0, { 1, 1, 1 }), clips::vec_key(kFlipSeconds, { 1, 0, 1 }) }));
+    rt::AnimationClip back = clips::flip_x("", 90, 0, kFlipSeconds, rt::Ease::Out);
+    back.tracks.push_back(scale_keys({ clips::vec_key(0, { 1, 1, 1 }) }));
+    auto share = [](rt::AnimationClip clip) { return std::make_shared<rt::AnimationClip const>(std::move(clip)); };
+    if (kind == FlipStackKind::Side)
+        return { { kRestState, share(rest_pose()) }, { states::w, share(away) }, { states::ss, share(back) } };
+    return { { kRestState, share(rest_pose()) }, { states::sSmall, share(away) }, { states::ss, share(back) },
+        { states::s, share(rest_pose()) } };
+}
+
+CardStates const& states_for(FlipStackKind kind)
+{
+    static CardStates const side = build_states(FlipStackKind::Side);
+    static CardStates const centre = build_states(FlipStackKind::Centre);
+    return kind == FlipStackKind::Side ? side : centre;
+}
+
+// Widths in the bold face, as parts of the font size: a digit and the minus sign.
+constexpr float kDigitEm = 0.7f;
+constexpr float kMinusEm = 0.84f;
+// The minus sign's bar, as parts of the font size: its centre lies this far below the middle of
+// the text's box, and it is this thick.
+constexpr float kMinusBarBelowMiddle = 0.028f;
+constexpr float kMinusBarThickness = 0.12f;
+// The gap left between the bar and the hinge, as a part of the font size.
+constexpr float kMinusClearOfHinge = 0.05f;
+
+int digit_count(int value) { return static_cast<int>(std::to_string(value < 0 ? -value : value).size()); }
+
+// Large bold digits that fill the card: as tall as the card allows, narrower where the face has
+// more characters ("\u221215", "199").
+float digit_size(rt::Vec2 card, int value)
+{
+    float em_width = kDigitEm * static_cast<float>(digit_count(value)) + (value < 0 ? kMinusEm : 0.0f);
+    float by_height = card.y * 0.66f;
+    float by_width = card.x * 0.84f / em_width;
+    return std::floor(std::min(by_height, by_width));
+}
+
+// A negative face is drawn in two parts, so that its minus sign can stand clear of the hinge: the
+// sign sits where the whole text would put it, lowered until the top of its bar is below the
+// hinge line, and the digits sit where the whole text would put them. "Number" keeps the whole
+// face as its text, which is what the card reads, and is not drawn itself.
+void negative_face(rt::SceneObject& card, rt::Vec2 card_size, int value, TextStyle const& digits, float hinge_height,
+    std::vector<rt::Ref<rt::Component>>& drawn)
+{
+    float em = digits.size;
+    float sign_w = kMinusEm * em;
+    float digits_w = kDigitEm * em * static_cast<float>(digit_count(value));
+    float left = -(sign_w + digits_w) / 2;
+    float lowered = hinge_height / 2 + kMinusClearOfHinge * em - (kMinusBarBelowMiddle - kMinusBarThickness / 2) * em;
+    auto& sign = make_text(card, "Sign", { left + sign_w / 2, -lowered }, { sign_w, card_size.y }, "\u2212", digits);
+    auto& rest = make_text(card, "Digits", { left + sign_w + digits_w / 2, 0 }, { digits_w, card_size.y },
+        std::to_string(-value), digits);
+    drawn.push_back(sign);
+    drawn.push_back(rest);
+}
+
+}
+
+std::string card_face_text(int value)
+{
+    // A true minus sign (U+2212): at this size a hyphen reads as a dash.
+    return value < 0 ? "\u2212" + std::to_string(-value) : std::to_string(value);
+}
+
+std::vector<rt::Animator*> build_flip_stack(rt::SceneObject& holder, FlipStackParams const& params)
+{
+    CardStates const& states = states_for(params.kind);
+    bool coloured = !params.colour_tag.empty();
+    int face_w = static_cast<int>(params.card_size.x), face_h = static_cast<int>(params.card_size.y);
+    auto face = coloured ? artwork::tinted_card_face(face_w, face_h) : artwork::flip_card_face(face_w, face_h);
+    float split_height = std::max(3.0f, std::round(params.card_size.y * 0.009f));
+
+    std::vector<rt::Animator*> animators(static_cast<std::size_t>(std::max(params.count, 0)), nullptr);
+    auto& cover = holder.add_component<FlipStackCover>();
+    cover.cards.resize(animators.size());
+    for (int k = params.count - 1; k >= 0; --k) {
+        auto& card = make_picture(holder, "Card " + std::to_string(k), {}, params.card_size, face);
+        card.set_raycast_target(false);
+        auto& object = card.object();
+        if (coloured) {
+            card.set_color(params.tint);
+            object.set_tag(params.colour_tag);
+        }
+        auto& covered = cover.cards[static_cast<std::size_t>(k)];
+        covered.object = object;
+        covered.drawn.push_back(card);
+
+        int value = params.first_value + k;
+        TextStyle digits { digit_size(params.card_size, value), palette::kCardDigits, rt::TextAlign::Center,
+            rt::FontWeight::Bold };
+        auto& number = make_text(object, "Number", {}, params.card_size, card_face_text(value), digits);
+        if (value < 0) {
+            number.set_enabled(false);
+            negative_face(object, params.card_size, value, digits, split_height, covered.drawn);
+        } else {
+            covered.drawn.push_back(number);
+        }
+        auto& split = make_image(object, "Split", {}, { params.card_size.x, split_height }, palette::kCardSplit);
+        split.set_raycast_target(false);
+        covered.drawn.push_back(split);
+
+        auto& animator = object.add_component<rt::Animator>();
+        for (auto const& [name, clip] : states)
+            animator.add_state(name, clip);
+        animator.set_default_state(kRestState);
+
+        object.set_active(k == 0);
+        animators[static_cast<std::size_t>(k)] = &animator;
+    }
+    return animators;
+}
+
+}

@@ -1,0 +1,173 @@
+#include "content/panel/ChooserLayer.h"
+
+#include "chooser/ToggleHandlerScript.h"
+#include "chooser/all_teams_names.h"
+#include "content/ActivityHook.h"
+#include "content/Builders.h"
+#include "content/panel/Miniatures.h"
+#include "content/artwork/PanelArtwork.h"
+#include "content/artwork/Palette.h"
+#include "content/SharedClip.h"
+#include "core/GameController.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/PanelSnapper.h"
+#include "settings/settingManager.h"
+
+#include <array>
+#include <string>
+
+namespace content {
+
+namespace {
+
+constexpr rt::Vec2 kCanvasSize { rt::Canvas::kWidth, rt::Canvas::kHeight };
+constexpr float kCentreX = rt::Canvas::kWidth / 2;
+
+// The carousel: cards 440x300 a spacing of 460 apart, so the two neighbours show smaller at the
+// sides and the cards two away lie off the canvas.
+constexpr float kCarouselY = 412;
+constexpr rt::Vec2 kCardSize { 440, 300 };
+constexpr float kSpacing = 460;
+constexpr rt::Vec2 kMiniatureAt { 0, 22 };
+constexpr float kMiniatureScale = 400.0f / rt::Canvas::kWidth;
+constexpr float kArrowX = 262;
+constexpr rt::Vec2 kArrowSize { 56, 56 };
+
+// The row under the carousel: the centred board's default toggle and the live button.
+constexpr float kRowY = 198;
+constexpr rt::Vec2 kToggleAt { kCentreX - 150, kRowY };
+constexpr rt::Vec2 kToggleSize { 300, 60 };
+constexpr rt::Vec2 kLiveAt { kCentreX + 170, kRowY };
+constexpr rt::Vec2 kLiveSize { 260, 60 };
+constexpr int kDefaultGroup = 1;
+
+constexpr std::array<char const*, 5> kBoardTitles { "Flip cards", "Flip cards with a centre", "Fading numbers", "Match timer",
+    "Rolling tiles" };
+
+constexpr float kIntroSeconds = 0.3f;
+
+rt::SceneObject& build_card(rt::SceneObject& holder, int board, GameController& controller)
+{
+    auto& card = make_picture(holder, "Card" + std::to_string(board), {}, kCardSize,
+        artwork::chooser_card(static_cast<int>(kCardSize.x), static_cast<int>(kCardSize.y)));
+    auto& object = card.object();
+    build_miniature(object, board, controller, kMiniatureAt, kMiniatureScale);
+    // The board's number on a gold badge, its kind beside it.
+    auto& caption = make_object(object, "Caption", { 0, -122 }, { 400, 34 });
+    auto& badge = make_rounded(caption, "Badge", { -184, 0 }, { 32, 32 }, palette::kGold, 16);
+    badge.set_raycast_target(false);
+    make_text(badge.object(), "Number", {}, { 32, 32 }, std::to_string(board), { 19, palette::kOnGold, rt::TextAlign::Center, rt::FontWeight::Bold });
+    make_text(caption, "Title", { 24, 0 }, { 352, 34 }, kBoardTitles[static_cast<std::size_t>(board - 1)],
+        { 22, palette::kWhite, rt::TextAlign::Left, rt::FontWeight::Bold });
+    return object;
+}
+
+rt::Button& round_button(rt::SceneObject& parent, char const* name, rt::Vec2 at, char const* symbol, std::function<void()> on_click)
+{
+    auto& button = make_button(parent, name, at, kArrowSize, palette::kGlassRaised, symbol,
+        { 26, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold }, std::move(on_click));
+    button.object().get_component<rt::Image>()->set_corner_radius(kArrowSize.x / 2);
+    return button;
+}
+
+rt::SceneObject& build_toggle(rt::SceneObject& row, int board, ToggleHandlerScript& toggles)
+{
+    auto& off = make_rounded(row, "Toggle" + std::to_string(board), kToggleAt, kToggleSize, palette::kGlassRaised, kToggleSize.y / 2);
+    auto& object = off.object();
+    make_text(object, "Label", {}, kToggleSize, "\u2606  Open at start", { 22, palette::kMuted, rt::TextAlign::Center, rt::FontWeight::Bold });
+    auto& on = make_rounded(object, "Checkmark", {}, kToggleSize, palette::kGold, kToggleSize.y / 2);
+    on.set_raycast_target(false);
+    make_text(on.object(), "Label", {}, kToggleSize, "\u2605  Opens at start", { 22, palette::kOnGold, rt::TextAlign::Center, rt::FontWeight::Bold });
+    auto& toggle = object.add_component<rt::Toggle>();
+    toggle.graphic = on.object();
+    toggle.set_group(kDefaultGroup, rt::SwitchOff::Refused);
+    rt::Ref<ToggleHandlerScript> handler = toggles;
+    toggle.on_value_changed = [handler](bool is_on) {
+        if (is_on)
+            handler->SelectDefaultThisBoard();
+    };
+    return object;
+}
+
+// The layer's arrival: the title and the carousel rise a little into place.
+rt::AnimationClip intro()
+{
+    auto rise = [](std::string path, float y) {
+        auto t = clips::track(std::move(path), rt::TrackProperty::Position, rt::Ease::Out);
+        t.keys = { clips::vec_key(0, { 0, y - 28, 0 }), clips::vec_key(kIntroSeconds, { 0, y, 0 }) };
+        return t;
+    };
+    rt::AnimationClip clip;
+    clip.length = kIntroSeconds;
+    clip.tracks = { rise("Header", 0), rise("Stage", 0) };
+    return clip;
+}
+
+}
+
+rt::SceneObject& build_chooser_layer(rt::SceneObject& canvas, GameController& controller, settingManager& settings, all_teams_names& chooser,
+    ToggleHandlerScript& toggles)
+{
+    auto& layer = make_object(canvas, "Scrollview_Upper", { kCentreX, rt::Canvas::kHeight / 2 }, kCanvasSize);
+    rt::Vec2 origin { -kCentreX, -rt::Canvas::kHeight / 2 };
+
+    auto& header = make_object(layer, "Header", {}, kCanvasSize);
+    make_text(header, "Title", origin + rt::Vec2 { kCentreX, 664 }, { 900, 48 }, "Choose a board",
+        { 36, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold });
+    make_text(header, "Hint", origin + rt::Vec2 { kCentreX, 626 }, { 900, 30 }, "Swipe the cards or use the arrows",
+        { 20, palette::kMuted, rt::TextAlign::Center, rt::FontWeight::Regular });
+
+    // The stage holds what moves with the carousel's arrival.
+    auto& stage = make_object(layer, "Stage", {}, kCanvasSize);
+    auto& view = make_object(stage, "MyScrollView", origin + rt::Vec2 { kCentreX, kCarouselY }, { rt::Canvas::kWidth, kCardSize.y });
+    auto& holder = make_object(view, "Content", {}, { rt::Canvas::kWidth, kCardSize.y });
+    for (int board = 1; board <= 5; ++board)
+        settings.scoreboard_in_center.push_back(build_card(holder, board, controller));
+    auto& snapper = view.add_component<rt::PanelSnapper>();
+    snapper.content = holder;
+    snapper.set_panel_spacing(kSpacing);
+    snapper.set_wrap(rt::Wrap::Around);
+    // The cards follow a press on them while it is held; the chooser's swipe check decides the
+    // step at the release, and a release it does not take as a swipe falls to the nearest card.
+    snapper.set_drag(rt::Drag::On);
+    view.set_active(false);
+
+    // A swipe counts only when it starts on one of these; the arrows lie over them. They lie over
+    // the cards too, so a press on them also takes hold of the carousel.
+    rt::Ref<all_teams_names> c = chooser;
+    auto& left = make_touch_area(stage, "LeftSide", origin + rt::Vec2 { kCentreX / 2, kCarouselY }, { kCentreX, kCardSize.y },
+        [c] { c->LeftSideButton(); });
+    auto& right = make_touch_area(stage, "RightSide", origin + rt::Vec2 { kCentreX * 1.5f, kCarouselY }, { kCentreX, kCardSize.y },
+        [c] { c->RightsideButton(); });
+    snapper.add_grab_area(left.object());
+    snapper.add_grab_area(right.object());
+    round_button(stage, "PreviouseButton", origin + rt::Vec2 { kCentreX - kArrowX, kCarouselY }, "\u276E", [c] { c->PreviouseClickButton(); });
+    round_button(stage, "NextButton", origin + rt::Vec2 { kCentreX + kArrowX, kCarouselY }, "\u276F", [c] { c->NextClickButton(); });
+
+    auto& row = make_object(layer, "Row", origin, kCanvasSize);
+    rt::Ref<rt::SceneObject>* slots[5] = { &toggles.Toggle1, &toggles.Toggle2, &toggles.Toggle3, &toggles.Toggle4, &toggles.Toggle5 };
+    for (int board = 1; board <= 5; ++board)
+        *slots[board - 1] = build_toggle(row, board, toggles);
+
+    rt::Ref<settingManager> s = settings;
+    auto& live = make_button(row, "1", kLiveAt, kLiveSize, palette::kWhite, "Play this board  \u25B6",
+        { 22, palette::kNight, rt::TextAlign::Center, rt::FontWeight::Bold }, [s] { s->closeOpenSubSettings(); });
+    live.object().get_component<rt::Image>()->set_corner_radius(kLiveSize.y / 2);
+    settings.LiveButton = live;
+
+    auto& animator = layer.add_component<rt::Animator>();
+    constexpr char kArrive[] = "arrive";
+    add_shared(animator, kArrive, share(intro()));
+    animator.set_default_state(kArrive);
+
+    // The carousel's scroll view is on whenever the layer is; each close switches it off again.
+    rt::Ref<rt::SceneObject> scroll_view = view;
+    layer.add_component<ActivityHook>().on_active = [scroll_view] { scroll_view->set_active(true); };
+
+    settings.Scrollview_Upper = layer;
+    settings.MyScrollView = view;
+    layer.set_active(false);
+    return layer;
+}
+
+}
