@@ -78,7 +78,7 @@ LoadingOverlay build_loading_overlay(rt::Scene& scene)
     // starts to peel, and presses reach the board from then on. It draws nothing: what must not be
     // seen of the sequence's work is cut to the page instead (wire_loading_overlay).
     auto& ground = make_image(page_root, "Ground", kCanvasSize * 0.5f, kCanvasSize, kGround).object();
-    auto parts = build_page_curl(page_root, "Page", {}, kCanvasSize, std::move(back), CurlDrive::Handle);
+    auto parts = build_page_curl(page_root, "Page", {}, kCanvasSize, std::move(back));
     char const* shown = wide ? "Image1" : "image2";
     char const* other = wide ? "image2" : "Image1";
     auto& picture = build_splash_picture(*parts.page, shown, shape, std::move(front));
