@@ -42,7 +42,6 @@ void let_go_of_pictures(rt::SceneObject& o)
 
 void PagePeel::start()
 {
-    m_started = clock().time();
     handle->transform().set_local_position(kRest);
 }
 
@@ -75,8 +74,7 @@ void PagePeel::uncover_when_done()
 {
     if (under_page.empty() && board_views.empty())
         return;
-    bool sequence_done = !sequence.alive() || !sequence->active_in_hierarchy();
-    if (!sequence_done && ground->active_self()) {
+    if (!sequence_done() && ground->active_self()) {
         // Read each frame: the first-run defaults are written as the scene wakes, after the
         // clips were made.
         std::int32_t shown = prefs().get_int(keys::DefaultBoard);
@@ -95,14 +93,26 @@ void PagePeel::uncover_when_done()
     }
 }
 
+bool PagePeel::sequence_done() const { return !sequence.alive() || !sequence->active_in_hierarchy(); }
+
+void PagePeel::late_update()
+{
+    // The sequence's last row runs after the updates: a page that rested all through this frame
+    // starts to peel in the frame of that row.
+    if (m_phase_at_update == Phase::Resting && m_phase == Phase::Resting && sequence_done())
+        begin(Phase::Peeling, handle->transform().local_position());
+}
+
 void PagePeel::update()
 {
+    m_phase_at_update = m_phase;
     uncover_when_done();
     float now = clock().time();
     auto& h = handle->transform();
     switch (m_phase) {
     case Phase::Resting:
-        if (now - m_started >= peel_at)
+        // Back at rest after the sequence ended while the page was held: it peels now.
+        if (sequence_done())
             begin(Phase::Peeling, h.local_position());
         return;
     case Phase::Dragging: {

@@ -323,3 +323,20 @@ TEST(CoverPageAhead, ShowsThePicturesStartedAheadOfIt)
     EXPECT_TRUE(content::paint_first_pictures_ahead("testcard", 1280, 720).empty());
     EXPECT_TRUE(content::paint_first_pictures_ahead("myscene", 0, 0).empty());
 }
+
+// The page starts to peel in the very frame of the sequence's last row, which deactivates the
+// sequence's root, and rests in every frame before it.
+TEST_F(CoverPage, PeelsInTheFrameOfTheSequencesLastRow)
+{
+    auto& sequence_root = *tr.runtime().scene()->find("Loading");
+    int frames = 0;
+    while (sequence_root.active_self() && frames < 600) {
+        ASSERT_EQ(peel().phase(), content::PagePeel::Phase::Resting) << "frame " << frames;
+        tr.frame();
+        ++frames;
+    }
+    ASSERT_FALSE(sequence_root.active_self());
+    EXPECT_EQ(peel().phase(), content::PagePeel::Phase::Peeling);
+    EXPECT_FALSE(cover().find("Ground")->active_self());
+}
+
