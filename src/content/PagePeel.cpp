@@ -40,18 +40,18 @@ void let_go_of_pictures(rt::SceneObject& o)
 
 }
 
-void PagePeel::start()
+void LoadingPage::start()
 {
     handle->transform().set_local_position(kRest);
 }
 
-void PagePeel::grab()
+void LoadingPage::grab()
 {
     if (m_phase == Phase::Resting || m_phase == Phase::Returning)
         m_phase = Phase::Dragging;
 }
 
-void PagePeel::begin(Phase phase, rt::Vec3 from)
+void LoadingPage::begin(Phase phase, rt::Vec3 from)
 {
     if (phase == Phase::Peeling) {
         ground->set_active(false);
@@ -62,7 +62,7 @@ void PagePeel::begin(Phase phase, rt::Vec3 from)
     m_from = from;
 }
 
-rt::Vec3 PagePeel::pointer_in_corner_space() const
+rt::Vec3 LoadingPage::pointer_in_corner_space() const
 {
     rt::Vec2 canvas = runtime().canvas().screen_to_canvas(input().pointer_position());
     rt::Vec3 corner = handle->parent()->transform().position();
@@ -70,7 +70,7 @@ rt::Vec3 PagePeel::pointer_in_corner_space() const
     return { std::max(1.0f, canvas.x - corner.x), std::max(1.0f, canvas.y - corner.y), 0 };
 }
 
-void PagePeel::uncover_when_done()
+void LoadingPage::uncover_when_done()
 {
     if (under_page.empty() && board_views.empty())
         return;
@@ -93,9 +93,9 @@ void PagePeel::uncover_when_done()
     }
 }
 
-bool PagePeel::sequence_done() const { return !sequence.alive() || !sequence->active_in_hierarchy(); }
+bool LoadingPage::sequence_done() const { return !sequence.alive() || !sequence->active_in_hierarchy(); }
 
-void PagePeel::late_update()
+void LoadingPage::late_update()
 {
     // The sequence's last row runs after the updates: a page that rested all through this frame
     // starts to peel in the frame of that row.
@@ -103,7 +103,7 @@ void PagePeel::late_update()
         begin(Phase::Peeling, handle->transform().local_position());
 }
 
-void PagePeel::update()
+void LoadingPage::update()
 {
     m_phase_at_update = m_phase;
     uncover_when_done();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/loading.h"
 #include "runtime/math/Math.h"
 #include "runtime/scene/Component.h"
 #include "runtime/scene/Ref.h"
@@ -10,8 +11,10 @@
 
 namespace content {
 
-// Moves a page curl's handle (CurlEf2's _mypoint): the page rests with a small dog-ear at its
-// corner; a finger or the mouse pressed on the corner (grab()) drags the handle, and on release
+// The main scene's loading page (built by build_loading_page, LoadingOverlay.h), one object: the
+// page the loading sequence shows while the scene builds under it, and the page that peels away
+// at the sequence's end. It moves its page curl's handle (CurlEf2's _mypoint): the page rests
+// with a small dog-ear at its corner; a finger or the mouse pressed on the corner (grab()) drags the handle, and on release
 // the page either peels away (dragged far enough) or falls back to rest. When the start-up
 // sequence ends (its last row deactivates its root, `sequence`) the page peels away by itself, in
 // the frame of that row, or as soon as it is back at rest if a finger held it then; a sequence that
@@ -19,7 +22,7 @@ namespace content {
 // peeled, `page` is deactivated and the images under it let go of their pictures.
 //
 // The handle is moved in update(), so the curl's late step poses the page in the same frame.
-class PagePeel : public rt::ComponentOf<PagePeel> {
+class LoadingPage : public rt::ComponentOf<LoadingPage> {
 public:
     enum class Phase { Resting, Dragging, Returning, Peeling, Gone };
 
@@ -40,6 +43,12 @@ public:
     std::vector<rt::Ref<rt::RectClip>> under_page;
     std::vector<rt::Ref<rt::RectClip>> board_views;
     rt::Ref<rt::SceneObject> sequence { "sequence" };
+    // The start-up sequence on that root, which the page's wiring hands the board views to.
+    rt::Ref<loading> loading_sequence { "loading_sequence" };
+    // The page curl's mask, where the page still lies: the region of the clips above.
+    rt::Ref<rt::SceneObject> mask { "mask" };
+    // The dog-eared corner a finger takes hold of; it scores nothing.
+    rt::Ref<rt::SceneObject> corner_grab { "corner_grab" };
     // The page's size, for the distance that counts as peeled and the end of the peel.
     rt::Vec2 size { 1280, 720 };
 
