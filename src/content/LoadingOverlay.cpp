@@ -74,7 +74,7 @@ LoadingPage& build_loading_page(rt::Scene& scene)
     // sequence works the settings panel and the chooser, and a press that reached them would move
     // the carousel unseen and change the board the sequence ends on. The ground goes as the page
     // starts to peel, and presses reach the board from then on. It draws nothing: what must not be
-    // seen of the sequence's work is cut to the page instead (wire_loading_overlay).
+    // seen of the sequence's work is cut to the page instead (wire_loading_page).
     auto& ground = make_image(page_root, "Ground", kCanvasSize * 0.5f, kCanvasSize, kGround).object();
     auto parts = build_page_curl(page_root, "Page", {}, kCanvasSize, std::move(back));
     char const* shown = wide ? "Image1" : "image2";

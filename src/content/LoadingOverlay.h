@@ -42,7 +42,7 @@ inline constexpr char kCanvasBackground[] = "Background";
 
 // Builds the page: what the main scene shows first, before anything under it is built.
 LoadingPage& build_loading_page(rt::Scene&);
-// The back of the overlay's page whose front is `front` (the splash picture), shared while held.
+// The back of the loading page whose front is `front` (the splash picture), shared while held.
 rt::PictureRef loading_page_back(rt::PictureRef const& front);
 // Wires the page to the rest of the scene once that is built: the sequence switches the five
 // board views of `controller` on and off once (ScoreBoardObjects), the corner scores nothing,
