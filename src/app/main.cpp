@@ -2,9 +2,15 @@
 #include "backend/sdl/services/XdgDirs.h"
 #include "backend/sdl/shell/Options.h"
 #include "backend/sdl/shell/SdlApp.h"
+#include "content/Scenes.h"
 #include "platform/pictures/PictureDiskCache.h"
 #include "platform/work/ThreadedWork.h"
+#include "runtime/scene/SceneRegistry.h"
 #include "runtime/ui/Picture.h"
+
+#if defined(SCOREBOARD_DEV_SCENES)
+#include "content/devtools/TestCard.h"
+#endif
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -44,6 +50,16 @@ std::filesystem::path cache_folder()
     return base.empty() ? base : base / backend::identity::kAppId;
 }
 
+// The scenes --scene may name: the app's; the program built for tests (scoreboard_dev) has the
+// developer's test card beside them.
+void program_scenes(rt::SceneRegistry& registry)
+{
+    content::register_scenes(registry);
+#if defined(SCOREBOARD_DEV_SCENES)
+    content::register_dev_scenes(registry);
+#endif
+}
+
 }
 
 int main(int argc, char** argv)
@@ -80,7 +96,7 @@ int main(int argc, char** argv)
     }
     int status = 0;
     {
-        backend::SdlApp app(std::move(*parsed.options));
+        backend::SdlApp app(std::move(*parsed.options), program_scenes);
         status = app.run();
         // Changes the store could not save (a full disk, a file size limit) are lost with the
         // process: the log has said so, and the exit status says it too, so a script or a session

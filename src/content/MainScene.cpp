@@ -12,6 +12,7 @@
 #include "content/panel/ChooserLayer.h"
 #include "content/panel/ColourPanel.h"
 #include "content/startup/LoadingOverlay.h"
+#include "content/startup/PagePeel.h"
 #include "content/artwork/Palette.h"
 #include "content/panel/SettingButtonRule.h"
 #include "content/panel/SettingsPanel.h"
@@ -42,7 +43,7 @@ constexpr rt::Vec2 kCanvasCentre { rt::Canvas::kWidth / 2, rt::Canvas::kHeight /
 
 }
 
-// The scene is built in steps: first the background and the loading overlay, which is all that
+// The scene is built in steps: first the background and the loading page, which is all that
 // shows until the start-up sequence ends; then, a step each, the controllers and board 1, board 2,
 // boards 3 to 5 with the settings button and the dimming, the chooser layer, and the settings
 // panel with the wiring that ties the parts together. Built at once or a step a frame, the
@@ -53,7 +54,7 @@ void build_main_scene(rt::Scene& scene)
     // What the steps hand on to each other. The objects are the scene's and live as long as it.
     struct Parts {
         rt::SceneObject* canvas { nullptr };
-        LoadingOverlay overlay;
+        LoadingPage* page { nullptr };
         GameController* controller { nullptr };
         all_teams_names* chooser { nullptr };
         settingManager* settings { nullptr };
@@ -70,7 +71,7 @@ void build_main_scene(rt::Scene& scene)
     parts->canvas = &canvas;
     make_gradient(canvas, kCanvasBackground, kCanvasCentre, kCanvasSize, palette::kNightLight, palette::kNight).set_raycast_target(false);
     // Over everything until the start-up sequence ends: the first thing drawn.
-    parts->overlay = build_loading_overlay(scene);
+    parts->page = &build_loading_page(scene);
 
     scene.build_later([parts](rt::Scene&) {
         auto& canvas = *parts->canvas;
@@ -143,11 +144,11 @@ void build_main_scene(rt::Scene& scene)
         controller.Settings = settings_panel;
         parts->governor->settings = settings_panel;
 
-        wire_loading_overlay(parts->overlay, *parts->canvas, controller, *parts->false_touch);
+        wire_loading_page(*parts->page, *parts->canvas, controller, *parts->false_touch);
         std::vector<rt::SceneObject*> views;
         for (long i = 0; i < controller.ScoreBoards.length(); ++i)
             views.push_back(&controller.ScoreBoards.at(i));
-        keep_setting_button(setting_button, views, { &settings_panel, parts->chooser_layer, parts->overlay.root });
+        keep_setting_button(setting_button, views, { &settings_panel, parts->chooser_layer, &*parts->page->sequence });
     });
 }
 

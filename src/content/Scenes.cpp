@@ -3,7 +3,6 @@
 #include "content/startup/LoadingOverlay.h"
 #include "content/MainScene.h"
 #include "content/startup/SplashScene.h"
-#include "content/devtools/TestCard.h"
 #include "core/Names.h"
 #include "runtime/scene/SceneRegistry.h"
 
@@ -13,7 +12,6 @@ void register_scenes(rt::SceneRegistry& registry)
 {
     registry.add(scenes::splash, build_splash_scene);
     registry.add(scenes::myscene, build_main_scene);
-    registry.add(scenes::testcard, build_test_card);
 }
 
 std::vector<rt::PictureRef> paint_first_pictures_ahead(std::string_view name, int screen_width, int screen_height)

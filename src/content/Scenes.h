@@ -11,7 +11,9 @@ class SceneRegistry;
 
 namespace content {
 
-// Registers every scene of the app under its name in core/Names.h (scenes::).
+// Registers the app's scenes under their names in core/Names.h (scenes::): the splash and the main
+// scene. The developer's scenes are not among them (register_dev_scenes in TestCard.h, in the
+// content_dev library, which only test builds link).
 void register_scenes(rt::SceneRegistry&);
 
 // The pictures the first frame of scene `name` shows on a screen of this size (the splash's

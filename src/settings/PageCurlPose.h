@@ -4,7 +4,7 @@
 #include "runtime/scene/Ref.h"
 #include "runtime/scene/SceneObject.h"
 
-// The fields and the per-frame step that CurlEf and CurlEf2 share (one body for the family).
+// CurlEf2's fields and its per-frame curl step.
 //
 // The component's own object O is the page corner. `_Front`, the turned-over part of the page, is
 // a child of O; its local position sets the fold: the front lies at the angle theta = atan2(y, x)

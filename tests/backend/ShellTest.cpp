@@ -5,7 +5,10 @@
 #include "backend/sdl/shell/Options.h"
 #include "backend/sdl/scripts/ScriptDriver.h"
 #include "backend/sdl/shell/Shell.h"
+#include "content/Scenes.h"
+#include "content/devtools/TestCard.h"
 #include "runtime/Runtime.h"
+#include "runtime/scene/SceneRegistry.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -26,6 +29,13 @@ namespace {
 using backend::Shell;
 using backend::ShellDriver;
 using Step = ShellDriver::Step;
+
+// The app's scenes and the test card these runs show.
+void test_scenes(rt::SceneRegistry& registry)
+{
+    content::register_scenes(registry);
+    content::register_dev_scenes(registry);
+}
 
 std::filesystem::path scratch(std::string const& name)
 {
@@ -100,7 +110,7 @@ TEST(Shell, IterateRunsExactlyOneFrameOnTheVirtualClockAndNeverSleepsHeadless)
         auto options = headless(dir);
         options.fps = c.fps;
         RecordingDriver driver;
-        Shell shell(options, &driver);
+        Shell shell(options, &driver, test_scenes);
         std::string error;
         ASSERT_TRUE(shell.start(error)) << error;
         for (int i = 0; i < 5; ++i) {
@@ -142,7 +152,7 @@ TEST(Shell, TheDriverEndsTheRunAndReadsTheFramesItAsksFor)
         auto options = headless(dir);
         options.scene.reset();
         options.board = 3;
-        Shell shell(options, &driver);
+        Shell shell(options, &driver, test_scenes);
         std::string error;
         ASSERT_TRUE(shell.start(error)) << error;
         Shell::Next next;
@@ -161,7 +171,7 @@ TEST(Shell, EventsReachTheOutputOfTheWindowTheyNameAndNoOther)
 {
     auto dir = scratch("events");
     RecordingDriver driver;
-    Shell shell(headless(dir), &driver);
+    Shell shell(headless(dir), &driver, test_scenes);
     std::string error;
     ASSERT_TRUE(shell.start(error)) << error;
     ASSERT_FALSE(shell.iterate().stop);
@@ -188,7 +198,7 @@ TEST(Shell, AQuitEndsAHeadlessRunAfterTheFrameItCameBefore)
 {
     auto dir = scratch("quit");
     RecordingDriver driver;
-    Shell shell(headless(dir), &driver);
+    Shell shell(headless(dir), &driver, test_scenes);
     std::string error;
     ASSERT_TRUE(shell.start(error)) << error;
     ASSERT_FALSE(shell.iterate().stop);
@@ -210,7 +220,7 @@ TEST(Shell, AScreenshotDriverWritesItsFrameIntoAFolderItMakes)
     std::string error;
     auto driver = backend::ScriptDriver::from_options(options, error);
     ASSERT_TRUE(driver) << error;
-    Shell shell(options, driver.get());
+    Shell shell(options, driver.get(), test_scenes);
     ASSERT_TRUE(shell.start(error)) << error;
     Shell::Next next;
     int frames = 0;
@@ -238,7 +248,7 @@ TEST(Shell, AWindowSleepsUntilItsNextFrameIsDueAndTakesTheEventsOfItsWindow)
     auto options = headless(dir);
     options.headless = false;
     RecordingDriver driver;
-    Shell shell(options, &driver);
+    Shell shell(options, &driver, test_scenes);
     std::string error;
     ASSERT_TRUE(shell.start(error)) << error;
     Uint32 window = 0;

@@ -2,6 +2,8 @@
 
 #include "content/Builders.h"
 #include "content/Scenes.h"
+#include "content/devtools/TestCard.h"
+#include "core/Names.h"
 #include "runtime/Runtime.h"
 #include "runtime/anim/Animator.h"
 #include "runtime/scene/Scene.h"
@@ -11,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -47,17 +50,33 @@ TEST(ContentMistakes, AMistypedTrackPathFailsTheSceneLoadNamingIt)
     }
 }
 
-// Every scene the app registers builds, wakes and runs its first frames without a content error.
+// Every scene the app registers, and the developer's, builds, wakes and runs its first frames
+// without a content error.
 TEST(ContentMistakes, EveryRegisteredSceneBuilds)
 {
     rt::SceneRegistry names;
     content::register_scenes(names);
+    content::register_dev_scenes(names);
     for (auto const& name : names.names()) {
         SCOPED_TRACE(name);
         rt::TestRuntime tr;
         content::register_scenes(tr.runtime().scenes());
+        content::register_dev_scenes(tr.runtime().scenes());
         EXPECT_NO_THROW(tr.runtime().load_scene_now(name));
         tr.run_frames(3);
         EXPECT_EQ(tr.runtime().scene()->name(), name);
     }
+}
+
+// The app offers its own scenes only; the developer's test card comes with register_dev_scenes.
+TEST(ContentMistakes, TheAppRegistersTheSplashAndTheMainSceneOnly)
+{
+    rt::SceneRegistry app;
+    content::register_scenes(app);
+    EXPECT_EQ(app.names(), (std::vector<std::string> { scenes::myscene, scenes::splash }));
+    EXPECT_EQ(app.find(scenes::testcard), nullptr);
+
+    rt::SceneRegistry dev;
+    content::register_dev_scenes(dev);
+    EXPECT_EQ(dev.names(), (std::vector<std::string> { scenes::testcard }));
 }

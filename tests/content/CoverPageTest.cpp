@@ -75,7 +75,7 @@ protected:
     }
 
     rt::SceneObject& cover() { return *tr.runtime().scene()->find("CoverPage"); }
-    content::PagePeel& peel() { return *cover().find("Page")->get_component<content::PagePeel>(); }
+    content::LoadingPage& peel() { return *cover().find("Page")->get_component<content::LoadingPage>(); }
     rt::SceneObject& front() { return *cover().find("Page/Corner/Front"); }
     float front_angle() { return front().transform().euler_angles().z; }
     std::string handler_at(rt::Vec2 point)
@@ -139,7 +139,7 @@ TEST_F(CoverPage, RestsWithADogEarThenPeelsAwayByItself)
 {
     ASSERT_TRUE(cover().active_in_hierarchy());
     tr.run_for(0.5);
-    EXPECT_EQ(peel().phase(), content::PagePeel::Phase::Resting);
+    EXPECT_EQ(peel().phase(), content::LoadingPage::Phase::Resting);
     EXPECT_NEAR(front().transform().local_position().x, 22, 1e-3);
     EXPECT_NEAR(front().transform().local_position().y, 26, 1e-3);
     // Only the corner takes presses; elsewhere the resting page lets none through to the
@@ -150,12 +150,12 @@ TEST_F(CoverPage, RestsWithADogEarThenPeelsAwayByItself)
     EXPECT_EQ(handler_at({ 902, 308 }), "") << "the chooser's arrow under the page";
 
     tr.run_until(1.9 + 0.4);
-    EXPECT_EQ(peel().phase(), content::PagePeel::Phase::Peeling);
+    EXPECT_EQ(peel().phase(), content::LoadingPage::Phase::Peeling);
     EXPECT_EQ(handler_at({ 320, 300 }), "LeftSideArea");
     float mid = front_angle();
     EXPECT_TRUE(std::isfinite(mid));
     tr.run_until(1.9 + 1.0);
-    EXPECT_EQ(peel().phase(), content::PagePeel::Phase::Gone);
+    EXPECT_EQ(peel().phase(), content::LoadingPage::Phase::Gone);
     EXPECT_FALSE(cover().active_self());
     EXPECT_EQ(handler_at({ 20, 20 }), "LeftSideArea");
 }
@@ -168,7 +168,7 @@ TEST_F(CoverPage, ADragCurlsThePageAndAShortOneFallsBack)
     tr.frame();
     tr.pointer_move({ 200, 160 });
     tr.frame();
-    EXPECT_EQ(peel().phase(), content::PagePeel::Phase::Dragging);
+    EXPECT_EQ(peel().phase(), content::LoadingPage::Phase::Dragging);
     EXPECT_NEAR(front().transform().local_position().x, 200, 1e-3);
     // The front follows the handle in the same frame: at atan2(160, 200) = 38.66 degrees it turns
     // by (90 - 38.66) * -2.
@@ -176,9 +176,9 @@ TEST_F(CoverPage, ADragCurlsThePageAndAShortOneFallsBack)
     EXPECT_NEAR(std::remainder(front_angle() - expected, 360.0f), 0, 1e-2);
     tr.pointer_up({ 200, 160 });
     tr.frame();
-    EXPECT_EQ(peel().phase(), content::PagePeel::Phase::Returning);
+    EXPECT_EQ(peel().phase(), content::LoadingPage::Phase::Returning);
     tr.run_for(0.4);
-    EXPECT_EQ(peel().phase(), content::PagePeel::Phase::Resting);
+    EXPECT_EQ(peel().phase(), content::LoadingPage::Phase::Resting);
     EXPECT_NEAR(front().transform().local_position().x, 22, 1e-3);
     // Nothing scored from the corner.
     tr.run_for(0.5);
@@ -191,7 +191,7 @@ TEST_F(CoverPage, ADragFarEnoughPeelsThePageAway)
     // goes as the page starts to peel and the board shows from under it.
     EXPECT_TRUE(cover().find("Ground")->active_self());
     tr.swipe({ 15, 15 }, { 600, 420 }, 0.2);
-    EXPECT_EQ(peel().phase(), content::PagePeel::Phase::Peeling);
+    EXPECT_EQ(peel().phase(), content::LoadingPage::Phase::Peeling);
     EXPECT_FALSE(cover().find("Ground")->active_self());
     // The page holds its print and its back, full-screen pictures both, until it is gone.
     std::vector<std::weak_ptr<rt::Picture const>> pictures;
@@ -237,7 +237,7 @@ TEST_F(CoverPage, TheBoardShowsUnderEveryLiftedPartOfThePage)
             }
             tr.pointer_move(m.handle);
             tr.frame();
-            ASSERT_EQ(peel().phase(), content::PagePeel::Phase::Dragging);
+            ASSERT_EQ(peel().phase(), content::LoadingPage::Phase::Dragging);
         }
         EXPECT_TRUE(board_shows_at(1, m.lifted)) << (drawn_at(m.lifted) ? drawn_at(m.lifted)->name() : "nothing");
         EXPECT_TRUE(page_is_hit(m.lifted)) << "a press there still stops at the page";
@@ -248,7 +248,7 @@ TEST_F(CoverPage, TheBoardShowsUnderEveryLiftedPartOfThePage)
     tr.pointer_up({ 700, 420 });
     tr.frame();
     tr.run_for(1.0);
-    EXPECT_EQ(peel().phase(), content::PagePeel::Phase::Gone);
+    EXPECT_EQ(peel().phase(), content::LoadingPage::Phase::Gone);
     EXPECT_TRUE(board_shows_at(1, { 320, 300 }));
 }
 
@@ -288,7 +288,7 @@ TEST_F(CoverPage, PressesOnTheRestingPageChangeNothingUnderIt)
         tr.tap({ 960, 400 });
     }
     tr.run_until(1.9 + 1.0);
-    EXPECT_EQ(peel().phase(), content::PagePeel::Phase::Gone);
+    EXPECT_EQ(peel().phase(), content::LoadingPage::Phase::Gone);
     auto& boards = GameController::instance->ScoreBoards;
     for (long i = 0; i < boards.length(); ++i)
         EXPECT_EQ(boards.at(i).active_self(), i == 0) << "board " << i + 1;
@@ -323,3 +323,20 @@ TEST(CoverPageAhead, ShowsThePicturesStartedAheadOfIt)
     EXPECT_TRUE(content::paint_first_pictures_ahead("testcard", 1280, 720).empty());
     EXPECT_TRUE(content::paint_first_pictures_ahead("myscene", 0, 0).empty());
 }
+
+// The page starts to peel in the very frame of the sequence's last row, which deactivates the
+// sequence's root, and rests in every frame before it.
+TEST_F(CoverPage, PeelsInTheFrameOfTheSequencesLastRow)
+{
+    auto& sequence_root = *tr.runtime().scene()->find("Loading");
+    int frames = 0;
+    while (sequence_root.active_self() && frames < 600) {
+        ASSERT_EQ(peel().phase(), content::LoadingPage::Phase::Resting) << "frame " << frames;
+        tr.frame();
+        ++frames;
+    }
+    ASSERT_FALSE(sequence_root.active_self());
+    EXPECT_EQ(peel().phase(), content::LoadingPage::Phase::Peeling);
+    EXPECT_FALSE(cover().find("Ground")->active_self());
+}
+

@@ -3,7 +3,6 @@
 #include "runtime/testing/TestRuntime.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectClip.h"
-#include "settings/CurlEf.h"
 #include "settings/CurlEf2.h"
 
 #include <gtest/gtest.h>
@@ -30,15 +29,18 @@ TEST(PageCurl, PageAndBackAreCutToTheMaskAndFollowTheFront)
     rt::TestRuntime t;
     auto& canvas = t.scene().add_root("Canvas");
     auto back = content::page_back(plain_page(64, 36), { 0.9f, 0.9f, 0.9f, 1 }, content::kBackMargin);
-    auto parts = content::build_page_curl(canvas, "Curl", { 100, 50 }, { 640, 360 }, back, content::CurlDrive::Front);
+    auto parts = content::build_page_curl(canvas, "Curl", { 100, 50 }, { 640, 360 }, back);
     ASSERT_NE(parts.curl, nullptr);
-    EXPECT_EQ(parts.curl2, nullptr);
+    ASSERT_NE(parts.handle, nullptr);
     EXPECT_EQ(parts.page->get_component<rt::RectClip>()->region.try_get(), parts.mask);
     EXPECT_EQ(parts.front->get_component<rt::RectClip>()->region.try_get(), parts.mask);
     EXPECT_EQ(parts.front->get_component<rt::Image>()->picture(), back);
 
-    parts.front->transform().set_local_position({ 100, 100, 0 });
+    parts.handle->transform().set_local_position({ 100, 100, 0 });
     t.frame();
+    // The front follows the handle in the same frame.
+    EXPECT_NEAR(parts.front->transform().local_position().x, 100, 1e-3);
+    EXPECT_NEAR(parts.front->transform().local_position().y, 100, 1e-3);
     // The fold's midpoint in the world, the mask's edge on it at -45 degrees.
     EXPECT_NEAR(parts.mask->transform().position().x, 150, 1e-3);
     EXPECT_NEAR(parts.mask->transform().position().y, 100, 1e-3);

@@ -23,7 +23,7 @@ namespace {
 
 // Past the peel: it starts 1.9 s after the scene and takes 0.85 s; a little more for the last
 // frames of whatever a view does as it is shown.
-constexpr double kStartUpOver = 1.9 + content::PagePeel::kPeelSeconds + 0.5;
+constexpr double kStartUpOver = 1.9 + content::LoadingPage::kPeelSeconds + 0.5;
 // How long the scene is then left alone: long enough for any timer of a few seconds to come due,
 // and for the frame rate to drop.
 constexpr double kLeftAlone = 14;

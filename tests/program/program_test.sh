@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs the scoreboard program the way a user or CI does and checks what it wrote.
-#   program_test.sh CASE SCOREBOARD PNG_PROBE WORK_DIR SCRIPTS_DIR
+#   program_test.sh CASE SCOREBOARD PNG_PROBE WORK_DIR SCRIPTS_DIR SCOREBOARD_DEV
+# SCOREBOARD is the app as installed; SCOREBOARD_DEV the program built for tests, which has the
+# developer's test card (--scene testcard) beside the app's scenes.
 set -euo pipefail
-case_name=$1 scoreboard=$2 probe=$3 work=$4 scripts=$5
+case_name=$1 scoreboard=$2 probe=$3 work=$4 scripts=$5 scoreboard_dev=$6
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -36,24 +38,24 @@ testcard_probes=(
 case "$case_name" in
 window)
   # A real window under a virtual X display, drawn by the default (OpenGL) renderer.
-  xvfb-run -a -s "-screen 0 1280x720x24" "$scoreboard" --store "$work/prefs.sqlite" --scene testcard \
+  xvfb-run -a -s "-screen 0 1280x720x24" "$scoreboard_dev" --store "$work/prefs.sqlite" --scene testcard \
     --screenshot "$work/window.png" --at 1
   "$probe" window.png --size 1280x720 "${testcard_probes[@]}"
   ;;
 letterbox)
   # A square frame: the canvas is scaled to 1000 wide and centred, with black bars above and below.
-  "$scoreboard" --headless --size 1000x1000 --store "$work/prefs.sqlite" --scene testcard --screenshot square.png --at 1
+  "$scoreboard_dev" --headless --size 1000x1000 --store "$work/prefs.sqlite" --scene testcard --screenshot square.png --at 1
   "$probe" square.png --size 1000x1000 500,100=000000 500,900=000000 125,375=E62828 898,375=$background
   ;;
 replay)
-  "$scoreboard" --headless --store "$work/prefs.sqlite" --scene testcard --script "$scripts/replay.txt"
+  "$scoreboard_dev" --headless --store "$work/prefs.sqlite" --scene testcard --script "$scripts/replay.txt"
   "$probe" before.png --size 1280x720 620,640=0000FF
   "$probe" after.png --size 1280x720 620,640=FF8C00
   ;;
 determinism)
   for run in a b; do
     mkdir "$run"
-    (cd "$run" && "$scoreboard" --headless --store "$work/$run/prefs.sqlite" --scene testcard --script "$scripts/determinism.txt")
+    (cd "$run" && "$scoreboard_dev" --headless --store "$work/$run/prefs.sqlite" --scene testcard --script "$scripts/determinism.txt")
   done
   cmake -E compare_files a/first.png b/first.png || fail "first.png differs between two runs of the same script"
   cmake -E compare_files a/second.png b/second.png || fail "second.png differs between two runs of the same script"
@@ -173,7 +175,7 @@ bad-scripts)
     printf '%b' "$body" >bad.txt
     rm -f early.png
     set +e
-    output=$("$scoreboard" --headless --store "$work/prefs.sqlite" --scene testcard --script bad.txt 2>&1)
+    output=$("$scoreboard_dev" --headless --store "$work/prefs.sqlite" --scene testcard --script bad.txt 2>&1)
     status=$?
     set -e
     [ "$status" -ne 0 ] || fail "exit status 0 for a script failing at line $line"
@@ -204,7 +206,7 @@ start-failures)
     local expected=$1
     shift
     set +e
-    output=$(timeout 60 "$scoreboard" "$@" 2>&1)
+    output=$(timeout 60 "${program:-$scoreboard}" "$@" 2>&1)
     status=$?
     set -e
     [ "$status" -ne 0 ] || fail "exit status 0 for: $*"
@@ -213,7 +215,9 @@ start-failures)
     grep -qF -- "$expected" <<<"$output" || fail "expected \"$expected\" for: $*, got: $output"
   }
   check "from the package fonts-dejavu-core" --headless --font /nonexistent/font.ttf --screenshot x.png --at 0
-  check 'no scene named "nope" (the scenes are myscene, splash, testcard)' --headless --scene nope --screenshot x.png --at 0
+  program=$scoreboard_dev check 'no scene named "nope" (the scenes are myscene, splash, testcard)' --headless --scene nope --screenshot x.png --at 0
+  # The app itself offers its own scenes only.
+  check 'no scene named "testcard" (the scenes are myscene, splash)' --headless --scene testcard --screenshot x.png --at 0
   check 'unknown option "--bogus"' --bogus
   check "cannot read the script /nonexistent/script.txt" --headless --script /nonexistent/script.txt
   check "--headless needs --script, --screenshot or --demo" --headless
@@ -228,7 +232,7 @@ start-failures)
   check "cannot read the script $work/a-fifo: it is not a regular file" --headless --script "$work/a-fifo"
   check 'unknown option "--\x1b[2J\x07"' $'--\x1b[2J\x07'
   if grep -q $'\x1b' <<<"$output"; then fail "a raw escape byte reached the terminal"; fi
-  check "scoreboard: cannot write /proc/no-such-dir/x.png" --headless --scene testcard --store "$work/p.sqlite" \
+  program=$scoreboard_dev check "scoreboard: cannot write /proc/no-such-dir/x.png" --headless --scene testcard --store "$work/p.sqlite" \
     --screenshot /proc/no-such-dir/x.png --at 0
   # The default font missing, as on a machine without the package: hide it in a private mount
   # namespace (needs root; skipped elsewhere).
@@ -236,7 +240,7 @@ start-failures)
     mkdir -p no-fonts
     set +e
     output=$(unshare -m --propagation private sh -c 'mount --bind "$1" /usr/share/fonts/truetype/dejavu && shift && exec "$@"' \
-      sh "$work/no-fonts" "$scoreboard" --headless --scene testcard --store "$work/p.sqlite" --screenshot x.png --at 0 2>&1)
+      sh "$work/no-fonts" "$scoreboard_dev" --headless --scene testcard --store "$work/p.sqlite" --screenshot x.png --at 0 2>&1)
     status=$?
     set -e
     [ "$status" -ne 0 ] || fail "exit status 0 without the default font"

@@ -2,7 +2,6 @@
 #include "runtime/scene/Scene.h"
 #include "runtime/scene/SceneObject.h"
 #include "runtime/testing/TestRuntime.h"
-#include "settings/CurlEf.h"
 #include "settings/CurlEf2.h"
 
 #include <gtest/gtest.h>
@@ -38,16 +37,17 @@ void expect_vec(rt::Vec3 actual, rt::Vec3 expected)
     EXPECT_NEAR(actual.z, expected.z, 1e-3f);
 }
 
-// A page corner at world (300, 200) inside a moved parent, the front its child, the mask and the
-// shadow elsewhere in the tree.
-template<typename Curl>
+// A page corner at world (300, 200) inside a moved parent, the front and the handle its children,
+// the mask and the shadow elsewhere in the tree. The curl step is seen through the handle, which
+// the front follows (place()).
 struct Page {
     rt::TestRuntime t;
     rt::SceneObject* corner { nullptr };
     rt::SceneObject* front { nullptr };
+    rt::SceneObject* handle { nullptr };
     rt::SceneObject* mask { nullptr };
     rt::SceneObject* shadow { nullptr };
-    Curl* curl { nullptr };
+    CurlEf2* curl { nullptr };
 
     Page()
     {
@@ -57,13 +57,18 @@ struct Page {
         corner = &holder.add_child("Corner");
         corner->transform().set_local_position({ 200, 150, 0 });
         front = &corner->add_child("Front");
+        handle = &corner->add_child("Handle");
         mask = &root.add_child("Mask");
         shadow = &root.add_child("Shadow");
-        curl = &corner->add_component<Curl>();
+        curl = &corner->add_component<CurlEf2>();
         curl->_Front = *front;
         curl->_Mask = *mask;
         curl->_GradOutter = *shadow;
+        curl->_mypoint = *handle;
     }
+
+    // Where the next frame's step finds the front, relative to the corner.
+    void place(rt::Vec3 local) { handle->transform().set_local_position(local); }
 
     struct Poses {
         rt::Vec3 front, mask, shadow;
@@ -79,7 +84,7 @@ struct Page {
 
 }
 
-TEST(CurlEf, WorkedAnglesPoseFrontMaskAndShadow)
+TEST(CurlEf2, WorkedAnglesPoseFrontMaskAndShadow)
 {
     struct Case {
         float theta;
@@ -93,10 +98,10 @@ TEST(CurlEf, WorkedAnglesPoseFrontMaskAndShadow)
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.theta);
-        Page<CurlEf> p;
+        Page p;
         float r = 160;
         rt::Vec3 local { r * std::cos(c.theta * kPi / 180), r * std::sin(c.theta * kPi / 180), 0 };
-        p.front->transform().set_local_position(local);
+        p.place(local);
         p.t.frame();
 
         EXPECT_NEAR(p.curl->theta, c.theta, 1e-3f);
@@ -113,7 +118,7 @@ TEST(CurlEf, WorkedAnglesPoseFrontMaskAndShadow)
     }
 }
 
-TEST(CurlEf, FrontOutsideTheQuarterOrNotANumberLeavesThePoses)
+TEST(CurlEf2, FrontOutsideTheQuarterOrNotANumberLeavesThePoses)
 {
     struct Case {
         char const* name;
@@ -136,21 +141,21 @@ TEST(CurlEf, FrontOutsideTheQuarterOrNotANumberLeavesThePoses)
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.name);
-        Page<CurlEf> p;
+        Page p;
         // A pose from a good frame first.
-        p.front->transform().set_local_position({ 40, 70, 0 });
+        p.place({ 40, 70, 0 });
         p.t.frame();
         auto before = p.poses();
         float theta_before = p.curl->theta;
         float deg_before = p.curl->deg;
 
-        p.front->transform().set_local_position({ c.x, c.y, 0 });
+        p.place({ c.x, c.y, 0 });
         p.corner->transform().set_local_euler_angles({ 0, 0, 30 });
         p.t.frame();
         p.t.frame();
 
         auto after = p.poses();
-        // The front itself stays where it was put; its rotation, the mask and the shadow as before.
+        // The front goes to the handle; its rotation, the mask and the shadow stay as before.
         EXPECT_ANGLE(after.front_angle, before.front_angle);
         expect_vec(after.mask, before.mask);
         expect_vec(after.shadow, before.shadow);
@@ -168,9 +173,9 @@ TEST(CurlEf, FrontOutsideTheQuarterOrNotANumberLeavesThePoses)
     }
 }
 
-TEST(CurlEf, CornerMovedByOthersKeepsItsPlaceButTakesBackItsDepthAndRotation)
+TEST(CurlEf2, CornerMovedByOthersKeepsItsPlaceButTakesBackItsDepthAndRotation)
 {
-    Page<CurlEf> p;
+    Page p;
     p.curl->_Pos = { 0, 0, -3 };
     p.t.frame();
     expect_vec(p.corner->transform().position(), (rt::Vec3 { 300, 200, -3 }));
@@ -186,9 +191,9 @@ TEST(CurlEf, CornerMovedByOthersKeepsItsPlaceButTakesBackItsDepthAndRotation)
     EXPECT_ANGLE(angles.z, 0);
 }
 
-TEST(CurlEf, StartsPinnedAtItsDefaultDepth)
+TEST(CurlEf2, StartsPinnedAtItsDefaultDepth)
 {
-    Page<CurlEf> p;
+    Page p;
     expect_vec(p.curl->_Pos, (rt::Vec3 { -2.4f, -4.7f, 0 }));
     EXPECT_EQ(p.curl->theta, 0);
     EXPECT_EQ(p.curl->deg, 0);
@@ -196,9 +201,8 @@ TEST(CurlEf, StartsPinnedAtItsDefaultDepth)
 
 TEST(CurlEf2, FrontFollowsTheHandle)
 {
-    Page<CurlEf2> p;
-    auto& handle = p.corner->add_child("Handle");
-    p.curl->_mypoint = handle;
+    Page p;
+    auto& handle = *p.handle;
     handle.transform().set_local_position({ 1, 1, 0 });
     p.t.frame();
     expect_vec(p.front->transform().local_position(), (rt::Vec3 { 1, 1, 0 }));
@@ -212,13 +216,13 @@ TEST(CurlEf2, FrontFollowsTheHandle)
     EXPECT_ANGLE(z_angle(*p.shadow), 55);
 }
 
-TEST(CurlEf, SeesTheFrontWhereTheAnimatorLeftIt)
+TEST(CurlEf2, SeesTheHandleWhereTheAnimatorLeftIt)
 {
-    Page<CurlEf> p;
+    Page p;
     auto& animator = p.corner->add_component<rt::Animator>();
     auto clip = std::make_shared<rt::AnimationClip>();
     clip->length = 1;
-    rt::Track track { .path = "Front", .property = rt::TrackProperty::Position, .ease = rt::Ease::Linear, .keys = {} };
+    rt::Track track { .path = "Handle", .property = rt::TrackProperty::Position, .ease = rt::Ease::Linear, .keys = {} };
     track.keys.push_back({ .time = 0, .vec = { 50, 50, 0 } });
     track.keys.push_back({ .time = 1, .vec = { 50, 50, 0 } });
     clip->tracks.push_back(track);

@@ -1,8 +1,10 @@
 #include "content/devtools/TestCard.h"
 
 #include "content/Builders.h"
+#include "core/Names.h"
 #include "runtime/anim/Animator.h"
 #include "runtime/scene/Scene.h"
+#include "runtime/scene/SceneRegistry.h"
 
 #include <memory>
 #include <string>
@@ -103,5 +105,7 @@ void build_test_card(rt::Scene& scene)
             count_ref->set_text("Taps: " + std::to_string(taps));
         });
 }
+
+void register_dev_scenes(rt::SceneRegistry& registry) { registry.add(scenes::testcard, build_test_card); }
 
 }

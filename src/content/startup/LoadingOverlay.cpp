@@ -60,15 +60,13 @@ void build_progress_dots(rt::SceneObject& root)
 
 }
 
-LoadingOverlay build_loading_overlay(rt::Scene& scene)
+LoadingPage& build_loading_page(rt::Scene& scene)
 {
     // The splash's own choice (startup::awake), which the loading component makes again as it wakes.
     SplashShape shape = splash_shape_for(scene.runtime().screen_width(), scene.runtime().screen_height());
     bool wide = shape == SplashShape::Wide;
 
-    LoadingOverlay overlay;
     auto& page_root = scene.add_root("CoverPage");
-    overlay.page = &page_root;
     // Fetched once for both uses: the front and the back of the page.
     rt::PictureRef front = splash_picture(shape);
     rt::PictureRef back = loading_page_back(front);
@@ -76,57 +74,55 @@ LoadingOverlay build_loading_overlay(rt::Scene& scene)
     // sequence works the settings panel and the chooser, and a press that reached them would move
     // the carousel unseen and change the board the sequence ends on. The ground goes as the page
     // starts to peel, and presses reach the board from then on. It draws nothing: what must not be
-    // seen of the sequence's work is cut to the page instead (wire_loading_overlay).
+    // seen of the sequence's work is cut to the page instead (wire_loading_page).
     auto& ground = make_image(page_root, "Ground", kCanvasSize * 0.5f, kCanvasSize, kGround).object();
-    auto parts = build_page_curl(page_root, "Page", {}, kCanvasSize, std::move(back), CurlDrive::Handle);
+    auto parts = build_page_curl(page_root, "Page", {}, kCanvasSize, std::move(back));
     char const* shown = wide ? "Image1" : "image2";
     char const* other = wide ? "image2" : "Image1";
     auto& picture = build_splash_picture(*parts.page, shown, shape, std::move(front));
     picture.transform().set_local_position({});
     make_object(*parts.page, other).set_active(false);
 
-    auto& peel = parts.root->add_component<PagePeel>();
-    peel.handle = *parts.handle;
-    peel.page = page_root;
-    peel.ground = ground;
-    peel.size = kCanvasSize;
-    overlay.peel = &peel;
-    overlay.mask = parts.mask;
-    overlay.corner_grab = &make_touch_area(*parts.root, "Corner grab", kGrabSize * 0.5f, kGrabSize, [&peel] { peel.grab(); }).object();
+    auto& page = parts.root->add_component<LoadingPage>();
+    page.handle = *parts.handle;
+    page.page = page_root;
+    page.ground = ground;
+    page.size = kCanvasSize;
+    page.mask = *parts.mask;
+    page.corner_grab = make_touch_area(*parts.root, "Corner grab", kGrabSize * 0.5f, kGrabSize, [&page] { page.grab(); }).object();
 
     auto& root = scene.add_root("Loading");
-    overlay.root = &root;
-    peel.sequence = root;
+    page.sequence = root;
     build_progress_dots(root);
     auto& sequence = root.add_component<loading>();
     sequence.Image1 = *parts.page->find(wide ? shown : other);
     sequence.image2 = *parts.page->find(wide ? other : shown);
-    overlay.sequence = &sequence;
-    return overlay;
+    page.loading_sequence = sequence;
+    return page;
 }
 
 rt::PictureRef loading_page_back(rt::PictureRef const& front) { return page_back(front, kPaper, kBackMargin); }
 
-void wire_loading_overlay(LoadingOverlay const& overlay, rt::SceneObject& canvas, GameController& controller, falseTouch& guard)
+void wire_loading_page(LoadingPage& page, rt::SceneObject& canvas, GameController& controller, falseTouch& guard)
 {
     for (long i = 0; i < controller.ScoreBoards.length(); ++i)
-        overlay.sequence->ScoreBoardObjects.push_back(controller.ScoreBoards.at(i));
-    guard_against_scoring(*overlay.corner_grab, guard);
+        page.loading_sequence->ScoreBoardObjects.push_back(controller.ScoreBoards.at(i));
+    guard_against_scoring(*page.corner_grab, guard);
 
     // Cut to the page until the sequence is done; of the board views, the page leaves the one of
-    // the board the sequence ends on whole (PagePeel::board_views).
+    // the board the sequence ends on whole (LoadingPage::board_views).
     auto cut_to_page = [&](rt::SceneObject& o, std::vector<rt::Ref<rt::RectClip>>& clips) {
         auto& clip = o.add_component<rt::RectClip>();
-        clip.region = *overlay.mask;
+        clip.region = *page.mask;
         clips.push_back(clip);
     };
     rt::SceneObject* views = controller.ScoreBoards.length() > 0 ? controller.ScoreBoards.at(0).parent() : nullptr;
     for (auto const& child : canvas.children()) {
         if (child->name() != kCanvasBackground && child.get() != views)
-            cut_to_page(*child, overlay.peel->under_page);
+            cut_to_page(*child, page.under_page);
     }
     for (long i = 0; i < controller.ScoreBoards.length(); ++i)
-        cut_to_page(controller.ScoreBoards.at(i), overlay.peel->board_views);
+        cut_to_page(controller.ScoreBoards.at(i), page.board_views);
 }
 
 }

@@ -4,7 +4,6 @@
 
 class GameController;
 class falseTouch;
-class loading;
 
 namespace rt {
 class Scene;
@@ -13,9 +12,9 @@ class SceneObject;
 
 namespace content {
 
-class PagePeel;
+class LoadingPage;
 
-// The main scene's loading overlay: one page over everything that shows the splash's own picture
+// The main scene's loading page: one page over everything that shows the splash's own picture
 // for the screen's shape, with the loading sequence's dots on it, and peels away at the end.
 //
 // Two roots, added after the canvas so that they are drawn over it: "CoverPage", the page (a page
@@ -33,27 +32,23 @@ class PagePeel;
 // goes, so the change of scene is not seen and it is not painted again); the other shape's object
 // is an empty, inactive stand-in, which the loading component leaves so when it wakes, as the
 // screen keeps its shape.
-struct LoadingOverlay {
-    rt::SceneObject* page { nullptr };    // the "CoverPage" root
-    rt::SceneObject* root { nullptr };    // the "Loading" root
-    rt::SceneObject* corner_grab { nullptr };
-    rt::SceneObject* mask { nullptr };    // the page curl's mask: where the page still lies
-    loading* sequence { nullptr };
-    PagePeel* peel { nullptr };
-};
+//
+// The page is one object, the LoadingPage on the page curl's root ("CoverPage/Page"): it is the
+// loading page while the scene builds under it and the page that peels (PagePeel.h), and it holds
+// every part the rest of the scene is wired to.
 
 // The canvas's backdrop, which the page leaves whole under its lifted part.
 inline constexpr char kCanvasBackground[] = "Background";
 
-// Builds the overlay: what the main scene shows first, before anything under it is built.
-LoadingOverlay build_loading_overlay(rt::Scene&);
-// The back of the overlay's page whose front is `front` (the splash picture), shared while held.
+// Builds the page: what the main scene shows first, before anything under it is built.
+LoadingPage& build_loading_page(rt::Scene&);
+// The back of the loading page whose front is `front` (the splash picture), shared while held.
 rt::PictureRef loading_page_back(rt::PictureRef const& front);
-// Wires the overlay to the rest of the scene once that is built: the sequence switches the five
+// Wires the page to the rest of the scene once that is built: the sequence switches the five
 // board views of `controller` on and off once (ScoreBoardObjects), the corner scores nothing,
 // and what the sequence works under the page is cut to the page: every object of `canvas` but
 // its backdrop (kCanvasBackground) and the board views' holder, and every board view but the
 // stored default board's.
-void wire_loading_overlay(LoadingOverlay const&, rt::SceneObject& canvas, GameController&, falseTouch&);
+void wire_loading_page(LoadingPage&, rt::SceneObject& canvas, GameController&, falseTouch&);
 
 }

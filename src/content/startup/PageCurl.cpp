@@ -5,7 +5,6 @@
 #include "content/artwork/WeakPictures.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectClip.h"
-#include "settings/CurlEf.h"
 #include "settings/CurlEf2.h"
 
 #include <algorithm>
@@ -185,8 +184,7 @@ rt::PictureRef fold_shade()
     });
 }
 
-PageCurlParts build_page_curl(rt::SceneObject& parent, std::string name, rt::Vec2 corner, rt::Vec2 size, rt::PictureRef back,
-    CurlDrive drive)
+PageCurlParts build_page_curl(rt::SceneObject& parent, std::string name, rt::Vec2 corner, rt::Vec2 size, rt::PictureRef back)
 {
     PageCurlParts parts;
     auto& root = make_object(parent, std::move(name), corner, size);
@@ -222,23 +220,14 @@ PageCurlParts build_page_curl(rt::SceneObject& parent, std::string name, rt::Vec
     // Nothing is turned yet: the shadow waits out of sight below the corner.
     parts.shadow->transform().set_local_position({ 0, -2 * kShadowSize.y, 0 });
 
-    if (drive == CurlDrive::Front) {
-        auto& curl = parts.corner->add_component<CurlEf>();
-        curl._Front = *parts.front;
-        curl._Mask = *parts.mask;
-        curl._GradOutter = *parts.shadow;
-        curl._Pos = {};
-        parts.curl = &curl;
-    } else {
-        parts.handle = &make_object(*parts.corner, "Handle");
-        auto& curl = parts.corner->add_component<CurlEf2>();
-        curl._Front = *parts.front;
-        curl._Mask = *parts.mask;
-        curl._GradOutter = *parts.shadow;
-        curl._mypoint = *parts.handle;
-        curl._Pos = {};
-        parts.curl2 = &curl;
-    }
+    parts.handle = &make_object(*parts.corner, "Handle");
+    auto& curl = parts.corner->add_component<CurlEf2>();
+    curl._Front = *parts.front;
+    curl._Mask = *parts.mask;
+    curl._GradOutter = *parts.shadow;
+    curl._mypoint = *parts.handle;
+    curl._Pos = {};
+    parts.curl = &curl;
     return parts;
 }
 

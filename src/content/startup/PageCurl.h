@@ -8,40 +8,33 @@
 namespace rt {
 class SceneObject;
 }
-class CurlEf;
 class CurlEf2;
 
 namespace content {
-
-// What moves the fold: an animation or a component moving the front itself (CurlEf), or a handle
-// that the front follows (CurlEf2).
-enum class CurlDrive { Front, Handle };
 
 // The objects of one page curl.
 struct PageCurlParts {
     rt::SceneObject* root { nullptr };
     rt::SceneObject* page { nullptr };   // the page, cut to the mask
     rt::SceneObject* shadow { nullptr }; // _GradOutter: falls on what the turned part uncovers
-    rt::SceneObject* corner { nullptr }; // the page corner, with CurlEf or CurlEf2
+    rt::SceneObject* corner { nullptr }; // the page corner, with CurlEf2
     rt::SceneObject* front { nullptr };  // _Front: the turned-over back of the page, cut to the mask
     rt::SceneObject* mask { nullptr };   // _Mask: its lower edge is the fold; shades the fold
-    rt::SceneObject* handle { nullptr }; // _mypoint, CurlDrive::Handle only
-    CurlEf* curl { nullptr };
-    CurlEf2* curl2 { nullptr };
+    rt::SceneObject* handle { nullptr }; // _mypoint: the front follows it
+    CurlEf2* curl { nullptr };
 };
 
 // A page of `size` whose bottom-left corner curls up and to the right. The root object `name` is
 // put at `corner` in `parent`'s space; the page's bottom-left corner is the root's origin. The
 // caller puts the page's content under parts.page (its rectangle is the page's, centred on
-// size / 2) and moves parts.front (CurlDrive::Front) or parts.handle (CurlDrive::Handle) in the
-// corner's space: at (0, 0) the page lies flat, and at angle 0 < theta < 90 degrees and distance d
+// size / 2) and moves parts.handle in the corner's space, which the front follows in the same
+// frame (CurlEf2's late step, after every update and animator): at (0, 0) the page lies flat, and at angle 0 < theta < 90 degrees and distance d
 // the fold is the perpendicular bisector of the corner and that point.
 //
 // Drawn in this order: the page, the shadow beside the fold, the turned-over part (the back of
 // the page: `back`, a picture of the page's size as seen from behind, drawn mirrored as a turned
 // page is, with a soft drop shadow along its free edges), the shading along the fold.
-PageCurlParts build_page_curl(rt::SceneObject& parent, std::string name, rt::Vec2 corner, rt::Vec2 size, rt::PictureRef back,
-    CurlDrive);
+PageCurlParts build_page_curl(rt::SceneObject& parent, std::string name, rt::Vec2 corner, rt::Vec2 size, rt::PictureRef back);
 
 // Pictures of the curl. The back of a page: paper of `paper`'s colour with the print of `front`
 // showing through faintly, mirrored top to bottom (a turned page shows its print reversed), and a

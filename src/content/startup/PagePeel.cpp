@@ -40,19 +40,18 @@ void let_go_of_pictures(rt::SceneObject& o)
 
 }
 
-void PagePeel::start()
+void LoadingPage::start()
 {
-    m_started = clock().time();
     handle->transform().set_local_position(kRest);
 }
 
-void PagePeel::grab()
+void LoadingPage::grab()
 {
     if (m_phase == Phase::Resting || m_phase == Phase::Returning)
         m_phase = Phase::Dragging;
 }
 
-void PagePeel::begin(Phase phase, rt::Vec3 from)
+void LoadingPage::begin(Phase phase, rt::Vec3 from)
 {
     if (phase == Phase::Peeling) {
         ground->set_active(false);
@@ -63,7 +62,7 @@ void PagePeel::begin(Phase phase, rt::Vec3 from)
     m_from = from;
 }
 
-rt::Vec3 PagePeel::pointer_in_corner_space() const
+rt::Vec3 LoadingPage::pointer_in_corner_space() const
 {
     rt::Vec2 canvas = runtime().canvas().screen_to_canvas(input().pointer_position());
     rt::Vec3 corner = handle->parent()->transform().position();
@@ -71,12 +70,11 @@ rt::Vec3 PagePeel::pointer_in_corner_space() const
     return { std::max(1.0f, canvas.x - corner.x), std::max(1.0f, canvas.y - corner.y), 0 };
 }
 
-void PagePeel::uncover_when_done()
+void LoadingPage::uncover_when_done()
 {
     if (under_page.empty() && board_views.empty())
         return;
-    bool sequence_done = !sequence.alive() || !sequence->active_in_hierarchy();
-    if (!sequence_done && ground->active_self()) {
+    if (!sequence_done() && ground->active_self()) {
         // Read each frame: the first-run defaults are written as the scene wakes, after the
         // clips were made.
         std::int32_t shown = prefs().get_int(keys::DefaultBoard);
@@ -95,14 +93,26 @@ void PagePeel::uncover_when_done()
     }
 }
 
-void PagePeel::update()
+bool LoadingPage::sequence_done() const { return !sequence.alive() || !sequence->active_in_hierarchy(); }
+
+void LoadingPage::late_update()
 {
+    // The sequence's last row runs after the updates: a page that rested all through this frame
+    // starts to peel in the frame of that row.
+    if (m_phase_at_update == Phase::Resting && m_phase == Phase::Resting && sequence_done())
+        begin(Phase::Peeling, handle->transform().local_position());
+}
+
+void LoadingPage::update()
+{
+    m_phase_at_update = m_phase;
     uncover_when_done();
     float now = clock().time();
     auto& h = handle->transform();
     switch (m_phase) {
     case Phase::Resting:
-        if (now - m_started >= peel_at)
+        // Back at rest after the sequence ended while the page was held: it peels now.
+        if (sequence_done())
             begin(Phase::Peeling, h.local_position());
         return;
     case Phase::Dragging: {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/loading.h"
 #include "runtime/math/Math.h"
 #include "runtime/scene/Component.h"
 #include "runtime/scene/Ref.h"
@@ -10,14 +11,18 @@
 
 namespace content {
 
-// Moves a page curl's handle (CurlEf2's _mypoint): the page rests with a small dog-ear at its
-// corner; a finger or the mouse pressed on the corner (grab()) drags the handle, and on release
-// the page either peels away (dragged far enough) or falls back to rest. At `peel_at` seconds after
-// this component starts the page peels away by itself. Once peeled, `page` is deactivated and
-// the images under it let go of their pictures.
+// The main scene's loading page (built by build_loading_page, LoadingOverlay.h), one object: the
+// page the loading sequence shows while the scene builds under it, and the page that peels away
+// at the sequence's end. It moves its page curl's handle (CurlEf2's _mypoint): the page rests
+// with a small dog-ear at its corner; a finger or the mouse pressed on the corner (grab()) drags the handle, and on release
+// the page either peels away (dragged far enough) or falls back to rest. When the start-up
+// sequence ends (its last row deactivates its root, `sequence`) the page peels away by itself, in
+// the frame of that row, or as soon as it is back at rest if a finger held it then; a sequence that
+// stops short of its last row (no board to show) leaves the page up, for a finger to peel. Once
+// peeled, `page` is deactivated and the images under it let go of their pictures.
 //
 // The handle is moved in update(), so the curl's late step poses the page in the same frame.
-class PagePeel : public rt::ComponentOf<PagePeel> {
+class LoadingPage : public rt::ComponentOf<LoadingPage> {
 public:
     enum class Phase { Resting, Dragging, Returning, Peeling, Gone };
 
@@ -38,9 +43,14 @@ public:
     std::vector<rt::Ref<rt::RectClip>> under_page;
     std::vector<rt::Ref<rt::RectClip>> board_views;
     rt::Ref<rt::SceneObject> sequence { "sequence" };
+    // The start-up sequence on that root, which the page's wiring hands the board views to.
+    rt::Ref<loading> loading_sequence { "loading_sequence" };
+    // The page curl's mask, where the page still lies: the region of the clips above.
+    rt::Ref<rt::SceneObject> mask { "mask" };
+    // The dog-eared corner a finger takes hold of; it scores nothing.
+    rt::Ref<rt::SceneObject> corner_grab { "corner_grab" };
     // The page's size, for the distance that counts as peeled and the end of the peel.
     rt::Vec2 size { 1280, 720 };
-    float peel_at { 1.9f };
 
     // Where the handle rests, in the corner's space: a small dog-ear.
     static constexpr rt::Vec3 kRest { 22, 26, 0 };
@@ -55,16 +65,19 @@ public:
 protected:
     void start() override;
     void update() override;
+    void late_update() override;
 
 private:
     void begin(Phase, rt::Vec3 from);
     void uncover_when_done();
+    bool sequence_done() const;
     rt::Vec3 pointer_in_corner_space() const;
 
     Phase m_phase { Phase::Resting };
-    float m_started { 0 };
     float m_phase_start { 0 };
     rt::Vec3 m_from {};
+    // The phase as the frame's update found it.
+    Phase m_phase_at_update { Phase::Resting };
 };
 
 }

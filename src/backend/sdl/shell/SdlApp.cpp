@@ -35,8 +35,9 @@ void sleep_for_frame(Shell& shell, double seconds)
 
 }
 
-SdlApp::SdlApp(Options options)
+SdlApp::SdlApp(Options options, SceneList scenes)
     : m_options(std::move(options))
+    , m_scenes(scenes)
 {
 }
 
@@ -61,7 +62,7 @@ int SdlApp::run()
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    m_shell = std::make_unique<Shell>(m_options, m_driver.get());
+    m_shell = std::make_unique<Shell>(m_options, m_driver.get(), m_scenes);
     if (!m_shell->start(error)) {
         std::fprintf(stderr, "scoreboard: %s\n", error.c_str());
         return 1;

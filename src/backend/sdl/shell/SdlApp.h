@@ -1,13 +1,13 @@
 #pragma once
 
 #include "backend/sdl/shell/Options.h"
+#include "backend/sdl/shell/Shell.h"
 
 #include <memory>
 
 namespace backend {
 
 class ScriptDriver;
-class Shell;
 
 // The program on a desktop: the options' own answers (--help, --version), the driver the options
 // ask for (a script, the demo, a screenshot), and the loop that runs the shell a frame at a time.
@@ -16,7 +16,8 @@ class Shell;
 // in the video driver, it never polls.
 class SdlApp final {
 public:
-    explicit SdlApp(Options);
+    // `scenes` registers the scenes the program offers (see Shell).
+    SdlApp(Options, SceneList scenes);
     ~SdlApp();
     SdlApp(SdlApp const&) = delete;
     SdlApp& operator=(SdlApp const&) = delete;
@@ -29,6 +30,7 @@ public:
 
 private:
     Options m_options;
+    SceneList m_scenes;
     // Declared before the shell, which drives by it until it goes.
     std::unique_ptr<ScriptDriver> m_driver;
     std::unique_ptr<Shell> m_shell;

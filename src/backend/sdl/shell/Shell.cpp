@@ -55,9 +55,10 @@ std::uint32_t window_of(SDL_Event const& e)
 
 }
 
-Shell::Shell(Options options, ShellDriver* driver)
+Shell::Shell(Options options, ShellDriver* driver, SceneList scenes)
     : m_options(std::move(options))
     , m_driver(driver)
+    , m_scenes(scenes)
 {
 }
 
@@ -122,7 +123,7 @@ bool Shell::start(std::string& error)
     m_services = std::make_unique<SdlServices>(m_options);
     m_runtime = std::make_unique<rt::Runtime>(m_services->services());
     m_input = std::make_unique<InputTranslator>(*m_runtime);
-    content::register_scenes(m_runtime->scenes());
+    m_scenes(m_runtime->scenes());
     std::string scene = m_options.board || m_options.colours ? std::string(scenes::myscene) : m_options.scene.value_or(scenes::splash);
     if (!m_runtime->scenes().find(scene)) {
         std::string names;

@@ -20,9 +20,14 @@
 namespace rt {
 class Runtime;
 class Scene;
+class SceneRegistry;
 }
 
 namespace backend {
+
+// Registers the scenes a program offers: the app's own (content::register_scenes), and in a
+// build for tests the developer's beside them.
+using SceneList = void (*)(rt::SceneRegistry&);
 
 // The program a frame at a time: SDL, the output, the services, the runtime with the app's scenes,
 // and the frame's pacing. Whoever hosts it (the desktop loop, a browser's frame callback) calls
@@ -50,8 +55,8 @@ public:
         double sleep_seconds { 0 };
     };
 
-    // `driver`, when given, outlives the shell.
-    Shell(Options, ShellDriver* driver);
+    // `driver`, when given, outlives the shell; `scenes` registers the scenes --scene may name.
+    Shell(Options, ShellDriver* driver, SceneList scenes);
     ~Shell() override;
     Shell(Shell const&) = delete;
     Shell& operator=(Shell const&) = delete;
@@ -91,6 +96,7 @@ private:
 
     Options m_options;
     ShellDriver* m_driver;
+    SceneList m_scenes;
     bool m_sdl_started { false };
     std::vector<std::unique_ptr<Output>> m_outputs;
     // The first scene's pictures, read or painted on workers while the window and the renderer
