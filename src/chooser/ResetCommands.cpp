@@ -2,8 +2,9 @@
 // board. Each closes the open dialogs and the panel first, then runs its board's row of the table
 // below, and touches no other board.
 //
-// A miniature that has never been shown has no instance yet; its refresh is skipped and the command
-// carries on, so board 5 is still shown afresh and no reset stops half way.
+// A miniature without an instance (board 5's until it is first shown, or one a scene does not hold)
+// has its refresh skipped and the command carries on, so board 5 is still shown afresh and no reset
+// stops half way.
 
 #include "boards/TimerText.h"
 #include "chooser/all_teams_names.h"

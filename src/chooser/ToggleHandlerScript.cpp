@@ -2,6 +2,7 @@
 
 #include "chooser/all_teams_names.h"
 #include "core/Keys.h"
+#include "runtime/scene/SoleInstance.h"
 #include "runtime/store/PrefStore.h"
 
 #include <array>
@@ -28,16 +29,12 @@ constexpr std::array<Slot, 5> kSlots { {
 
 void ToggleHandlerScript::awake()
 {
-    instance = *this;
+    rt::claim_instance(instance, *this);
     for (auto const& slot : kSlots)
         this->*slot.place = (this->*slot.toggle)->transform().position();
 }
 
-void ToggleHandlerScript::on_destroy()
-{
-    if (instance.try_get() == this)
-        instance = nullptr;
-}
+void ToggleHandlerScript::on_destroy() { rt::release_instance(instance, *this); }
 
 void ToggleHandlerScript::SelectDefaultThisBoard() { prefs().set_int(keys::DefaultBoard, all_teams_names::instance->currentIndex); }
 

@@ -1,6 +1,7 @@
 #include "chooser/all_teams_names.h"
 
 #include "core/Names.h"
+#include "runtime/scene/SoleInstance.h"
 
 rt::Ref<all_teams_names> all_teams_names::instance { "all_teams_names.instance" };
 
@@ -19,10 +20,6 @@ void all_teams_names::register_methods(rt::MethodTable<all_teams_names>& table)
     table.add(calls::SupportimerMiliReset, &all_teams_names::SupportimerMiliReset);
 }
 
-void all_teams_names::awake() { instance = *this; }
+void all_teams_names::awake() { rt::claim_instance(instance, *this); }
 
-void all_teams_names::on_destroy()
-{
-    if (instance.try_get() == this)
-        instance = nullptr;
-}
+void all_teams_names::on_destroy() { rt::release_instance(instance, *this); }

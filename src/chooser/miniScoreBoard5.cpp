@@ -5,19 +5,16 @@
 #include "core/Keys.h"
 #include "core/MatchSeam.h"
 #include "core/Names.h"
+#include "runtime/scene/SoleInstance.h"
 #include "runtime/store/PrefStore.h"
 
 #include <string>
 
 rt::Ref<miniScoreBoard5> miniScoreBoard5::instance { "miniScoreBoard5.instance" };
 
-void miniScoreBoard5::start() { instance = *this; }
+void miniScoreBoard5::start() { rt::claim_instance(instance, *this); }
 
-void miniScoreBoard5::on_destroy()
-{
-    if (instance.try_get() == this)
-        instance = nullptr;
-}
+void miniScoreBoard5::on_destroy() { rt::release_instance(instance, *this); }
 
 void miniScoreBoard5::on_enable()
 {

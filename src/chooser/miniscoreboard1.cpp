@@ -3,17 +3,14 @@
 #include "core/GameController.h"
 #include "core/Keys.h"
 #include "core/MatchSeam.h"
+#include "runtime/scene/SoleInstance.h"
 #include "runtime/store/PrefStore.h"
 
 rt::Ref<miniscoreboard1> miniscoreboard1::instance { "miniscoreboard1.instance" };
 
-void miniscoreboard1::start() { instance = *this; }
+void miniscoreboard1::start() { rt::claim_instance(instance, *this); }
 
-void miniscoreboard1::on_destroy()
-{
-    if (instance.try_get() == this)
-        instance = nullptr;
-}
+void miniscoreboard1::on_destroy() { rt::release_instance(instance, *this); }
 
 void miniscoreboard1::on_enable()
 {

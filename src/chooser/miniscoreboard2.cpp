@@ -3,17 +3,14 @@
 #include "core/GameController.h"
 #include "core/Keys.h"
 #include "core/MatchSeam.h"
+#include "runtime/scene/SoleInstance.h"
 #include "runtime/store/PrefStore.h"
 
 rt::Ref<miniscoreboard2> miniscoreboard2::instance { "miniscoreboard2.instance" };
 
-void miniscoreboard2::start() { instance = *this; }
+void miniscoreboard2::start() { rt::claim_instance(instance, *this); }
 
-void miniscoreboard2::on_destroy()
-{
-    if (instance.try_get() == this)
-        instance = nullptr;
-}
+void miniscoreboard2::on_destroy() { rt::release_instance(instance, *this); }
 
 void miniscoreboard2::on_enable()
 {

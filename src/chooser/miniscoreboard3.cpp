@@ -3,17 +3,14 @@
 #include "core/GameController.h"
 #include "core/Keys.h"
 #include "core/MatchSeam.h"
+#include "runtime/scene/SoleInstance.h"
 #include "runtime/store/PrefStore.h"
 
 rt::Ref<miniscoreboard3> miniscoreboard3::instance { "miniscoreboard3.instance" };
 
-void miniscoreboard3::start() { instance = *this; }
+void miniscoreboard3::start() { rt::claim_instance(instance, *this); }
 
-void miniscoreboard3::on_destroy()
-{
-    if (instance.try_get() == this)
-        instance = nullptr;
-}
+void miniscoreboard3::on_destroy() { rt::release_instance(instance, *this); }
 
 void miniscoreboard3::on_enable()
 {

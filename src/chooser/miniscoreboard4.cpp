@@ -3,17 +3,14 @@
 #include "core/GameController.h"
 #include "core/Keys.h"
 #include "core/MatchSeam.h"
+#include "runtime/scene/SoleInstance.h"
 #include "runtime/store/PrefStore.h"
 
 rt::Ref<miniscoreboard4> miniscoreboard4::instance { "miniscoreboard4.instance" };
 
-void miniscoreboard4::start() { instance = *this; }
+void miniscoreboard4::start() { rt::claim_instance(instance, *this); }
 
-void miniscoreboard4::on_destroy()
-{
-    if (instance.try_get() == this)
-        instance = nullptr;
-}
+void miniscoreboard4::on_destroy() { rt::release_instance(instance, *this); }
 
 void miniscoreboard4::on_enable()
 {

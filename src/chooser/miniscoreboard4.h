@@ -9,8 +9,9 @@
 
 // Board 4's miniature in the carousel: its halves stand as the full-size board's do, and it shows
 // the stored team names and the stored scores of board 4. It refreshes each time its view becomes active and when a reset
-// asks (dataUpdate). It registers itself when it first starts, so a reset can reach it only once
-// the chooser has been shown.
+// asks (dataUpdate). Content claims its instance as it builds it, so the colour panel can be wired
+// to its fields and a reset can refresh it before the chooser is first shown; it claims it again
+// when it first starts, for a miniature built by hand.
 class miniscoreboard4 : public rt::ComponentOf<miniscoreboard4> {
 public:
     static rt::Ref<miniscoreboard4> instance;

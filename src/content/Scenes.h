@@ -18,9 +18,9 @@ void register_scenes(rt::SceneRegistry&);
 
 // The pictures the first frame of scene `name` shows on a screen of this size (the splash's
 // picture; for the main scene also the back of its cover page), started painting or reading from
-// the disk cache on worker threads (Picture::paint_ahead), so that the program can do it while
-// its window and renderer start. The scene, built later, shows these same pictures while the
-// result is held; hold it until then. Nothing for other scenes. A size the screen does not keep
+// the disk cache on the background work (Picture::paint_ahead: worker threads where the platform
+// has them), so that the program can do it while its window and renderer start. The scene, built
+// later, shows these same pictures while the result is held; hold it until then. Nothing for other scenes. A size the screen does not keep
 // (the window placed otherwise) costs only the work done ahead, and dropping pictures still being
 // painted waits for them.
 std::vector<rt::PictureRef> paint_first_pictures_ahead(std::string_view name, int screen_width, int screen_height);

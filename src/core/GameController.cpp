@@ -6,6 +6,7 @@
 #include "core/Keys.h"
 #include "core/Names.h"
 #include "runtime/log/Log.h"
+#include "runtime/scene/SoleInstance.h"
 #include "runtime/store/PrefStore.h"
 #include "runtime/time/Clock.h"
 
@@ -47,7 +48,7 @@ void GameController::register_methods(rt::MethodTable<GameController>& table)
 
 void GameController::awake()
 {
-    instance = *this;
+    rt::claim_instance(instance, *this);
     hasPlayed = prefs().get_int(keys::HasPlayed);
     if (hasPlayed != 0)
         return;
@@ -102,8 +103,4 @@ MatchSeam& GameController::match_seam()
     return *m_match_seam;
 }
 
-void GameController::on_destroy()
-{
-    if (instance.try_get() == this)
-        instance = nullptr;
-}
+void GameController::on_destroy() { rt::release_instance(instance, *this); }

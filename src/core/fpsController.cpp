@@ -8,6 +8,7 @@
 #include "core/loading.h"
 #include "core/startup.h"
 #include "runtime/scene/Scene.h"
+#include "runtime/scene/SoleInstance.h"
 #include "runtime/time/Clock.h"
 #include "settings/ShareAndRate.h"
 #include "settings/settingManager.h"
@@ -42,7 +43,7 @@ void fpsController::register_methods(rt::MethodTable<fpsController>& table)
 
 void fpsController::start()
 {
-    instance = *this;
+    rt::claim_instance(instance, *this);
     waitTimeFPS = kWaitWhileFast;
     // The quiet spell counts from start-up as from a touch: an app that nobody touches after it
     // has started slows down too, the first check after 9 s.
@@ -51,11 +52,7 @@ void fpsController::start()
     MyUpdate();
 }
 
-void fpsController::on_destroy()
-{
-    if (instance.try_get() == this)
-        instance = nullptr;
-}
+void fpsController::on_destroy() { rt::release_instance(instance, *this); }
 
 void fpsController::MyUpdate()
 {

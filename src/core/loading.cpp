@@ -8,6 +8,7 @@
 #include "runtime/Runtime.h"
 #include "runtime/log/Log.h"
 #include "runtime/scene/Scene.h"
+#include "runtime/scene/SoleInstance.h"
 #include "runtime/store/PrefStore.h"
 #include "runtime/time/Clock.h"
 #include "runtime/ui/PanelSnapper.h"
@@ -30,7 +31,7 @@ constexpr std::array<ToggleField, 5> kToggles { &ToggleHandlerScript::Toggle1, &
 
 void loading::awake()
 {
-    instance = *this;
+    rt::claim_instance(instance, *this);
     bool wide = startup::is_wide(runtime().screen_width(), runtime().screen_height());
     Image1->set_active(wide);
     image2->set_active(!wide);
@@ -38,11 +39,7 @@ void loading::awake()
 
 void loading::start() { start_sequence(waitLoad()); }
 
-void loading::on_destroy()
-{
-    if (instance.try_get() == this)
-        instance = nullptr;
-}
+void loading::on_destroy() { rt::release_instance(instance, *this); }
 
 void loading::DefaultScoreboard(std::int32_t index)
 {

@@ -3,6 +3,7 @@
 #include "core/Names.h"
 
 #include "runtime/Runtime.h"
+#include "runtime/scene/SoleInstance.h"
 
 rt::Ref<startup> startup::instance { "startup.instance" };
 
@@ -16,7 +17,7 @@ bool startup::is_wide(int screen_width, int screen_height)
 
 void startup::awake()
 {
-    instance = *this;
+    rt::claim_instance(instance, *this);
     bool wide = is_wide(runtime().screen_width(), runtime().screen_height());
     Image1->set_active(wide);
     image2->set_active(!wide);
@@ -30,8 +31,4 @@ rt::StepSequence startup::waitLoad()
     runtime().load_scene(scenes::myscene);
 }
 
-void startup::on_destroy()
-{
-    if (instance.try_get() == this)
-        instance = nullptr;
-}
+void startup::on_destroy() { rt::release_instance(instance, *this); }

@@ -1,12 +1,16 @@
 #include "settings/ColorPickerHandler.h"
 
 #include "chooser/all_teams_names.h"
+#include "chooser/miniscoreboard1.h"
+#include "chooser/miniscoreboard2.h"
+#include "chooser/miniscoreboard3.h"
+#include "chooser/miniscoreboard4.h"
 #include "core/GameController.h"
 #include "core/Keys.h"
 #include "core/MatchSeam.h"
 #include "runtime/scene/Scene.h"
+#include "runtime/scene/SoleInstance.h"
 #include "runtime/store/PrefStore.h"
-#include "settings/ChooserMiniatures.h"
 #include "settings/TP_ExampleScript.h"
 #include "settings/TP_Text.h"
 #include "settings/TeamColours.h"
@@ -63,13 +67,9 @@ void switch_bridges(rt::Component* on, rt::Component* off)
 
 }
 
-void ColorPickerHandler::awake() { instance = *this; }
+void ColorPickerHandler::awake() { rt::claim_instance(instance, *this); }
 
-void ColorPickerHandler::on_destroy()
-{
-    if (instance.try_get() == this)
-        instance = nullptr;
-}
+void ColorPickerHandler::on_destroy() { rt::release_instance(instance, *this); }
 
 TP_ExampleScript* ColorPickerHandler::bridge_on(rt::SceneObject& swatch)
 {
@@ -120,7 +120,7 @@ void ColorPickerHandler::dataUpdate()
         break;
     }
     case 3: {
-        auto& mini = ChooserMiniatures::miniscoreboard3;
+        auto& mini = *miniscoreboard3::instance;
         BlueText->set_text(store.get_string(keys::B3BlueTeamName));
         RedText->set_text(store.get_string(keys::B3RedTeamName));
         label_of(*DigitalFont_Blue).set_text(score_text(3, match::Side::Blue));
@@ -130,7 +130,7 @@ void ColorPickerHandler::dataUpdate()
         break;
     }
     case 4: {
-        auto& mini = ChooserMiniatures::miniscoreboard4;
+        auto& mini = *miniscoreboard4::instance;
         BlueText->set_text(store.get_string(keys::B4BlueTeamName));
         RedText->set_text(store.get_string(keys::B4RedTeamName));
         CustomFontBlue->set_text(score_text(4, match::Side::Blue));
@@ -179,17 +179,17 @@ void ColorPickerHandler::on_enable()
     if (current_board() == 1) {
         controller.ScoreBoards.at(0).set_active(true);
         paint_unset_swatches();
-        lay_out_entries(*ChooserMiniatures::miniscoreboard1.ScoreBoard_BlueSide, Layout::Board1);
+        lay_out_entries(*miniscoreboard1::instance->ScoreBoard_BlueSide, Layout::Board1);
     }
     if (current_board() == 2) {
         controller.ScoreBoards.at(1).set_active(true);
         paint_unset_swatches();
-        lay_out_entries(*ChooserMiniatures::miniscoreboard2.ScoreBoard2_BlueSide, Layout::Boards2To4);
+        lay_out_entries(*miniscoreboard2::instance->ScoreBoard2_BlueSide, Layout::Boards2To4);
     }
     if (current_board() == 3)
-        lay_out_entries(*ChooserMiniatures::miniscoreboard3.ScoreBoard3_BlueSide, Layout::Boards2To4);
+        lay_out_entries(*miniscoreboard3::instance->ScoreBoard3_BlueSide, Layout::Boards2To4);
     if (current_board() == 4)
-        lay_out_entries(*ChooserMiniatures::miniscoreboard4.ScoreBoard4_BlueSide, Layout::Boards2To4);
+        lay_out_entries(*miniscoreboard4::instance->ScoreBoard4_BlueSide, Layout::Boards2To4);
 
     int board = current_board();
     if (board == 3 || board == 4) {

@@ -1,6 +1,7 @@
 #include "settings/ShareAndRate.h"
 
 #include "runtime/log/Log.h"
+#include "runtime/scene/SoleInstance.h"
 #include "runtime/services/SystemServices.h"
 #include "settings/ShareNotice.h"
 #include "settings/ShareTexts.h"
@@ -21,13 +22,9 @@ ShareAndRate::ShareAndRate()
 {
 }
 
-void ShareAndRate::awake() { instance = *this; }
+void ShareAndRate::awake() { rt::claim_instance(instance, *this); }
 
-void ShareAndRate::on_destroy()
-{
-    if (instance.try_get() == this)
-        instance = nullptr;
-}
+void ShareAndRate::on_destroy() { rt::release_instance(instance, *this); }
 
 std::string ShareAndRate::rating_link() { return std::string(sharing::kStoreSchemeDetails) + sharing::kAndroidPackage; }
 

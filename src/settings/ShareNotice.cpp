@@ -2,6 +2,7 @@
 
 #include "runtime/Runtime.h"
 #include "runtime/scene/SceneObject.h"
+#include "runtime/scene/SoleInstance.h"
 #include "runtime/time/Clock.h"
 #include "settings/SharingAddresses.h"
 
@@ -9,13 +10,9 @@
 
 rt::Ref<ShareNotice> ShareNotice::instance { "ShareNotice.instance" };
 
-void ShareNotice::awake() { instance = *this; }
+void ShareNotice::awake() { rt::claim_instance(instance, *this); }
 
-void ShareNotice::on_destroy()
-{
-    if (instance.try_get() == this)
-        instance = nullptr;
-}
+void ShareNotice::on_destroy() { rt::release_instance(instance, *this); }
 
 void ShareNotice::show(std::string_view message)
 {

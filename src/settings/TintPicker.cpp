@@ -1,8 +1,10 @@
 #include "settings/TintPicker.h"
 
 #include "chooser/all_teams_names.h"
+#include "chooser/miniscoreboard3.h"
+#include "chooser/miniscoreboard4.h"
 #include "core/Keys.h"
-#include "settings/ChooserMiniatures.h"
+#include "runtime/scene/SoleInstance.h"
 #include "settings/ColorPickerHandler.h"
 #include "settings/TeamColours.h"
 
@@ -31,10 +33,10 @@ void TintPicker::SB1DefaultColorBlue() { start_from(miniSb1Blue->color()); }
 void TintPicker::SB1DefaultColorRed() { start_from(minisb1Red->color()); }
 void TintPicker::SB2DefaultColorBlue() { start_from(miniSb2Blue->color()); }
 void TintPicker::SB2DefaultColorRed() { start_from(minisb2Red->color()); }
-void TintPicker::SB3DefaultColorBlue() { start_from(ChooserMiniatures::miniscoreboard3.B3BlueScoreText->color()); }
-void TintPicker::SB3DefaultColorRed() { start_from(ChooserMiniatures::miniscoreboard3.B3RedSCoreText->color()); }
-void TintPicker::SB4DefaultColorBlue() { start_from(ChooserMiniatures::miniscoreboard4.B4BlueScoreText->color()); }
-void TintPicker::SB4DefaultColorRed() { start_from(ChooserMiniatures::miniscoreboard4.B4RedSCoreText->color()); }
+void TintPicker::SB3DefaultColorBlue() { start_from(miniscoreboard3::instance->B3BlueScoreText->color()); }
+void TintPicker::SB3DefaultColorRed() { start_from(miniscoreboard3::instance->B3RedSCoreText->color()); }
+void TintPicker::SB4DefaultColorBlue() { start_from(miniscoreboard4::instance->B4BlueScoreText->color()); }
+void TintPicker::SB4DefaultColorRed() { start_from(miniscoreboard4::instance->B4RedSCoreText->color()); }
 
 // The edited side's starting colour, blue side first, then red (with both side objects active the
 // red row runs last and stays):
@@ -70,7 +72,7 @@ void TintPicker::GetColor()
             start_from(SB3Blue->color());
             SB3_4_Red->set_color(SB3Red->color());
         } else if (board == 4) {
-            start_from(ChooserMiniatures::miniscoreboard4.B4BlueScoreText->color());
+            start_from(miniscoreboard4::instance->B4BlueScoreText->color());
             SB3_4_Red->set_color(SB4Red->color());
         }
     }
@@ -81,10 +83,10 @@ void TintPicker::GetColor()
             start_from(stored_or(kBoard2Red, *minisb2Red));
             copy_to_swatch(&ColorPickerHandler::BlueImage, *miniSb2Blue);
         } else if (board == 3) {
-            start_from(ChooserMiniatures::miniscoreboard3.B3RedSCoreText->color());
+            start_from(miniscoreboard3::instance->B3RedSCoreText->color());
             SB3_4_Blue->set_color(SB3Blue->color());
         } else if (board == 4) {
-            start_from(ChooserMiniatures::miniscoreboard4.B4RedSCoreText->color());
+            start_from(miniscoreboard4::instance->B4RedSCoreText->color());
             SB3_4_Blue->set_color(SB4Blue->color());
         }
     }
@@ -122,7 +124,7 @@ void TintPicker::on_enable()
     }
 }
 
-void TintPicker::start() { instance = *this; }
+void TintPicker::start() { rt::claim_instance(instance, *this); }
 
 void TintPicker::on_disable() { store_board(current_board()); }
 
@@ -156,8 +158,4 @@ void TintPicker::store_board(int board)
     }
 }
 
-void TintPicker::on_destroy()
-{
-    if (instance.try_get() == this)
-        instance = nullptr;
-}
+void TintPicker::on_destroy() { rt::release_instance(instance, *this); }

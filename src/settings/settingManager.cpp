@@ -7,6 +7,7 @@
 #include "core/GameController.h"
 #include "core/Names.h"
 #include "boards/TimerText.h"
+#include "runtime/scene/SoleInstance.h"
 #include "runtime/ui/PanelSnapper.h"
 #include "settings/ColourPickerButton.h"
 
@@ -25,15 +26,11 @@ constexpr float kCentredBelow = 410;
 
 void settingManager::awake()
 {
-    instance = *this;
+    rt::claim_instance(instance, *this);
     StartUpdate = true;
 }
 
-void settingManager::on_destroy()
-{
-    if (instance.try_get() == this)
-        instance = nullptr;
-}
+void settingManager::on_destroy() { rt::release_instance(instance, *this); }
 
 void settingManager::play_on_every_darkout(char const* state)
 {

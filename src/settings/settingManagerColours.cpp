@@ -2,13 +2,16 @@
 // colours the panel left in the chooser's miniatures on the full-size boards.
 #include "boards/FlipSide.h"
 #include "chooser/all_teams_names.h"
+#include "chooser/miniscoreboard1.h"
+#include "chooser/miniscoreboard2.h"
+#include "chooser/miniscoreboard3.h"
+#include "chooser/miniscoreboard4.h"
 #include "core/GameController.h"
 #include "core/Keys.h"
 #include "core/Names.h"
 #include "runtime/anim/Animator.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/ui/Image.h"
-#include "settings/ChooserMiniatures.h"
 #include "settings/TeamColours.h"
 #include "settings/settingManager.h"
 
@@ -98,11 +101,20 @@ void collect_tagged(rt::SceneObject& root, std::string_view tag, std::vector<rt:
 struct StoredSide {
     team_colours::ColourKeys const& keys;
     char const* tag;
-    rt::Ref<rt::SceneObject> const& miniature_side;
+    rt::Ref<rt::SceneObject> miniature_side;
 };
 
-// A miniature that was not built with the scene (a scene of the boards alone) has no side to
-// colour.
+// A miniature's side, or none when the scene was built without that miniature (a scene of the
+// boards alone: the miniature has no instance).
+template<typename Miniature>
+rt::Ref<rt::SceneObject> side_of(rt::Ref<rt::SceneObject> Miniature::*side)
+{
+    if (auto* miniature = Miniature::instance.try_get())
+        return miniature->*side;
+    return {};
+}
+
+// A miniature that was not built with the scene has no side to colour.
 void show_stored_side(rt::PrefStore& store, rt::SceneObject& view, StoredSide const& side)
 {
     auto colour = team_colours::stored_colour(store, side.keys);
@@ -125,11 +137,11 @@ void settingManager::OpenColorPickerPanel()
 {
     int board = all_teams_names::instance->currentIndex;
     if (board == 1) {
-        auto& mini = ChooserMiniatures::miniscoreboard1;
+        auto& mini = *miniscoreboard1::instance;
         show_stored(prefs(), kBoard1Blue, *mini.blueSide);
         show_stored(prefs(), kBoard1Red, *mini.RedSide);
     } else if (board == 2) {
-        auto& mini = ChooserMiniatures::miniscoreboard2;
+        auto& mini = *miniscoreboard2::instance;
         show_stored(prefs(), kBoard2Blue, *mini.blueSide);
         show_stored(prefs(), kBoard2Red, *mini.RedSide);
     }
@@ -142,13 +154,11 @@ void settingManager::ShowStoredColours(int board)
         return;
     rt::SceneObject& view = GameController::instance->ScoreBoards.at(board - 1);
     if (board == 1) {
-        auto& mini = ChooserMiniatures::miniscoreboard1;
-        show_stored_side(prefs(), view, { kBoard1Blue, tags::SB1BLUE_IMAGE, mini.blueSide });
-        show_stored_side(prefs(), view, { kBoard1Red, tags::SB1RED_IMAGE, mini.RedSide });
+        show_stored_side(prefs(), view, { kBoard1Blue, tags::SB1BLUE_IMAGE, side_of(&miniscoreboard1::blueSide) });
+        show_stored_side(prefs(), view, { kBoard1Red, tags::SB1RED_IMAGE, side_of(&miniscoreboard1::RedSide) });
     } else {
-        auto& mini = ChooserMiniatures::miniscoreboard2;
-        show_stored_side(prefs(), view, { kBoard2Blue, tags::SB2BLUE_IMAGE, mini.blueSide });
-        show_stored_side(prefs(), view, { kBoard2Red, tags::SB2RED_IMAGE, mini.RedSide });
+        show_stored_side(prefs(), view, { kBoard2Blue, tags::SB2BLUE_IMAGE, side_of(&miniscoreboard2::blueSide) });
+        show_stored_side(prefs(), view, { kBoard2Red, tags::SB2RED_IMAGE, side_of(&miniscoreboard2::RedSide) });
     }
 }
 
@@ -178,7 +188,7 @@ void settingManager::CloseColorPickerPanel()
 void settingManager::ChangeColorsSB1()
 {
     GameController& controller = *GameController::instance;
-    auto& mini = ChooserMiniatures::miniscoreboard1;
+    auto& mini = *miniscoreboard1::instance;
     apply_flip_colours(controller, scene(),
         { SB1_Blue_PAGE_Holder, tags::SB1BLUE_IMAGE, mini.blueSide, &GameController::BlueAnimCounter,
             &GameController::B1BlueScoreTextClick, &GameController::B1BlueScoreTextClickDown },
@@ -189,7 +199,7 @@ void settingManager::ChangeColorsSB1()
 void settingManager::ChangeColorsSB2()
 {
     GameController& controller = *GameController::instance;
-    auto& mini = ChooserMiniatures::miniscoreboard2;
+    auto& mini = *miniscoreboard2::instance;
     apply_flip_colours(controller, scene(),
         { SB2_Blue_PAGE_Holder, tags::SB2BLUE_IMAGE, mini.blueSide, &GameController::SB2BlueAnimCounter,
             &GameController::BlueScoreTextClick, &GameController::BlueScoreTextClickDown },
@@ -200,7 +210,7 @@ void settingManager::ChangeColorsSB2()
 void settingManager::ChangeColorsSB3()
 {
     GameController& controller = *GameController::instance;
-    auto& mini = ChooserMiniatures::miniscoreboard3;
+    auto& mini = *miniscoreboard3::instance;
     controller.B3BlueScoreText->set_color(mini.B3BlueScoreText->color());
     controller.B3RedSCoreText->set_color(mini.B3RedSCoreText->color());
 }
@@ -208,7 +218,7 @@ void settingManager::ChangeColorsSB3()
 void settingManager::ChangeColorsSB4()
 {
     GameController& controller = *GameController::instance;
-    auto& mini = ChooserMiniatures::miniscoreboard4;
+    auto& mini = *miniscoreboard4::instance;
     controller.B4BlueScoreText->set_color(mini.B4BlueScoreText->color());
     controller.B4RedSCoreText->set_color(mini.B4RedSCoreText->color());
 }

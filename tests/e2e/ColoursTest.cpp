@@ -2,6 +2,8 @@
 // by the pointer, the close that puts the colours on the board, and restarts on the same store.
 
 #include "support/FirstRunStore.h"
+#include "chooser/miniscoreboard1.h"
+#include "chooser/miniscoreboard2.h"
 #include "support/Settled.h"
 #include "e2e/WhatShows.h"
 
@@ -15,7 +17,6 @@
 #include "runtime/ui/Hsv.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/InputField.h"
-#include "settings/ChooserMiniatures.h"
 #include "settings/ColorPickerHandler.h"
 #include "settings/TP_ExampleScript.h"
 #include "settings/TintPicker.h"
@@ -226,8 +227,8 @@ TEST_F(Colours, StoredColoursOfBoardsOneAndTwoShowFromStartUp)
         rt::SceneObject& miniature;
         rt::Color colour;
     };
-    auto& mini1 = ChooserMiniatures::miniscoreboard1;
-    auto& mini2 = ChooserMiniatures::miniscoreboard2;
+    auto& mini1 = *miniscoreboard1::instance;
+    auto& mini2 = *miniscoreboard2::instance;
     Side const sides[] = {
         { "board 1 blue", *s.SB1_Blue_PAGE_Holder, *gc().ScoreBoards.at(0).find("Blue"), *mini1.blueSide, stored[0] },
         { "board 1 red", *s.SB1_Red_PAGE_Holder, *gc().ScoreBoards.at(0).find("Red"), *mini1.RedSide, stored[1] },

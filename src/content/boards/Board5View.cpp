@@ -4,13 +4,13 @@
 #include "boards/ScoreBoard5.h"
 #include "content/artwork/Artwork.h"
 #include "content/artwork/BoardArtwork.h"
+#include "content/ActivityHook.h"
 #include "content/Builders.h"
 #include "content/boards/DigitTile.h"
 #include "content/artwork/Palette.h"
 #include "content/boards/PlainHalf.h"
 #include "content/SharedClip.h"
 #include "content/boards/TouchAreas.h"
-#include "content/ShowHideCue.h"
 #include "core/GameController.h"
 #include "core/Names.h"
 #include "runtime/ui/Canvas.h"
@@ -223,12 +223,12 @@ rt::SceneObject& build_board5_view(rt::SceneObject& boards, GameController& cont
 
     // The scene brings each third tile in with its "0" and lets it go through the side's
     // SB5OnOff3Score, as the holder's clips show and hide the tile.
-    auto& left_cue = left.third.object->add_component<ShowHideCue>();
-    left_cue.on_shown = [ops = left.operations] { ops->OnObjectNow(); };
-    left_cue.on_hidden = [ops = left.operations] { ops->OffObjectNow(); };
-    auto& right_cue = right.third.object->add_component<ShowHideCue>();
-    right_cue.on_shown = [ops = right.operations] { ops->OnObjectRightSide(); };
-    right_cue.on_hidden = [ops = right.operations] { ops->OffObjectRightSide(); };
+    auto& left_cue = left.third.object->add_component<ActivityHook>();
+    left_cue.on_active = [ops = left.operations] { ops->OnObjectNow(); };
+    left_cue.on_inactive = [ops = left.operations] { ops->OffObjectNow(); };
+    auto& right_cue = right.third.object->add_component<ActivityHook>();
+    right_cue.on_active = [ops = right.operations] { ops->OnObjectRightSide(); };
+    right_cue.on_inactive = [ops = right.operations] { ops->OffObjectRightSide(); };
 
     auto& swap = view.add_component<rt::Animator>();
     add_side_swap(swap, states::scoreboard5swipe, states::scoreboard5swipe2);

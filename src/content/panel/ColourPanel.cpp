@@ -1,5 +1,9 @@
 #include "content/panel/ColourPanel.h"
 
+#include "chooser/miniscoreboard1.h"
+#include "chooser/miniscoreboard2.h"
+#include "chooser/miniscoreboard3.h"
+#include "chooser/miniscoreboard4.h"
 #include "content/boards/BoardSide.h"
 #include "content/Builders.h"
 #include "content/devtools/ColourPanelShowcase.h"
@@ -12,7 +16,6 @@
 #include "runtime/anim/Animator.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/ui/Canvas.h"
-#include "settings/ChooserMiniatures.h"
 #include "settings/ColorPickerHandler.h"
 #include "settings/TP_Text.h"
 #include "settings/TintPicker.h"
@@ -291,10 +294,10 @@ rt::SceneObject& build_colour_panel(rt::SceneObject& parent, settingManager& set
     animator.set_default_state(states::ClosecolorBox);
     content.set_active(false);
 
-    auto& mini1 = ChooserMiniatures::miniscoreboard1;
-    auto& mini2 = ChooserMiniatures::miniscoreboard2;
-    auto& mini3 = ChooserMiniatures::miniscoreboard3;
-    auto& mini4 = ChooserMiniatures::miniscoreboard4;
+    auto& mini1 = *miniscoreboard1::instance;
+    auto& mini2 = *miniscoreboard2::instance;
+    auto& mini3 = *miniscoreboard3::instance;
+    auto& mini4 = *miniscoreboard4::instance;
 
     handler.fcp = *picker;
     handler.BlueImage = *blue.swatch;

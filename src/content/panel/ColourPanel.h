@@ -24,8 +24,8 @@ namespace content {
 
 // Builds the panel under `parent` (the settings panel: the colour panel opens over it) and wires
 // settingManager's colour fields, the controller, the bridges and the picker. The miniature parts
-// the panel reads and writes are taken from ChooserMiniatures, which the chooser's miniatures
-// must have linked first.
+// the panel reads and writes are taken from the instances of miniscoreboard1 .. miniscoreboard4,
+// which the chooser's miniatures must have claimed first (content builds them before the panel).
 rt::SceneObject& build_colour_panel(rt::SceneObject& parent, settingManager&, GameController&);
 
 // The settings panel's colour-panel button, bound to OpenColorPickerPanel; the settings panel

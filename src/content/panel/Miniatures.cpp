@@ -16,8 +16,8 @@
 #include "content/boards/TextEcho.h"
 #include "core/GameController.h"
 #include "core/Names.h"
+#include "runtime/scene/SoleInstance.h"
 #include "runtime/ui/Canvas.h"
-#include "settings/ChooserMiniatures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -134,12 +134,7 @@ rt::SceneObject& build_mini1(rt::SceneObject& mini, GameController& controller)
     c.B1RedSCoreText = flip_card(*h.red, "B1RedSCoreText", { 0, -32 }, { 380, 460 }, 250);
     c.B1InputBlue = *h.blue_name;
     c.B1InputRed = *h.red_name;
-    auto& link = ChooserMiniatures::miniscoreboard1;
-    link.ScoreBoard_BlueSide = c.ScoreBoard_BlueSide;
-    link.blueSide = c.blueSide;
-    link.RedSide = c.RedSide;
-    link.B1BlueScoreText = c.B1BlueScoreText;
-    link.B1RedSCoreText = c.B1RedSCoreText;
+    rt::claim_instance(miniscoreboard1::instance, c);
     return mini;
 }
 
@@ -154,12 +149,7 @@ rt::SceneObject& build_mini2(rt::SceneObject& mini, GameController& controller)
     c.Red = flip_card(*h.red, "Red", { 20, -32 }, { 340, 420 }, 230);
     c.B2InputBlue = *h.blue_name;
     c.B2InputRed = *h.red_name;
-    auto& link = ChooserMiniatures::miniscoreboard2;
-    link.ScoreBoard2_BlueSide = c.ScoreBoard2_BlueSide;
-    link.blueSide = c.blueSide;
-    link.RedSide = c.RedSide;
-    link.Blue = c.Blue;
-    link.Red = c.Red;
+    rt::claim_instance(miniscoreboard2::instance, c);
     // The centre counter stands on the seam, over both halves.
     auto& centre = make_rounded(mini, "Center", { 0, -32 }, { 210, 250 }, { 0, 0, 0, 0.38f }, 30);
     centre.set_raycast_target(false);
@@ -186,10 +176,7 @@ rt::SceneObject& build_mini3(rt::SceneObject& mini, GameController& controller)
     c.B3RedSCoreText = plate_score(*h.red, "B3RedSCoreText");
     c.B3InputBlue = *h.blue_name;
     c.B3InputRed = *h.red_name;
-    auto& link = ChooserMiniatures::miniscoreboard3;
-    link.ScoreBoard3_BlueSide = c.ScoreBoard3_BlueSide;
-    link.B3BlueScoreText = c.B3BlueScoreText;
-    link.B3RedSCoreText = c.B3RedSCoreText;
+    rt::claim_instance(miniscoreboard3::instance, c);
     return mini;
 }
 
@@ -247,10 +234,7 @@ rt::SceneObject& build_mini4(rt::SceneObject& mini, GameController& controller)
     c.B4RedSCoreText = display_score(*h.red, "B4RedSCoreText");
     c.B4InputBlue = *h.blue_name;
     c.B4InputRed = *h.red_name;
-    auto& link = ChooserMiniatures::miniscoreboard4;
-    link.ScoreBoard4_BlueSide = c.ScoreBoard4_BlueSide;
-    link.B4BlueScoreText = c.B4BlueScoreText;
-    link.B4RedSCoreText = c.B4RedSCoreText;
+    rt::claim_instance(miniscoreboard4::instance, c);
     mini_timer(mini, controller);
     return mini;
 }

@@ -22,9 +22,9 @@ namespace content {
 // horizontal scale of 0, the social dialog at a scale of 0.
 //
 // Wires every panel field of settingManager except the chooser's (ChooserLayer.h) and binds the
-// buttons that this panel's own logic serves.
-// FIXME: the reset commands, the timer-setting buttons, the colour panel, sharing, the tweet and
-// rating links and the social dialog's two links are shown but not wired.
+// buttons that this panel's own logic serves: the reset button and its dialogs' commands, the
+// timer-setting buttons, the colour panel's button, sharing, the tweet and rating links and the
+// social dialog's two links.
 rt::SceneObject& build_settings_panel(rt::SceneObject& canvas, GameController&, settingManager&, all_teams_names&);
 
 }

@@ -14,8 +14,9 @@ namespace content {
 void build_splash_scene(rt::Scene& scene)
 {
     // Both pictures are built, but only the one that suits the screen is ever drawn, and so
-    // painted: that one starts painting now on worker threads, while the scene is built and its
-    // first frame's text is rendered (or is read back from the disk cache).
+    // painted: that one starts painting now on the background work (worker threads in the
+    // program), while the scene is built and its first frame's text is rendered (or is read back
+    // from the disk cache).
     auto& canvas = scene.add_root("Canvas");
     auto& runtime = scene.runtime();
     rt::PictureRef shown = splash_picture(splash_shape_for(runtime.screen_width(), runtime.screen_height()));

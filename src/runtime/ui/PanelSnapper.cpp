@@ -4,6 +4,7 @@
 #include "runtime/input/Input.h"
 #include "runtime/log/Log.h"
 #include "runtime/scene/SceneObject.h"
+#include "runtime/scene/SoleInstance.h"
 #include "runtime/time/Clock.h"
 #include "runtime/ui/EventSystem.h"
 #include "runtime/ui/Image.h"
@@ -77,7 +78,7 @@ void PanelSnapper::awake()
         p.shade = shade;
     }
     m_ready = true;
-    instance = *this;
+    rt::claim_instance(instance, *this);
 }
 
 bool PanelSnapper::validate()
@@ -149,11 +150,7 @@ void PanelSnapper::late_update()
     snap_to(normalised(target), static_cast<float>(target) - m_position);
 }
 
-void PanelSnapper::on_destroy()
-{
-    if (instance.try_get() == this)
-        instance = nullptr;
-}
+void PanelSnapper::on_destroy() { rt::release_instance(instance, *this); }
 
 void PanelSnapper::add_grab_area(SceneObject& area) { m_grab_areas.emplace_back(area); }
 
