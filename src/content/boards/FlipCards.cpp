@@ -78,31 +78,38 @@ int digit_count(int value) { return static_cast<int>(std::to_string(value < 0 ? 
 // more characters ("\u221215", "199").
 float digit_size(rt::Vec2 card, int value)
 {
-    float em_width = kDigitEm * static_cast<float>(digit_count(value)) + (value < 0 ? kMinusEm : 0.0f);
     float by_height = card.y * 0.66f;
-    float by_width = card.x * 0.84f / em_width;
-    return std::floor(std::min(by_height, by_width));
+    return std::min(std::floor(by_height), face_size_by_width(card.x, digit_count(value), value < 0));
 }
 
-// A negative face is drawn in two parts, so that its minus sign can stand clear of the hinge: the
-// sign sits where the whole text would put it, lowered until the top of its bar is below the
-// hinge line, and the digits sit where the whole text would put them. "Number" keeps the whole
-// face as its text, which is what the card reads, and is not drawn itself.
+// A negative face is drawn in two parts, so that its minus sign can stand clear of the hinge
+// (negative_face_layout). "Number" keeps the whole face as its text, which is what the card reads,
+// and is not drawn itself.
 void negative_face(rt::SceneObject& card, rt::Vec2 card_size, int value, TextStyle const& digits, float hinge_height,
     std::vector<rt::Ref<rt::Component>>& drawn)
 {
-    float em = digits.size;
-    float sign_w = kMinusEm * em;
-    float digits_w = kDigitEm * em * static_cast<float>(digit_count(value));
-    float left = -(sign_w + digits_w) / 2;
-    float lowered = hinge_height / 2 + kMinusClearOfHinge * em - (kMinusBarBelowMiddle - kMinusBarThickness / 2) * em;
-    auto& sign = make_text(card, "Sign", { left + sign_w / 2, -lowered }, { sign_w, card_size.y }, "\u2212", digits);
-    auto& rest = make_text(card, "Digits", { left + sign_w + digits_w / 2, 0 }, { digits_w, card_size.y },
-        std::to_string(-value), digits);
+    auto at = negative_face_layout(digits.size, digit_count(value), hinge_height);
+    auto& sign = make_text(card, "Sign", at.sign_at, { at.sign_width, card_size.y }, "\u2212", digits);
+    auto& rest = make_text(card, "Digits", at.digits_at, { at.digits_width, card_size.y }, std::to_string(-value), digits);
     drawn.push_back(sign);
     drawn.push_back(rest);
 }
 
+}
+
+NegativeFaceLayout negative_face_layout(float em, int digit_count, float hinge_height)
+{
+    float sign_w = kMinusEm * em;
+    float digits_w = kDigitEm * em * static_cast<float>(digit_count);
+    float left = -(sign_w + digits_w) / 2;
+    float lowered = hinge_height / 2 + kMinusClearOfHinge * em - (kMinusBarBelowMiddle - kMinusBarThickness / 2) * em;
+    return { { left + sign_w / 2, -lowered }, sign_w, { left + sign_w + digits_w / 2, 0 }, digits_w };
+}
+
+float face_size_by_width(float card_width, int digit_count, bool negative)
+{
+    float em_width = kDigitEm * static_cast<float>(digit_count) + (negative ? kMinusEm : 0.0f);
+    return std::floor(card_width * 0.84f / em_width);
 }
 
 std::string card_face_text(int value)

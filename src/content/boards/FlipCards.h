@@ -36,6 +36,22 @@ struct FlipStackParams {
 // What a card showing `value` reads: its digits, with a minus sign below 0.
 std::string card_face_text(int value);
 
+// Where the two parts of a negative face stand on a card, in the card's space: the minus sign
+// where the whole text would put it, lowered until the top of its bar is clear of a hinge line
+// `hinge_height` high across the card's middle, and the digits where the whole text would put
+// them. `em` is the font size, `digit_count` the number of digits after the sign.
+struct NegativeFaceLayout {
+    rt::Vec2 sign_at;
+    float sign_width;
+    rt::Vec2 digits_at;
+    float digits_width;
+};
+NegativeFaceLayout negative_face_layout(float em, int digit_count, float hinge_height);
+
+// The largest whole font size at which a face of `digit_count` digits (after a minus sign when
+// `negative`) fills no more than its share of a card `card_width` wide.
+float face_size_by_width(float card_width, int digit_count, bool negative);
+
 // Builds cards 0..count-1 as children "Card <k>" of `holder`, all resting at the holder's origin.
 // Each card is one object with the card face image and the animator, a "Number" text child that
 // reads the card's face and a "Split" line child, the hinge, drawn over the digits. A negative

@@ -9,6 +9,7 @@
 #include "content/artwork/Artwork.h"
 #include "content/artwork/BoardArtwork.h"
 #include "content/boards/BoardSide.h"
+#include "content/boards/FlipCards.h"
 #include "content/Builders.h"
 #include "content/artwork/Palette.h"
 #include "content/boards/SegmentDisplay.h"
@@ -39,17 +40,6 @@ static_assert(travel(miniScoreBoard5::kPlaces) + half_width(miniScoreBoard5::kPl
 
 // The hinge line across a miniature's flip card.
 constexpr float kHingeHeight = 7;
-
-// Widths in the bold face, as parts of the font size, of a digit and of the minus sign; the minus
-// sign's bar, its centre this far below the middle of the text's box and this thick; the gap kept
-// between the bar and the hinge; the share of the card's width a negative face fills. The same as
-// the full-size cards' (FlipCards).
-constexpr float kDigitEm = 0.7f;
-constexpr float kMinusEm = 0.84f;
-constexpr float kMinusBarBelowMiddle = 0.028f;
-constexpr float kMinusBarThickness = 0.12f;
-constexpr float kMinusClearOfHinge = 0.05f;
-constexpr float kNegativeFaceWidth = 0.84f;
 
 // "-" and one or more digits: what the miniatures' logic writes for a negative score.
 bool negative_score(std::string const& text)
@@ -354,15 +344,11 @@ void MiniCardFace::refresh(bool always)
     digits->set_enabled(negative);
     if (!negative)
         return;
-    // The sign where the whole face would put it, lowered until the top of its bar is below the
-    // hinge, and the digits where the whole face would put them.
+    // The two parts where the full-size cards put them, at the miniature's own size.
     std::string number = text.substr(1);
-    float count = static_cast<float>(number.size());
-    float em = std::min(source->font_size(), std::floor(card_size.x * kNegativeFaceWidth / (kDigitEm * count + kMinusEm)));
-    float sign_w = kMinusEm * em;
-    float digits_w = kDigitEm * em * count;
-    float left = -(sign_w + digits_w) / 2;
-    float lowered = hinge_height / 2 + kMinusClearOfHinge * em - (kMinusBarBelowMiddle - kMinusBarThickness / 2) * em;
+    int count = static_cast<int>(number.size());
+    float em = std::min(source->font_size(), face_size_by_width(card_size.x, count, true));
+    auto at = negative_face_layout(em, count, hinge_height);
     auto place = [&](rt::Text& part, std::string shown, rt::Vec2 at, float width) {
         part.set_text(std::move(shown));
         part.set_font_size(em);
@@ -371,8 +357,8 @@ void MiniCardFace::refresh(bool always)
         part.object().set_rect({ width, card_size.y, { 0.5f, 0.5f } });
     };
     // A true minus sign (U+2212), as the full-size cards show: at this size a hyphen reads as a dash.
-    place(*sign, "\u2212", { left + sign_w / 2, -lowered }, sign_w);
-    place(*digits, std::move(number), { left + sign_w + digits_w / 2, 0 }, digits_w);
+    place(*sign, "\u2212", at.sign_at, at.sign_width);
+    place(*digits, std::move(number), at.digits_at, at.digits_width);
 }
 
 rt::SceneObject& build_miniature(rt::SceneObject& card, int board, GameController& controller, rt::Vec2 at, float scale)
