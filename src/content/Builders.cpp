@@ -80,6 +80,32 @@ rt::InputField& make_input_field(rt::SceneObject& parent, std::string name, rt::
     return field;
 }
 
+rt::Layout& add_layout(rt::SceneObject& object, rt::Layout::Rule rule)
+{
+    auto& layout = object.add_component<rt::Layout>();
+    layout.set_rule(std::move(rule));
+    return layout;
+}
+
+rt::Layout& fill_canvas(rt::SceneObject& object, ParentOrigin origin)
+{
+    return add_layout(object, [&object, origin](rt::Shape const& shape) {
+        rt::Vec2 at = origin == ParentOrigin::CanvasCorner ? shape.centre() : rt::Vec2 {};
+        object.transform().set_local_position({ at.x, at.y, object.transform().local_position().z });
+        auto rect = object.rect();
+        rect.width = shape.width();
+        rect.height = shape.height();
+        object.set_rect(rect);
+    });
+}
+
+float fit_scale(rt::Vec2 content, rt::Vec2 box)
+{
+    if (content.x <= 0 || content.y <= 0)
+        return 1;
+    return std::min(box.x / content.x, box.y / content.y);
+}
+
 rt::PointerHandler& make_touch_area(rt::SceneObject& parent, std::string name, rt::Vec2 position, rt::Vec2 size,
     std::function<void()> on_down)
 {

@@ -7,6 +7,7 @@
 #include "runtime/ui/Button.h"
 #include "runtime/ui/PointerHandler.h"
 #include "runtime/ui/Image.h"
+#include "runtime/ui/Layout.h"
 #include "runtime/ui/InputField.h"
 #include "runtime/ui/Text.h"
 #include "runtime/ui/Toggle.h"
@@ -43,6 +44,22 @@ rt::Button& make_button(rt::SceneObject& parent, std::string name, rt::Vec2 posi
 // placeholder child "Placeholder" while empty.
 rt::InputField& make_input_field(rt::SceneObject& parent, std::string name, rt::Vec2 position, rt::Vec2 size, std::string placeholder,
     TextStyle style, rt::Color background);
+
+// Lays `object` (and what it looks after) out for the canvas's shape with `rule`: at once, and
+// again whenever the shape changes (see rt::Layout). A rule places things in the canvas units of
+// the shape it is given; whatever a clip moves is placed by replacing the clip
+// (rt::Animator::replace_clip), since a clip writes its values every frame.
+rt::Layout& add_layout(rt::SceneObject& object, rt::Layout::Rule rule);
+
+// Where the origin of an object's parent sits on the canvas, for fill_canvas().
+enum class ParentOrigin { CanvasCorner, CanvasCentre };
+// Keeps `object` as large as the canvas and over all of it (a background, the dimming, a view),
+// whatever its shape: centred on the canvas centre in a parent whose origin is the canvas's
+// bottom-left corner, or on the parent's origin in one centred on the canvas.
+rt::Layout& fill_canvas(rt::SceneObject& object, ParentOrigin);
+
+// The largest uniform scale at which `content` fits in `box`.
+float fit_scale(rt::Vec2 content, rt::Vec2 box);
 
 // An invisible area that reports presses: a fully transparent image that catches the pointer.
 rt::PointerHandler& make_touch_area(rt::SceneObject& parent, std::string name, rt::Vec2 position, rt::Vec2 size,

@@ -30,6 +30,7 @@
 #include "settings/ShareAndRate.h"
 #include "settings/settingManager.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,8 +39,8 @@ namespace content {
 
 namespace {
 
-constexpr rt::Vec2 kCanvasSize { rt::Canvas::kWidth, rt::Canvas::kHeight };
-constexpr rt::Vec2 kCanvasCentre { rt::Canvas::kWidth / 2, rt::Canvas::kHeight / 2 };
+constexpr rt::Vec2 kCanvasSize { rt::Canvas::kReferenceLong, rt::Canvas::kReferenceShort };
+constexpr rt::Vec2 kCanvasCentre { rt::Canvas::kReferenceLong / 2, rt::Canvas::kReferenceShort / 2 };
 
 }
 
@@ -69,7 +70,9 @@ void build_main_scene(rt::Scene& scene)
 
     auto& canvas = scene.add_root("Canvas");
     parts->canvas = &canvas;
-    make_gradient(canvas, kCanvasBackground, kCanvasCentre, kCanvasSize, palette::kNightLight, palette::kNight).set_raycast_target(false);
+    auto& background = make_gradient(canvas, kCanvasBackground, kCanvasCentre, kCanvasSize, palette::kNightLight, palette::kNight);
+    background.set_raycast_target(false);
+    fill_canvas(background.object(), ParentOrigin::CanvasCorner);
     // Over everything until the start-up sequence ends: the first thing drawn.
     parts->page = &build_loading_page(scene);
 
@@ -85,6 +88,7 @@ void build_main_scene(rt::Scene& scene)
 
         // The five board views, index 0..4; the controller's start shows board 1.
         parts->boards = &make_object(canvas, "ScoreBoards", kCanvasCentre, kCanvasSize);
+        fill_canvas(*parts->boards, ParentOrigin::CanvasCorner);
         parts->controller->ScoreBoards.push_back(build_board1_view(*parts->boards, *parts->controller));
     });
     scene.build_later([parts](rt::Scene&) { parts->controller->ScoreBoards.push_back(build_board2_view(*parts->boards, *parts->controller)); });
@@ -102,9 +106,15 @@ void build_main_scene(rt::Scene& scene)
         // Drawn over the boards at the bottom centre, on the seam between the halves; it opens the
         // settings panel over the board.
         auto& gear = make_picture(canvas, "SettingButton", { kCanvasCentre.x, 46 }, { 64, 64 }, artwork::gear_button());
-        // Round: the outline its press shade takes.
-        gear.set_corner_radius(32);
         auto& setting_button = gear.object();
+        // Never smaller than a finger needs, and as far above the bottom edge as it is wide.
+        add_layout(setting_button, [&gear, &setting_button](rt::Shape const& shape) {
+            float side = std::max(64.0f, shape.touch);
+            setting_button.transform().set_local_position({ shape.centre().x, side * 0.72f, 0 });
+            setting_button.set_rect({ side, side, { 0.5f, 0.5f } });
+            // Round: the outline its press shade takes.
+            gear.set_corner_radius(side / 2);
+        });
         parts->setting_button = &setting_button;
         rt::Ref<GameController> gc = controller;
         rt::Ref<settingManager> panel_ref = *parts->settings;
@@ -116,6 +126,7 @@ void build_main_scene(rt::Scene& scene)
 
         // The board dims under the panel: the dimming fades in as it is switched on.
         auto& black = make_image(canvas, "BlackImage", kCanvasCentre, kCanvasSize, palette::kDim);
+        fill_canvas(black.object(), ParentOrigin::CanvasCorner);
         auto& dim = black.object().add_component<rt::Animator>();
         constexpr char kFadeIn[] = "fade in";
         add_shared(dim, kFadeIn, share(clips::fade("", palette::kDim.with_alpha(0), palette::kDim, 0.25f)));

@@ -1,6 +1,7 @@
 #include "runtime/Runtime.h"
 
 #include "runtime/log/Log.h"
+#include "runtime/ui/Layout.h"
 
 namespace rt {
 
@@ -15,11 +16,20 @@ Runtime::~Runtime()
     m_scene.reset();
 }
 
-void Runtime::set_screen_size(int width, int height)
+void Runtime::set_screen_size(int width, int height, float density)
 {
     m_screen_width = width;
     m_screen_height = height;
-    m_canvas.set_screen_size(width, height);
+    m_canvas.set_screen_size(width, height, density);
+}
+
+void Runtime::lay_out_if_reshaped()
+{
+    if (!m_scene || m_laid_out == m_canvas.shape())
+        return;
+    m_laid_out = m_canvas.shape();
+    Layout::lay_out(*m_scene, m_laid_out);
+    m_scene->mark_changed();
 }
 
 void Runtime::load_scene(std::string name)
@@ -47,6 +57,7 @@ void Runtime::swap_scene(std::string const& name)
     // The new scene is built before the old one goes, so a picture both show (the splash's, on
     // the main scene's loading page) is held throughout and not painted a second time.
     auto next = std::make_unique<Scene>(*this, name);
+    m_laid_out = m_canvas.shape();
     (*builder)(*next);
     m_events.focus(nullptr);
     std::unique_ptr<Scene> old = std::move(m_scene);
@@ -86,6 +97,8 @@ void Runtime::tick(double time_seconds)
         m_pending_scene.reset();
         swap_scene(name);
     }
+
+    lay_out_if_reshaped();
 
     Scene* scene = m_scene.get();
     if (scene && !scene->live() && !build_step_frame())

@@ -23,7 +23,9 @@ class TextCase;
 
 // Runs frames. One tick():
 // 0. the clock takes this frame's time; a scene requested by load_scene() in an earlier frame
-//    replaces the current one and wakes (its awake() calls see this frame's time). A scene built
+//    replaces the current one and wakes (its awake() calls see this frame's time); when the
+//    canvas has changed shape since the scene was last laid out, its layout rules run (see
+//    rt::Layout), so this frame's input and drawing see the new layout. A scene built
 //    in steps (SceneBuild::InSteps) is drawn as it stands in the frame it replaces the old one,
 //    then builds one more step in each later frame, and only draws until its last step: its
 //    frames skip 1 to 6 and 8 and leave the input queued. It wakes in the frame of its last step,
@@ -60,14 +62,16 @@ public:
     void tick(double time_seconds);
 
     // The size of the screen (the drawable area) in pixels, 1280x720 until the back end says
-    // otherwise. Setting it also fits the canvas to it; scenes read it, the canvas maps through it.
-    void set_screen_size(int width, int height);
+    // otherwise, and its pixels per point (see Canvas). Setting it also fits the canvas to it;
+    // scenes read it, the canvas maps through it, and the scene is laid out again for it at the
+    // start of the next frame.
+    void set_screen_size(int width, int height, float density = 1);
     int screen_width() const { return m_screen_width; }
     int screen_height() const { return m_screen_height; }
 
     Clock& clock() { return m_clock; }
     Input& input() { return m_input; }
-    // Fitted to the screen by set_screen_size().
+    // Fitted to the screen by set_screen_size(); layout rules read its shape.
     Canvas const& canvas() const { return m_canvas; }
     EventSystem& event_system() { return m_events; }
     SceneRegistry& scenes() { return m_registry; }
@@ -104,6 +108,8 @@ private:
     // A frame of a scene still being built in steps: its next step, then the draw only until the
     // last step has run; true when the frame goes on as a woken scene's.
     bool build_step_frame();
+    // Runs the current scene's layout rules if the canvas has changed shape since they last ran.
+    void lay_out_if_reshaped();
 
     Services m_services;
     Clock m_clock;
@@ -111,6 +117,9 @@ private:
     Canvas m_canvas;
     int m_screen_width { 1280 };
     int m_screen_height { 720 };
+    // The shape the current scene was last laid out for (its rules run with the canvas's shape as
+    // they are set, so a new scene starts laid out for the shape it was built on).
+    Shape m_laid_out {};
     EventSystem m_events;
     SceneRegistry m_registry;
     std::unique_ptr<Scene> m_scene;

@@ -42,10 +42,10 @@ TEST(Projection, AFlatQuadLandsWhereTheCanvasMappingPutsItWithYFlipped)
     // A 200x100 quad centred at canvas (200, 150): canvas x 100..300, y 100..200.
     Case const cases[] = {
         { 1280, 720, { 100, 520 }, { 300, 620 } },
-        // Square output: scale 0.78125, bars of 218.75 pixels above and below.
-        { 1000, 1000, { 78.125f, 625 }, { 234.375f, 703.125f } },
-        // Wide output: scale 1, bars of 160 pixels left and right.
-        { 1600, 720, { 260, 520 }, { 460, 620 } },
+        // Square output: scale 0.78125, a canvas of 1280x1280 filling it.
+        { 1000, 1000, { 78.125f, 843.75f }, { 234.375f, 921.875f } },
+        // Wide output: scale 1, a canvas of 1600x720.
+        { 1600, 720, { 100, 520 }, { 300, 620 } },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.width);

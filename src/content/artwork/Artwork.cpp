@@ -18,8 +18,8 @@ namespace content::artwork {
 
 namespace {
 
-constexpr float kCanvasW = rt::Canvas::kWidth;
-constexpr float kCanvasH = rt::Canvas::kHeight;
+constexpr float kCanvasW = rt::Canvas::kReferenceLong;
+constexpr float kCanvasH = rt::Canvas::kReferenceShort;
 
 rt::Color lighter(rt::Color c, float amount) { return rt::lerp(c, { 1, 1, 1, c.a }, amount); }
 rt::Color darker(rt::Color c, float amount) { return rt::lerp(c, { 0, 0, 0, c.a }, amount); }

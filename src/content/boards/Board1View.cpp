@@ -19,7 +19,7 @@ constexpr rt::Vec2 kCardsAt { 0, -32 };
 
 rt::SceneObject& build_board1_view(rt::SceneObject& boards, GameController& controller)
 {
-    auto& view = make_object(boards, "ScoreBoard1", {}, { rt::Canvas::kWidth, rt::Canvas::kHeight });
+    auto& view = make_object(boards, "ScoreBoard1", {}, { rt::Canvas::kReferenceLong, rt::Canvas::kReferenceShort });
     add_touch_areas(view, controller, TouchAreas::Sides);
 
     auto blue = build_board_side(view,

@@ -25,7 +25,7 @@ constexpr rt::Vec2 kCentreCardSize { 170, 210 };
 
 rt::SceneObject& build_board2_view(rt::SceneObject& boards, GameController& controller)
 {
-    auto& view = make_object(boards, "ScoreBoard2", {}, { rt::Canvas::kWidth, rt::Canvas::kHeight });
+    auto& view = make_object(boards, "ScoreBoard2", {}, { rt::Canvas::kReferenceLong, rt::Canvas::kReferenceShort });
     add_touch_areas(view, controller, TouchAreas::WithCentre);
 
     auto blue = build_board_side(view, { Side::Blue, "B2InputBlue", "SB2_Blue_PAGE_Holder", "BlueScoreText", tags::SB2BLUE_IMAGE,

@@ -103,7 +103,7 @@ rt::AnimationClip rest_clip(SideScore const& blue, SideScore const& red)
 
 rt::SceneObject& build_board3_view(rt::SceneObject& boards, GameController& controller)
 {
-    auto& view = make_object(boards, "ScoreBoard3", {}, { rt::Canvas::kWidth, rt::Canvas::kHeight });
+    auto& view = make_object(boards, "ScoreBoard3", {}, { rt::Canvas::kReferenceLong, rt::Canvas::kReferenceShort });
     add_touch_areas(view, controller, TouchAreas::Sides);
 
     auto blue = build_plain_half(view, Side::Blue, "B3InputBlue");

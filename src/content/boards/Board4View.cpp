@@ -137,7 +137,7 @@ void build_timer(rt::SceneObject& view, GameController& controller, falseTouch& 
 
 rt::SceneObject& build_board4_view(rt::SceneObject& boards, GameController& controller, falseTouch& guard)
 {
-    auto& view = make_object(boards, "ScoreBoard4", {}, { rt::Canvas::kWidth, rt::Canvas::kHeight });
+    auto& view = make_object(boards, "ScoreBoard4", {}, { rt::Canvas::kReferenceLong, rt::Canvas::kReferenceShort });
     add_touch_areas(view, controller, TouchAreas::Sides);
 
     auto blue = build_plain_half(view, Side::Blue, "B4InputBlue");

@@ -210,7 +210,7 @@ SideParts build_side(rt::SceneObject& view, SideNames const& n, TileClips const&
 
 rt::SceneObject& build_board5_view(rt::SceneObject& boards, GameController& controller)
 {
-    auto& view = make_object(boards, "ScoreBoard5", {}, { rt::Canvas::kWidth, rt::Canvas::kHeight });
+    auto& view = make_object(boards, "ScoreBoard5", {}, { rt::Canvas::kReferenceLong, rt::Canvas::kReferenceShort });
     add_touch_areas(view, controller, TouchAreas::Sides);
     TileClips const shared;
 

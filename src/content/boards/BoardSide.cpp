@@ -17,8 +17,8 @@ namespace content {
 
 namespace {
 
-constexpr float kHalfWidth = rt::Canvas::kWidth / 2;
-constexpr float kHalfHeight = rt::Canvas::kHeight;
+constexpr float kHalfWidth = rt::Canvas::kReferenceLong / 2;
+constexpr float kHalfHeight = rt::Canvas::kReferenceShort;
 constexpr int kShadowBlur = 22;
 constexpr float kSwapSeconds = 0.45f;
 // The side swap's own states; the dispatcher never names them.

@@ -12,8 +12,8 @@ namespace content {
 
 namespace {
 
-constexpr float kHalfWidth = rt::Canvas::kWidth / 2;
-constexpr float kHeight = rt::Canvas::kHeight;
+constexpr float kHalfWidth = rt::Canvas::kReferenceLong / 2;
+constexpr float kHeight = rt::Canvas::kReferenceShort;
 // Board 2's centre counter: its cards and plate, a little larger so an edge touch still counts.
 constexpr rt::Vec2 kCentreSize { 220, 270 };
 constexpr rt::Vec2 kCentreAt { 0, -32 };

@@ -20,8 +20,8 @@ namespace content {
 
 namespace {
 
-constexpr rt::Vec2 kCanvasSize { rt::Canvas::kWidth, rt::Canvas::kHeight };
-constexpr float kCentreX = rt::Canvas::kWidth / 2;
+constexpr rt::Vec2 kCanvasSize { rt::Canvas::kReferenceLong, rt::Canvas::kReferenceShort };
+constexpr float kCentreX = rt::Canvas::kReferenceLong / 2;
 
 // The carousel: cards 440x300 a spacing of 460 apart, so the two neighbours show smaller at the
 // sides and the cards two away lie off the canvas.
@@ -29,7 +29,7 @@ constexpr float kCarouselY = 412;
 constexpr rt::Vec2 kCardSize { 440, 300 };
 constexpr float kSpacing = 460;
 constexpr rt::Vec2 kMiniatureAt { 0, 22 };
-constexpr float kMiniatureScale = 400.0f / rt::Canvas::kWidth;
+constexpr float kMiniatureScale = 400.0f / rt::Canvas::kReferenceLong;
 constexpr float kArrowX = 262;
 constexpr rt::Vec2 kArrowSize { 56, 56 };
 
@@ -108,8 +108,8 @@ rt::AnimationClip intro()
 rt::SceneObject& build_chooser_layer(rt::SceneObject& canvas, GameController& controller, settingManager& settings, all_teams_names& chooser,
     ToggleHandlerScript& toggles)
 {
-    auto& layer = make_object(canvas, "Scrollview_Upper", { kCentreX, rt::Canvas::kHeight / 2 }, kCanvasSize);
-    rt::Vec2 origin { -kCentreX, -rt::Canvas::kHeight / 2 };
+    auto& layer = make_object(canvas, "Scrollview_Upper", { kCentreX, rt::Canvas::kReferenceShort / 2 }, kCanvasSize);
+    rt::Vec2 origin { -kCentreX, -rt::Canvas::kReferenceShort / 2 };
 
     auto& header = make_object(layer, "Header", {}, kCanvasSize);
     make_text(header, "Title", origin + rt::Vec2 { kCentreX, 664 }, { 900, 48 }, "Choose a board",
@@ -119,8 +119,8 @@ rt::SceneObject& build_chooser_layer(rt::SceneObject& canvas, GameController& co
 
     // The stage holds what moves with the carousel's arrival.
     auto& stage = make_object(layer, "Stage", {}, kCanvasSize);
-    auto& view = make_object(stage, "MyScrollView", origin + rt::Vec2 { kCentreX, kCarouselY }, { rt::Canvas::kWidth, kCardSize.y });
-    auto& holder = make_object(view, "Content", {}, { rt::Canvas::kWidth, kCardSize.y });
+    auto& view = make_object(stage, "MyScrollView", origin + rt::Vec2 { kCentreX, kCarouselY }, { rt::Canvas::kReferenceLong, kCardSize.y });
+    auto& holder = make_object(view, "Content", {}, { rt::Canvas::kReferenceLong, kCardSize.y });
     for (int board = 1; board <= 5; ++board)
         settings.scoreboard_in_center.push_back(build_card(holder, board, controller));
     auto& snapper = view.add_component<rt::PanelSnapper>();

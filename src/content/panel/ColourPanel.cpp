@@ -29,7 +29,7 @@ namespace content {
 
 namespace {
 
-constexpr rt::Vec2 kCanvasSize { rt::Canvas::kWidth, rt::Canvas::kHeight };
+constexpr rt::Vec2 kCanvasSize { rt::Canvas::kReferenceLong, rt::Canvas::kReferenceShort };
 
 // The panel's colours: a deep slate card over a dimmed board, lighter plates for its parts, and a
 // bright accent for the selected side and the close button.

@@ -28,8 +28,8 @@ namespace content {
 
 namespace {
 
-constexpr rt::Vec2 kSize { rt::Canvas::kWidth, rt::Canvas::kHeight };
-constexpr float kHalfHeight = rt::Canvas::kHeight;
+constexpr rt::Vec2 kSize { rt::Canvas::kReferenceLong, rt::Canvas::kReferenceShort };
+constexpr float kHalfHeight = rt::Canvas::kReferenceShort;
 
 // How far a half moves between its normal and swapped places, on average over both halves; the
 // halves stand that far apart, each as wide as that or as the canvas leaves room for.

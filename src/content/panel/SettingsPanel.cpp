@@ -20,8 +20,8 @@ namespace content {
 
 namespace {
 
-constexpr rt::Vec2 kCanvasSize { rt::Canvas::kWidth, rt::Canvas::kHeight };
-constexpr rt::Vec2 kCanvasCentre { rt::Canvas::kWidth / 2, rt::Canvas::kHeight / 2 };
+constexpr rt::Vec2 kCanvasSize { rt::Canvas::kReferenceLong, rt::Canvas::kReferenceShort };
+constexpr rt::Vec2 kCanvasCentre { rt::Canvas::kReferenceLong / 2, rt::Canvas::kReferenceShort / 2 };
 
 // The sheet along the bottom, in the panel's space (origin at the canvas centre).
 constexpr rt::Vec2 kSheetAt { 0, 72 - kCanvasCentre.y };

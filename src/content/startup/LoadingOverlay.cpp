@@ -21,7 +21,7 @@ namespace content {
 
 namespace {
 
-constexpr rt::Vec2 kCanvasSize { rt::Canvas::kWidth, rt::Canvas::kHeight };
+constexpr rt::Vec2 kCanvasSize { rt::Canvas::kReferenceLong, rt::Canvas::kReferenceShort };
 // The corner a finger can take hold of.
 constexpr rt::Vec2 kGrabSize { 150, 150 };
 // The paper of the page's back: a cool light grey, so the back reads as paper over the navy.
@@ -41,7 +41,7 @@ constexpr float kLitEvery = 0.28f;
 // a frame in which nothing changes is not drawn again.
 void build_progress_dots(rt::SceneObject& root)
 {
-    auto& progress = make_object(root, "Progress", { rt::Canvas::kWidth / 2, kDotsY }, { kDots * kDotGap, kDotSize });
+    auto& progress = make_object(root, "Progress", { rt::Canvas::kReferenceLong / 2, kDotsY }, { kDots * kDotGap, kDotSize });
     rt::AnimationClip clip;
     clip.length = kLitEvery * kDots;
     for (int i = 0; i < kDots; ++i) {

@@ -11,8 +11,8 @@ namespace content {
 
 namespace {
 
-constexpr rt::Vec2 kCanvasSize { rt::Canvas::kWidth, rt::Canvas::kHeight };
-constexpr rt::Vec2 kCanvasCentre { rt::Canvas::kWidth / 2, rt::Canvas::kHeight / 2 };
+constexpr rt::Vec2 kCanvasSize { rt::Canvas::kReferenceLong, rt::Canvas::kReferenceShort };
+constexpr rt::Vec2 kCanvasCentre { rt::Canvas::kReferenceLong / 2, rt::Canvas::kReferenceShort / 2 };
 
 // Digits on the emblem's two cards, each crossed by its card's split line.
 void put_emblem_digits(rt::SceneObject& picture, artwork::Emblem const& emblem)

@@ -128,6 +128,19 @@ void Animator::set_default_state(std::string_view name, int layer, DefaultStart 
     throw ProgrammingError("animator has no state \"" + std::string(name) + "\" to make the default");
 }
 
+void Animator::replace_clip(std::string_view state, std::shared_ptr<AnimationClip const> clip)
+{
+    if (!clip)
+        throw ProgrammingError("animator on \"" + path_of(object()) + "\": state \"" + std::string(state) + "\" has no clip");
+    auto [layer, index] = locate(state);
+    if (layer < 0)
+        throw ProgrammingError("animator on \"" + path_of(object()) + "\" has no state \"" + std::string(state) + "\"");
+    auto bindings = bind(state, *clip);
+    auto& s = m_layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(index)];
+    s.clip = std::move(clip);
+    s.bindings = std::move(bindings);
+}
+
 std::pair<int, int> Animator::locate(std::string_view state) const
 {
     for (std::size_t l = 0; l < m_layers.size(); ++l) {

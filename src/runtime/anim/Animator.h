@@ -43,6 +43,12 @@ public:
     // missing; a target destroyed later is a MissingReference when the state next plays.
     void add_state(std::string name, std::shared_ptr<AnimationClip const> clip, int layer = 0);
     void set_default_state(std::string_view name, int layer = 0, DefaultStart = DefaultStart::AtBeginning);
+    // Gives an existing state a new clip, bound as add_state() binds one: what a layout rule does
+    // when the canvas changes shape and the places a clip moves things to move with it. A state
+    // that is playing keeps its time, so a motion under way goes on from where it was, towards
+    // the new places, and a finished one holds the new clip's last frame from the next advance.
+    // Throws ProgrammingError for a state this animator does not have.
+    void replace_clip(std::string_view state, std::shared_ptr<AnimationClip const> clip);
 
     // Both throw ProgrammingError for a state this animator does not have.
     void play(std::string_view state);

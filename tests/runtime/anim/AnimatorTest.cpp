@@ -389,3 +389,27 @@ TEST(Animator, HasStateNeverThrowsForNamesFromData)
     for (char const* name : { "7", "", "70", "-1", "\xff" })
         EXPECT_EQ(f.animator.has_state(name), std::string(name) == "7") << name;
 }
+
+// A layout that moves what a clip moves gives the state a new clip: a motion under way goes on at
+// its time towards the new places, and a finished one holds the new clip's last frame.
+TEST(Animator, AReplacedClipKeepsTheTimeOfItsState)
+{
+    Fixture f;
+    auto slide = [](float to) { return clip(1, { track("", TrackProperty::Position, { at(0, rt::Vec3 { 0, 0, 0 }), at(1, rt::Vec3 { to, 0, 0 }) }) }); };
+    f.animator.add_state("Slide", slide(100));
+    f.tick(0);
+    f.animator.play("Slide");
+    f.tick(0.25);
+    f.tick(0.5);
+    EXPECT_FLOAT_EQ(f.dialog.transform().local_position().x, 25);
+
+    f.animator.replace_clip("Slide", slide(200));
+    f.tick(0.75);
+    EXPECT_FLOAT_EQ(f.dialog.transform().local_position().x, 100);
+    f.tick(2);
+    EXPECT_FLOAT_EQ(f.dialog.transform().local_position().x, 200);
+    f.animator.replace_clip("Slide", slide(300));
+    f.tick(2.25);
+    EXPECT_FLOAT_EQ(f.dialog.transform().local_position().x, 300);
+    EXPECT_THROW(f.animator.replace_clip("Fly", slide(1)), rt::ProgrammingError);
+}

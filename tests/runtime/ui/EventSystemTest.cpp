@@ -140,7 +140,9 @@ TEST(EventSystem, ChildrenDrawnFarthestFirstAreHitNearestFirst)
     EXPECT_EQ(f.calls, (Calls { "Middle.down", "Middle.up", "Middle.click" }));
 }
 
-TEST(EventSystem, ScreenPositionsMapOntoTheLetterboxedCanvas)
+// Screen pixels map onto the canvas, which fills every screen: a wider or taller screen than the
+// reference gets a wider or taller canvas at the same scale, not bars.
+TEST(EventSystem, ScreenPositionsMapOntoTheCanvasInEveryShape)
 {
     struct Case {
         int width, height;
@@ -148,13 +150,15 @@ TEST(EventSystem, ScreenPositionsMapOntoTheLetterboxedCanvas)
         Calls expected;
     };
     Calls const front { "Front.down", "Front.up", "Front.click" };
+    Calls const back { "Back.down", "Back.up", "Back.click" };
     Case const cases[] = {
-        { 640, 360, { 320, 180 }, front },                                    // half size
-        { 1920, 720, { 960, 360 }, front },                                   // bars left and right
-        { 1920, 720, { 1200, 360 }, { "Back.down", "Back.up", "Back.click" } }, // canvas x 880
-        { 1920, 720, { 100, 360 }, {} },                                      // in the left bar
-        { 1280, 1080, { 640, 540 }, front },                                  // bars above and below
-        { 1280, 1080, { 640, 100 }, {} },                                     // in the bottom bar
+        { 640, 360, { 320, 180 }, front },     // half size: canvas (640, 360)
+        { 1920, 720, { 640, 360 }, front },    // wider: canvas 1920x720 at scale 1
+        { 1920, 720, { 880, 360 }, back },
+        { 1920, 720, { 1200, 360 }, {} },      // beyond the back area, on the wider canvas
+        { 1280, 1080, { 640, 360 }, front },   // taller: canvas 1280x1080
+        { 1280, 1080, { 640, 800 }, {} },
+        { 360, 640, { 320, 180 }, front },     // upright at half size: canvas 720x1280
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " at " << c.screen.x << "," << c.screen.y);

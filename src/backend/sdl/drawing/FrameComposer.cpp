@@ -520,7 +520,7 @@ bool FrameComposer::update_cache(std::vector<std::size_t> const& cacheable, SDL_
 {
     if (m_cache_failed || !make_cache_texture(rect))
         return false;
-    // Items are cut to the canvas: in another canvas the layers' letterbox is wrong.
+    // Items are cut to the canvas: a cache made for another output size is wrong.
     if (!SDL_RectEquals(&m_cached_clip, &m_clip))
         m_cache_whole = false;
     auto damage = cache_damage(cacheable);
@@ -719,7 +719,7 @@ void FrameComposer::finish()
     } else {
         SDL_RenderSetClipRect(m_renderer, nullptr);
         if (from_cache) {
-            // The layers cover the whole output, letterbox included: no clear needed.
+            // The layers cover the whole output: no clear needed.
             SDL_RenderCopy(m_renderer, m_cache.get(), nullptr, nullptr);
             m_stats.copied_pixels = area({ 0, 0, m_width, m_height });
         } else {

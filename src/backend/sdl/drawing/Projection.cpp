@@ -37,6 +37,7 @@ int strips_for(float depth_change, float per_strip)
 
 Projection::Projection(rt::Canvas const& canvas, int output_height, Triangles triangles)
     : m_canvas(canvas)
+    , m_vanishing(canvas.centre())
     , m_output_height(static_cast<float>(output_height))
     , m_triangles(triangles)
 {

@@ -41,15 +41,15 @@ struct Mesh {
 };
 
 // Maps canvas space to renderer pixels: the canvas is seen by a camera at a fixed distance (1.6
-// canvas widths), so anything rotated out of the screen plane is drawn in perspective, then scaled
-// and letterboxed into the output with y flipped to SDL's top-left origin. The camera looks straight
+// reference canvas widths), so anything rotated out of the screen plane is drawn in perspective, then scaled
+// into the output with y flipped to SDL's top-left origin. The camera looks straight
 // at the vanishing point, the canvas centre unless set: the renderer puts it on the pivot of the
 // object that tilts, so a card turning anywhere on the canvas turns as a symmetric trapezoid rather
 // than a slanted one. Points in the screen plane (z = 0) land exactly where the canvas mapping puts
 // them.
 class Projection {
 public:
-    static constexpr float kCameraDistance = 1.6f * rt::Canvas::kWidth;
+    static constexpr float kCameraDistance = 1.6f * rt::Canvas::kReferenceLong;
     // SDL 2.26's software triangle filler overflows its fixed-point sums when a textured triangle's
     // area in pixels times its texture's height passes about 2^28, and then reads outside the
     // texture. Cutting quads so that area times texture extent stays under this keeps a 4x margin.
@@ -75,7 +75,7 @@ public:
 
 private:
     rt::Canvas m_canvas;
-    rt::Vec2 m_vanishing { rt::Canvas::kWidth / 2, rt::Canvas::kHeight / 2 };
+    rt::Vec2 m_vanishing;
     float m_output_height;
     Triangles m_triangles;
 };

@@ -90,12 +90,10 @@ void Renderer::draw(rt::Scene const& scene, rt::Canvas const& canvas, int output
     m_canvas_scale = canvas.scale();
     m_text.begin_frame();
 
-    rt::Vec2 offset = canvas.offset();
-    float w = rt::Canvas::kWidth * canvas.scale(), h = rt::Canvas::kHeight * canvas.scale();
-    SDL_Rect clip { static_cast<int>(std::lround(offset.x)), static_cast<int>(std::lround(static_cast<float>(output_height) - offset.y - h)),
-        static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)) };
     int output_width = 0, output_h = 0;
     SDL_GetRendererOutputSize(m_renderer, &output_width, &output_h);
+    // The canvas fills the output: everything drawn is cut to it and nothing else needs a clear.
+    SDL_Rect clip { 0, 0, output_width, output_h };
     m_composer.begin(clip, output_width, output_h);
 
     m_clips.clear();

@@ -25,7 +25,7 @@ namespace backend {
 // Draws a scene's active hierarchy in tree order (an object, then its children in their draw order:
 // later siblings on top, or farthest first where the object asks for it), leaving out objects that wait to be destroyed. On each object the image is drawn before
 // the text. Everything goes through the object's full world transform and the perspective
-// projection; the area outside the letterboxed canvas stays black. An object with a RectClip and
+// projection; the canvas fills the output, and what no object covers is black. An object with a RectClip and
 // everything under it are cut to the clip's region. The FrameComposer decides what of it must
 // really be drawn this frame.
 class Renderer {

@@ -187,6 +187,15 @@ void Output::reset_device()
     m_force_draw = true;
 }
 
+void Output::set_window_size(int width, int height)
+{
+    if (!m_window)
+        return;
+    SDL_SetWindowSize(m_window.get(), width, height);
+    update_size();
+    m_presenter->whole_next();
+}
+
 void Output::toggle_fullscreen()
 {
     if (!m_window)
@@ -224,7 +233,7 @@ bool Output::draw(rt::Scene& scene, rt::Canvas const& canvas, std::uint64_t scen
     return true;
 }
 
-void Output::clear_to_letterbox()
+void Output::clear_to_black()
 {
     SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, 255);
     SDL_RenderClear(m_renderer.get());

@@ -56,12 +56,21 @@ public:
     int output_width() const { return m_output_width; }
     int output_height() const { return m_output_height; }
     int window_width() const { return m_window_width; }
+    // Output pixels per window unit: 2 on a high-density screen, otherwise 1.
+    float pixel_density() const
+    {
+        return m_window_width > 0 && m_output_width > 0 ? static_cast<float>(m_output_width) / static_cast<float>(m_window_width) : 1.0f;
+    }
     int window_height() const { return m_window_height; }
 
     WindowChange take_window_event(SDL_WindowEvent const&);
     // The renderer lost its textures: they are made again and the next frame is drawn whole.
     void reset_device();
     void toggle_fullscreen();
+    // Asks for the window to be this size in window units (the window manager may refuse); the
+    // output's size follows at once as far as SDL reports it. Headless frames are not resized:
+    // the shell opens a new one.
+    void set_window_size(int width, int height);
 
     // A point in window units as output pixels (both from the top left).
     SDL_FPoint to_output(WindowPoint) const;
@@ -74,8 +83,8 @@ public:
     bool draw(rt::Scene&, rt::Canvas const&, std::uint64_t scene_load);
     // The next draw() draws even an unchanged scene.
     void force_draw() { m_force_draw = true; }
-    // Makes the frame the empty letterbox (a frame no scene drew), presented whole.
-    void clear_to_letterbox();
+    // Makes the frame all black (a frame no scene drew), presented whole.
+    void clear_to_black();
     // The frame as drawn, as RGB pixels of the output's size; null with `error` set when it cannot
     // be read back.
     SurfacePtr read_frame(std::string& error);

@@ -6,11 +6,11 @@ namespace backend {
 
 enum class ScriptOp {
     Wait, Tap, Down, Move, Up, Swipe, Click, Type, Keys, Compose, Key, Screenshot, Board, Colours, Quit,
-    ExpectActive, ExpectInactive, ExpectStore
+    ExpectActive, ExpectInactive, ExpectStore, Resize
 };
 
 // One line of an input script. Coordinates are window pixels with the origin at the top left, or
-// (with `canvas`) pixels of the 1280x720 layout from its top left, wherever it sits in the window.
+// (with `canvas`) canvas units from its top left (the canvas fills the window; see rt::Canvas).
 struct ScriptCommand {
     ScriptOp op { ScriptOp::Wait };
     int line { 0 };
@@ -21,6 +21,8 @@ struct ScriptCommand {
     double seconds { 0 };
     bool canvas { false };
     int value { 0 }; // expect store: the integer the key must hold
+    int width { 0 }; // resize: the new window (or headless frame) size
+    int height { 0 };
     int board { 0 }; // board: the board to show, 1..5; colours: the board whose colour panel opens, 1..4
     std::string name; // click, type and expect: the object or key; screenshot: the path; key: the key
     std::string text; // type: the new text of the field; keys: the text typed; compose: the composition

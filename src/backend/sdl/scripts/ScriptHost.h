@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace rt {
 class Runtime;
@@ -30,6 +31,15 @@ public:
     // Where a point of the 1280x720 canvas (pixels from its top left) shows in the window. As given
     // here for a host whose window is the canvas, one to one.
     virtual WindowPoint window_point_of_canvas(WindowPoint canvas) { return canvas; }
+    // Makes the window (or the headless frame) this size, as a person dragging its corner does; the
+    // scene is laid out for it in the next frame. False with `error` when it cannot be.
+    virtual bool resize(int width, int height, std::string& error)
+    {
+        (void)width;
+        (void)height;
+        error = "this program cannot resize its window";
+        return false;
+    }
 };
 
 }

@@ -235,6 +235,15 @@ ScriptParseResult parse_script(std::string_view text, std::string_view file_labe
                 return fail(mismatch("colours takes N (the board whose colour panel to open, 1 to 4)", args, 1));
             c.op = ScriptOp::Colours;
             c.board = *n;
+        } else if (word == "resize") {
+            auto v = numbers(args, 2, 2);
+            auto w = v ? whole_number((*v)[0], 1, kLargestFrame) : std::nullopt;
+            auto h = v ? whole_number((*v)[1], 1, kLargestFrame) : std::nullopt;
+            if (!w || !h)
+                return fail(mismatch("resize takes W H (the new window size, 1 to " + std::to_string(kLargestFrame) + " each)", args, 2));
+            c.op = ScriptOp::Resize;
+            c.width = *w;
+            c.height = *h;
         } else if (word == "quit") {
             if (!args.empty())
                 return fail(mismatch("quit takes nothing", args, 0));
@@ -242,7 +251,7 @@ ScriptParseResult parse_script(std::string_view text, std::string_view file_labe
         } else {
             return fail("unknown command \"" + std::string(word)
                 + "\" (known: wait, tap, down, move, up, swipe, click, type, keys, compose, key, screenshot, board, colours, expect, coordinates, "
-                  "quit)");
+                  "resize, quit)");
         }
         result.commands.push_back(std::move(c));
     }

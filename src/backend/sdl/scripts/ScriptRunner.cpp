@@ -197,6 +197,13 @@ ScriptRunner::Step ScriptRunner::before_frame(double now, ScriptHost& host)
             next();
             continue;
         }
+        case ScriptOp::Resize: {
+            std::string error;
+            if (!host.resize(c.width, c.height, error))
+                return fail("resize " + std::to_string(c.width) + " " + std::to_string(c.height) + ": " + error);
+            next();
+            return Step::RunFrame;
+        }
         case ScriptOp::Quit:
             return Step::Finished;
         }

@@ -12,7 +12,7 @@ namespace backend {
 // frame the shell calls it twice: before_frame() once the frame's events are taken and its running
 // time is known, before the runtime ticks, to queue the frame's input through the host; and, when
 // reads_frame() says so, take_frame() once the frame is drawn, before it is presented. A frame that
-// is read is drawn even if nothing in it changed; one that no scene drew is the empty letterbox.
+// is read is drawn even if nothing in it changed; one that no scene drew is all black.
 class ShellDriver {
 public:
     enum class Step { RunFrame, Finished, Failed };

@@ -132,7 +132,7 @@ bool Shell::start(std::string& error)
         error = "no scene named \"" + scene + "\" (the scenes are " + names + ")";
         return false;
     }
-    m_runtime->set_screen_size(primary().output_width(), primary().output_height());
+    m_runtime->set_screen_size(primary().output_width(), primary().output_height(), primary().pixel_density());
     if (m_options.fps)
         m_runtime->clock().set_target_frame_rate(*m_options.fps);
     m_runtime->set_draw_callback([this](rt::Scene& s) { on_draw(s); });
@@ -185,7 +185,7 @@ bool Shell::handle(SDL_Event const& e)
     switch (output->take_window_event(e.window)) {
     case Output::WindowChange::Resized:
         if (output == &primary())
-            m_runtime->set_screen_size(output->output_width(), output->output_height());
+            m_runtime->set_screen_size(output->output_width(), output->output_height(), output->pixel_density());
         return true;
     case Output::WindowChange::PointerLeft:
         m_input->pointer_left();
@@ -286,8 +286,8 @@ Shell::Next Shell::iterate()
 
     if (read) {
         if (!m_drew)
-            // No scene drew this frame; the picture is the empty letterbox.
-            primary().clear_to_letterbox();
+            // No scene drew this frame; the picture is an empty black frame.
+            primary().clear_to_black();
         std::string error;
         SurfacePtr frame = primary().read_frame(error);
         if (m_driver->take_frame(frame.get(), error) == ShellDriver::Step::Failed)
@@ -338,9 +338,29 @@ WindowPoint Shell::window_point_of(rt::SceneObject const& o)
     return primary().window_point_of_screen(m_runtime->canvas().canvas_to_screen({ centre.x, centre.y }));
 }
 
+bool Shell::resize(int width, int height, std::string& error)
+{
+    if (primary().has_window()) {
+        primary().set_window_size(width, height);
+    } else {
+        // A software frame has its size for life: a new one of the new size takes its place, with
+        // its own caches (the pictures are painted again for the new layout anyway).
+        Options options = m_options;
+        options.width = width;
+        options.height = height;
+        options.size_given = true;
+        auto output = Output::open(options, Output::Placement::AsGiven, [](int, int) { }, error);
+        if (!output)
+            return false;
+        m_outputs.front() = std::move(output);
+    }
+    m_runtime->set_screen_size(primary().output_width(), primary().output_height(), primary().pixel_density());
+    return true;
+}
+
 WindowPoint Shell::window_point_of_canvas(WindowPoint canvas)
 {
-    return primary().window_point_of_screen(m_runtime->canvas().canvas_to_screen({ canvas.x, rt::Canvas::kHeight - canvas.y }));
+    return primary().window_point_of_screen(m_runtime->canvas().canvas_to_screen({ canvas.x, m_runtime->canvas().height() - canvas.y }));
 }
 
 }

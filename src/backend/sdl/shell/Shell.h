@@ -81,6 +81,7 @@ public:
     void set_escape_held(bool) override;
     WindowPoint window_point_of(rt::SceneObject const&) override;
     WindowPoint window_point_of_canvas(WindowPoint canvas) override;
+    bool resize(int width, int height, std::string& error) override;
 
 private:
     bool start_sdl(std::string& error);
