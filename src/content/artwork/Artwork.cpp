@@ -167,14 +167,20 @@ rt::PictureRef app_icon(int size, DigitRasteriser const& digits)
     return p.finish();
 }
 
-rt::PictureRef side_backdrop()
+rt::PictureRef side_backdrop(int width, int height)
 {
-    static WeakPictures<int> s_held;
-    return s_held.get(0, [] {
-        return painted({ "side-backdrop", kPaintingVersion }, 640, 720, [](Painter& p) {
-            // White where the side colour shows at full strength, grey where it darkens.
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    static WeakPictures<std::pair<int, int>> s_held;
+    return s_held.get({ width, height }, [width, height] {
+        std::string name = "side-backdrop-" + std::to_string(width) + "x" + std::to_string(height);
+        return painted({ std::move(name), kPaintingVersion }, width, height, [width, height](Painter& p) {
+            auto w = static_cast<float>(width), h = static_cast<float>(height);
+            // White where the side colour shows at full strength, grey where it darkens. The glow
+            // sits over the name and the top of the cards, as wide as the half whatever its height.
             p.vertical_gradient(rt::Color::rgba8(236, 236, 236), rt::Color::rgba8(150, 150, 150));
-            p.glow({ 320, 170 }, 560, { 1, 1, 1, 0.55f });
+            p.glow({ w / 2, std::min(h * 170 / 720, w * 170 / 640 + (h - w * 720 / 640) / 4) }, 560 * std::max(w / 640, h / 1280),
+                { 1, 1, 1, 0.55f });
             p.diagonal_stripes(22, 2.0f, { 1, 1, 1, 0.05f });
             p.vignette(0.35f);
         });

@@ -52,8 +52,10 @@ inline constexpr int kIconDetailFrom = 32;
 // edges and split stay crisp at 16 pixels.
 rt::PictureRef app_icon(int size, DigitRasteriser const&);
 
-// A side's backdrop (640x720), a light-to-dark grey meant to be tinted by the side's colour.
-rt::PictureRef side_backdrop();
+// A side's backdrop, a light-to-dark grey meant to be tinted by the side's colour, painted for
+// the size it is shown at (a half of the canvas: 640x720 on the reference screen) so that its
+// glow stays round and its stripes straight in a tall column or a wide half.
+rt::PictureRef side_backdrop(int width = 640, int height = 720);
 
 // A split-flap card face of the given size: a dark rounded card with a lighter upper leaf and
 // hinge notches at the split. The split line itself is a separate object drawn over the digits.

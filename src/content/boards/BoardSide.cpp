@@ -10,7 +10,9 @@
 #include "runtime/anim/Animator.h"
 #include "runtime/scene/SceneObject.h"
 #include "runtime/ui/Canvas.h"
+#include "runtime/ui/Image.h"
 
+#include <cmath>
 #include <tuple>
 
 namespace content {
@@ -19,6 +21,8 @@ namespace {
 
 constexpr float kHalfWidth = rt::Canvas::kReferenceLong / 2;
 constexpr float kHalfHeight = rt::Canvas::kReferenceShort;
+// The reference shape, for what is built before the first layout rule runs.
+rt::Shape const kReference {};
 constexpr int kShadowBlur = 22;
 constexpr float kSwapSeconds = 0.45f;
 // The side swap's own states; the dispatcher never names them.
@@ -31,14 +35,16 @@ constexpr char const* kToHome = "slide home";
 
 rt::Color side_colour(Side side) { return side == Side::Blue ? palette::kBlue : palette::kRed; }
 
-float normal_half_x(Side side) { return side == Side::Blue ? -kHalfWidth / 2 : kHalfWidth / 2; }
+float normal_half_x(Side side, rt::Shape const& shape) { return (side == Side::Blue ? -0.25f : 0.25f) * shape.width(); }
+
+rt::Vec2 half_size(rt::Shape const& shape) { return { shape.width() / 2, shape.height() }; }
 
 BoardSideParts build_board_side(rt::SceneObject& view, BoardSideParams const& params)
 {
     BoardSideParts parts;
     bool blue = params.side == Side::Blue;
 
-    auto& backdrop = make_picture(view, blue ? "Blue" : "Red", { normal_half_x(params.side), 0 }, { kHalfWidth, kHalfHeight },
+    auto& backdrop = make_picture(view, blue ? "Blue" : "Red", { normal_half_x(params.side, kReference), 0 }, { kHalfWidth, kHalfHeight },
         artwork::side_backdrop());
     backdrop.set_color(side_colour(params.side));
     backdrop.set_raycast_target(false);
@@ -68,10 +74,19 @@ BoardSideParts build_board_side(rt::SceneObject& view, BoardSideParams const& pa
     return parts;
 }
 
-void add_side_swap(rt::Animator& animator, char const* swap, char const* back)
+namespace {
+
+struct SwapClips {
+    rt::AnimationClip to_swapped;
+    rt::AnimationClip to_home;
+    rt::AnimationClip home;
+    rt::AnimationClip swapped;
+};
+
+SwapClips swap_clips(rt::Shape const& shape)
 {
-    rt::Vec3 blue_home { normal_half_x(Side::Blue), 0, 0 };
-    rt::Vec3 red_home { normal_half_x(Side::Red), 0, 0 };
+    rt::Vec3 blue_home { normal_half_x(Side::Blue, shape), 0, 0 };
+    rt::Vec3 red_home { normal_half_x(Side::Red, shape), 0, 0 };
 
     // The side touch areas travel with their halves, so a team's half scores for that team
     // wherever it stands.
@@ -89,17 +104,49 @@ void add_side_swap(rt::Animator& animator, char const* swap, char const* back)
         hold.keys = { clips::vec_key(0, to) };
         swapped.push_back(std::move(hold));
     }
+    return { std::move(to_swapped), std::move(to_home), clips::pose(std::move(home)), clips::pose(std::move(swapped)) };
+}
+
+// The view over the canvas, and each half and touch area over its side.
+void fit_view(rt::SceneObject& view, rt::Shape const& shape)
+{
+    view.set_rect({ shape.width(), shape.height(), { 0.5f, 0.5f } });
+    rt::Vec2 half = half_size(shape);
+    for (char const* name : { "Blue", "Red", kLeftSideArea, kRightSideArea }) {
+        auto* part = view.find(name);
+        if (!part)
+            continue;
+        part->set_rect({ half.x, half.y, { 0.5f, 0.5f } });
+        if (auto* image = part->get_component<rt::Image>(); image && image->picture())
+            image->set_picture(artwork::side_backdrop(static_cast<int>(std::lround(half.x)), static_cast<int>(std::lround(half.y))));
+    }
+}
+
+}
+
+void add_side_swap(rt::Animator& animator, char const* swap, char const* back)
+{
+    auto made = swap_clips(kReference);
 
     // A layer of its own, so that score effects on the same animator never cut a swap short.
     int layer = animator.add_layer("Side swap");
-    animator.add_state(kHome, share(clips::pose(std::move(home))), layer);
-    animator.add_state(kSwapped, share(clips::pose(std::move(swapped))), layer);
-    animator.add_state(kToSwapped, share(std::move(to_swapped)), layer);
-    animator.add_state(kToHome, share(std::move(to_home)), layer);
+    animator.add_state(kHome, share(std::move(made.home)), layer);
+    animator.add_state(kSwapped, share(std::move(made.swapped)), layer);
+    animator.add_state(kToSwapped, share(std::move(made.to_swapped)), layer);
+    animator.add_state(kToHome, share(std::move(made.to_home)), layer);
     animator.add_state(swap, share({}), layer);
     animator.add_state(back, share({}), layer);
     animator.set_default_state(kHome, layer);
     animator.object().add_component<SideSwapper>().configure(animator, layer, { swap, back, kToSwapped, kToHome, kHome, kSwapped });
+
+    add_layout(animator.object(), [&animator](rt::Shape const& shape) {
+        fit_view(animator.object(), shape);
+        auto clips = swap_clips(shape);
+        animator.replace_clip(kHome, share(std::move(clips.home)));
+        animator.replace_clip(kSwapped, share(std::move(clips.swapped)));
+        animator.replace_clip(kToSwapped, share(std::move(clips.to_swapped)));
+        animator.replace_clip(kToHome, share(std::move(clips.to_home)));
+    });
 }
 
 void wire_cards(rt::RefArray<rt::Animator>& field, std::vector<rt::Animator*> const& cards)

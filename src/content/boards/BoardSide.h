@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace rt {
+struct Shape;
 class Animator;
 class InputField;
 class SceneObject;
@@ -52,14 +53,21 @@ BoardSideParts build_board_side(rt::SceneObject& view, BoardSideParams const&);
 // backdrop and every card of boards 1 and 2, and the chooser's miniature halves that stand for them.
 rt::Color side_colour(Side);
 
-// Local x of a half's centre in its view when the sides are in their normal places.
-float normal_half_x(Side);
+// Local x of a half's centre in its view when the sides are in their normal places: a quarter of
+// the canvas's width left or right of its centre.
+float normal_half_x(Side, rt::Shape const&);
+// The size of a half: half the canvas wide, all of it high.
+rt::Vec2 half_size(rt::Shape const&);
 
 // The side-swap states on a view's animator, on a layer of their own, and the SideSwapper that
 // gives them their meaning: whichever of `swap` and `back` a sideways swipe leaves the animator
 // showing, the halves "Blue" and "Red" slide past each other into the other arrangement, so one
 // swipe swaps them and the next swaps them back. The arrangement holds while the view is hidden:
 // a view shown again stands as it was left (SideSwapper).
+//
+// The view is laid out for the canvas's shape with them: it covers the canvas, each half and its
+// touch area fill their side (the halves' backdrops painted for that size), and the swap slides
+// between the places of this shape; a swap under way when the shape changes goes on to them.
 void add_side_swap(rt::Animator&, char const* swap, char const* back);
 
 // Fills a controller's card array, index = card number.

@@ -10,7 +10,7 @@ namespace content {
 PlainHalf build_plain_half(rt::SceneObject& view, Side side, std::string name_field)
 {
     bool blue = side == Side::Blue;
-    auto& backdrop = make_picture(view, blue ? "Blue" : "Red", { normal_half_x(side), 0 },
+    auto& backdrop = make_picture(view, blue ? "Blue" : "Red", { normal_half_x(side, rt::Shape {}), 0 },
         { rt::Canvas::kReferenceLong / 2, rt::Canvas::kReferenceShort }, artwork::side_backdrop());
     backdrop.set_color(blue ? palette::kBlue : palette::kRed);
     backdrop.set_raycast_target(false);
