@@ -24,11 +24,12 @@ TEST(ScriptParser, ReadsEveryCommandWithItsLine)
                                "screenshot out dir/shot 1.png\n"
                                "board 4\n"
                                "colours 3\n"
+                               "resize 1080 2400\n"
                                "quit\n",
         "s.txt");
     ASSERT_EQ(result.error, "");
     auto const& c = result.commands;
-    ASSERT_EQ(c.size(), 14u);
+    ASSERT_EQ(c.size(), 15u);
     EXPECT_EQ(c[0].op, ScriptOp::Wait);
     EXPECT_EQ(c[0].line, 2);
     EXPECT_DOUBLE_EQ(c[0].seconds, 1.5);
@@ -58,8 +59,11 @@ TEST(ScriptParser, ReadsEveryCommandWithItsLine)
     EXPECT_EQ(c[11].board, 4);
     EXPECT_EQ(c[12].op, ScriptOp::Colours);
     EXPECT_EQ(c[12].board, 3);
-    EXPECT_EQ(c[13].op, ScriptOp::Quit);
-    EXPECT_EQ(c[13].line, 16);
+    EXPECT_EQ(c[13].op, ScriptOp::Resize);
+    EXPECT_EQ(c[13].width, 1080);
+    EXPECT_EQ(c[13].height, 2400);
+    EXPECT_EQ(c[14].op, ScriptOp::Quit);
+    EXPECT_EQ(c[14].line, 17);
 }
 
 // A comment is a whole line; a '#' anywhere else is text like any other, so a hex colour typed
@@ -177,6 +181,10 @@ TEST(ScriptParser, ABadLineFailsTheWholeScriptWithFileAndLine)
         { "board 2.5\n", "f.txt:1: board takes N" },
         { "colours 5\n", "f.txt:1: colours takes N (the board whose colour panel to open, 1 to 4)" },
         { "colours\n", "f.txt:1: colours takes N" },
+        { "resize 1080\n", "f.txt:1: resize takes W H (the new window size, 1 to 8192 each)" },
+        { "resize 0 720\n", "f.txt:1: resize takes W H" },
+        { "resize 1280 8193\n", "f.txt:1: resize takes W H" },
+        { "resize 12.5 720\n", "f.txt:1: resize takes W H" },
         { "Tap 1 2\n", "f.txt:1: unknown command \"Tap\"" },
         { "wait 1\r\nwait 2\r\nquit\r\nbad\r\n", "f.txt:4: unknown command \"bad\"" },
         { "wait 1e7\n", "f.txt:1: wait takes SECONDS (a number of seconds from 0 to 86400, a day)" },

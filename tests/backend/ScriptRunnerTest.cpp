@@ -34,6 +34,17 @@ public:
         return { p.x, 720 - p.y };
     }
 
+    bool resize(int width, int height, std::string& error) override
+    {
+        if (width > 4000) {
+            error = "too wide for this host";
+            return false;
+        }
+        events.push_back("resize " + std::to_string(width) + "x" + std::to_string(height));
+        m_test.runtime().set_screen_size(width, height);
+        return true;
+    }
+
     std::vector<std::string> events;
 
 private:
@@ -296,4 +307,21 @@ TEST(ScriptRunner, PlacesCanvasPointsAndChecksExpectations)
         EXPECT_EQ(failing.error().substr(0, std::string(c.error).size()), c.error);
         EXPECT_TRUE(captures.empty());
     }
+}
+
+// A resize takes effect before the next frame, which the script then spends; one the host cannot
+// make fails the run with its line and the host's reason.
+TEST(ScriptRunner, ResizesTheWindowBetweenFrames)
+{
+    rt::TestRuntime t;
+    t.scene();
+    RecordingHost host(t);
+    auto runner = runner_for("resize 1080 2400\ntap 10 20\nquit\n");
+    EXPECT_EQ(play(runner, t, host), ScriptRunner::Step::Finished);
+    EXPECT_EQ(host.events, (std::vector<std::string> { "resize 1080x2400", "frame", "down 10,20", "frame", "up 10,20", "frame" }));
+    EXPECT_EQ(t.runtime().canvas().size(), (rt::Vec2 { 720, 1600 }));
+
+    auto refused = runner_for("wait 0\nresize 5000 100\n");
+    EXPECT_EQ(play(refused, t, host), ScriptRunner::Step::Failed);
+    EXPECT_EQ(refused.error(), "s.txt:2: resize 5000 100: too wide for this host");
 }
