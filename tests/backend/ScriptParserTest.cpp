@@ -200,9 +200,9 @@ TEST(ScriptParser, ABadLineFailsTheWholeScriptWithFileAndLine)
         { "type Name \xc2\x9b" "1m\n", "f.txt:1: not printable text: \"type Name \\xc2\\x9b1m\"" },
         { "# a comment \x7f\n", "f.txt:1: not printable text" },
         { std::string("tap 1 2\0\n", 9), "f.txt:1: not printable text: \"tap 1 2\\x00\"" },
-        { "coordinates\n", "f.txt:1: coordinates takes window or canvas" },
-        { "coordinates screen\n", "f.txt:1: coordinates takes window or canvas" },
-        { "coordinates canvas now\n", "f.txt:1: coordinates takes window or canvas" },
+        { "coordinates\n", "f.txt:1: coordinates takes window, canvas or relative" },
+        { "coordinates screen\n", "f.txt:1: coordinates takes window, canvas or relative" },
+        { "coordinates canvas now\n", "f.txt:1: coordinates takes window, canvas or relative" },
         { "expect\n", "f.txt:1: expect takes active NAME, inactive NAME or store KEY N" },
         { "expect visible X\n", "f.txt:1: expect takes active NAME" },
         { "expect active\n", "f.txt:1: expect active takes NAME" },
@@ -273,14 +273,15 @@ TEST(ScriptParser, ReadsTheKeysATextFieldTakes)
 TEST(ScriptParser, ExpectationsAndCanvasCoordinates)
 {
     auto result = parse_script("tap 1 2\ncoordinates canvas\ntap 3 4\nswipe 1 2 3 4\nexpect active A\nexpect inactive B\n"
-                               "expect store K -7\ncoordinates window\ntap 5 6\n",
+                               "expect store K -7\ncoordinates window\ntap 5 6\ncoordinates relative\ntap 0.25 0.5\n",
         "f.txt");
     ASSERT_EQ(result.error, "");
-    ASSERT_EQ(result.commands.size(), 7u);
+    ASSERT_EQ(result.commands.size(), 8u);
     auto const& c = result.commands;
-    EXPECT_FALSE(c[0].canvas);
-    EXPECT_TRUE(c[1].canvas);
-    EXPECT_TRUE(c[2].canvas);
+    using backend::Coordinates;
+    EXPECT_EQ(c[0].coordinates, Coordinates::Window);
+    EXPECT_EQ(c[1].coordinates, Coordinates::Canvas);
+    EXPECT_EQ(c[2].coordinates, Coordinates::Canvas);
     EXPECT_EQ(c[3].op, backend::ScriptOp::ExpectActive);
     EXPECT_EQ(c[3].name, "A");
     EXPECT_EQ(c[4].op, backend::ScriptOp::ExpectInactive);
@@ -288,5 +289,7 @@ TEST(ScriptParser, ExpectationsAndCanvasCoordinates)
     EXPECT_EQ(c[5].name, "K");
     EXPECT_EQ(c[5].value, -7);
     EXPECT_EQ(c[6].line, 9);
-    EXPECT_FALSE(c[6].canvas);
+    EXPECT_EQ(c[6].coordinates, Coordinates::Window);
+    EXPECT_EQ(c[7].coordinates, Coordinates::Relative);
+    EXPECT_FLOAT_EQ(c[7].x1, 0.25f);
 }

@@ -251,7 +251,7 @@ TEST(ScriptRunner, PressesEditingKeysInTheFieldAndEscapeCancelsTheEditWithoutQui
         << "once the edit is over, Escape is the app's again";
 }
 
-// Canvas coordinates go through the host's placement of the layout; expectations check the scene
+// Canvas and relative coordinates go through the host's placement of the layout; expectations check the scene
 // and the store, and the first one that does not hold ends the run with its line.
 TEST(ScriptRunner, PlacesCanvasPointsAndChecksExpectations)
 {
@@ -288,6 +288,12 @@ TEST(ScriptRunner, PlacesCanvasPointsAndChecksExpectations)
     while (canvas_runner.before_frame(t.now(), host) == ScriptRunner::Step::RunFrame)
         t.frame();
     EXPECT_EQ(recording.events, (std::vector<std::string> { "down 20,40", "up 20,40" }));
+    // Relative points are shares of the canvas (1280x720 here), placed as canvas points are.
+    recording.events.clear();
+    auto relative_runner = runner_for("coordinates relative\ntap 0.25 0.5\n");
+    while (relative_runner.before_frame(t.now(), host) == ScriptRunner::Step::RunFrame)
+        t.frame();
+    EXPECT_EQ(recording.events, (std::vector<std::string> { "down 640,720", "up 640,720" }));
 
     struct Case {
         char const* line;

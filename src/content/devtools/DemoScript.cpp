@@ -4,10 +4,11 @@ namespace content {
 
 std::string_view demo_script()
 {
-    return R"(# Positions are pixels of the 1280x720 layout, wherever the layout sits in the window; buttons
-# are clicked by their object names. Each "expect" line checks that the steps before it took
-# effect, and ends the demo with an error where one did not.
-coordinates canvas
+    return R"(# Positions are shares of the window's width and height from its top left (0.25 0.5 is the
+# middle of the left half in every shape); buttons are clicked by their object names. Each
+# "expect" line checks that the steps before it took effect, and ends the demo with an error where
+# one did not.
+coordinates relative
 
 # The splash shows for 1.5 s, then the main scene opens its settings panel, settles the
 # carousel on the default board and closes the panel again about 2 s later.
@@ -17,36 +18,36 @@ expect inactive SettingsOBJ
 
 # Board 1: three points for the left (blue) side, two for the right (red) side. The stored
 # counters stand one step behind the cards: 15 is a score of 0.
-tap 320 360
+tap 0.25 0.5
 wait 0.8
-tap 320 360
+tap 0.25 0.5
 wait 0.8
-tap 320 360
+tap 0.25 0.5
 wait 0.8
-tap 960 360
+tap 0.75 0.5
 wait 0.8
-tap 960 360
+tap 0.75 0.5
 wait 0.8
 expect store BlueAnimCounter 17
 expect store RedAnimCounter 16
 
 # A downward swipe on the left half takes one point back.
-swipe 320 200 320 520 0.2
+swipe 0.25 0.28 0.25 0.72 0.2
 wait 1
 expect store BlueAnimCounter 18
 
 # A sideways swipe swaps the halves; a tap on the left half now scores for red, whose half
 # stands there.
-swipe 400 360 900 360 0.25
+swipe 0.31 0.5 0.7 0.5 0.25
 wait 1
-tap 320 360
+tap 0.25 0.5
 wait 0.8
 expect store RedAnimCounter 17
 expect store BlueAnimCounter 18
 screenshot board1-swapped.png
 
 # The next sideways swipe, either way, swaps them back.
-swipe 400 360 900 360 0.25
+swipe 0.31 0.5 0.7 0.5 0.25
 wait 2
 
 screenshot board1.png
@@ -60,7 +61,7 @@ expect active 1
 screenshot panel.png
 
 # A swipe to the left brings board 2 into the centre; the play button closes the panel onto it.
-swipe 1000 308 700 308 0.2
+swipe 0.78 0.43 0.55 0.43 0.2
 wait 0.7
 expect active 2
 click 2

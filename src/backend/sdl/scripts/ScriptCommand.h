@@ -9,8 +9,12 @@ enum class ScriptOp {
     ExpectActive, ExpectInactive, ExpectStore, Resize
 };
 
-// One line of an input script. Coordinates are window pixels with the origin at the top left, or
-// (with `canvas`) canvas units from its top left (the canvas fills the window; see rt::Canvas).
+// How a line's X Y are read: window pixels from the top left; canvas units from the canvas's top
+// left (the canvas fills the window; see rt::Canvas); or fractions of the window's width and
+// height from its top left (0.25 0.5 is the middle of the left half in every shape).
+enum class Coordinates { Window, Canvas, Relative };
+
+// One line of an input script, its coordinates read as `coordinates` says.
 struct ScriptCommand {
     ScriptOp op { ScriptOp::Wait };
     int line { 0 };
@@ -19,7 +23,7 @@ struct ScriptCommand {
     float x2 { 0 };
     float y2 { 0 };
     double seconds { 0 };
-    bool canvas { false };
+    Coordinates coordinates { Coordinates::Window };
     int value { 0 }; // expect store: the integer the key must hold
     int width { 0 }; // resize: the new window (or headless frame) size
     int height { 0 };

@@ -118,7 +118,7 @@ ScriptParseResult parse_script(std::string_view text, std::string_view file_labe
 {
     ScriptParseResult result;
     int line_number = 0;
-    bool canvas = false;
+    Coordinates coordinates = Coordinates::Window;
     while (!text.empty()) {
         auto nl = text.find('\n');
         std::string_view line = text.substr(0, nl);
@@ -141,13 +141,14 @@ ScriptParseResult parse_script(std::string_view text, std::string_view file_labe
 
         ScriptCommand c;
         c.line = line_number;
-        c.canvas = canvas;
+        c.coordinates = coordinates;
         std::string_view word = next_word(rest);
         auto const args = words(rest);
         if (word == "coordinates") {
-            if (args.size() != 1 || (args[0] != "window" && args[0] != "canvas"))
-                return fail(mismatch("coordinates takes window or canvas (window pixels, or pixels of the 1280x720 layout)", args, 1));
-            canvas = args[0] == "canvas";
+            if (args.size() != 1 || (args[0] != "window" && args[0] != "canvas" && args[0] != "relative"))
+                return fail(mismatch(
+                    "coordinates takes window, canvas or relative (window pixels, canvas units, or fractions of the window)", args, 1));
+            coordinates = args[0] == "canvas" ? Coordinates::Canvas : args[0] == "relative" ? Coordinates::Relative : Coordinates::Window;
             continue;
         } else if (word == "expect") {
             std::string_view what = args.empty() ? std::string_view {} : args[0];

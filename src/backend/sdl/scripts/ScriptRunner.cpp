@@ -15,10 +15,21 @@ namespace {
 // Running times are sums of frame lengths; this keeps "wait 1" at 60 fps from taking a 61st frame.
 constexpr double kTimeSlack = 1e-6;
 
-// A point of the command in window pixels: as written, or placed from the layout.
+// A point of the command in window pixels: as written, placed from the canvas, or as a share of
+// the canvas (which fills the window) and so of the window.
 WindowPoint at(ScriptCommand const& c, float x, float y, ScriptHost& host)
 {
-    return c.canvas ? host.window_point_of_canvas({ x, y }) : WindowPoint { x, y };
+    switch (c.coordinates) {
+    case Coordinates::Canvas:
+        return host.window_point_of_canvas({ x, y });
+    case Coordinates::Relative: {
+        rt::Vec2 size = host.runtime().canvas().size();
+        return host.window_point_of_canvas({ x * size.x, y * size.y });
+    }
+    case Coordinates::Window:
+        break;
+    }
+    return { x, y };
 }
 
 }
