@@ -6,12 +6,14 @@
 #include "content/boards/FadedEcho.h"
 #include "content/artwork/Palette.h"
 #include "content/boards/PlainHalf.h"
+#include "content/boards/ScaledParts.h"
 #include "content/SharedClip.h"
 #include "content/boards/TouchAreas.h"
 #include "core/GameController.h"
 #include "core/Names.h"
 #include "runtime/ui/Canvas.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,10 +22,14 @@ namespace content {
 namespace {
 
 // The number stands a little below the middle, under the name field, and is sized so that "199"
-// fills the half with a margin.
+// fills the half with a margin. Built at its reference size; a layout scales it for the shape.
 constexpr rt::Vec2 kScoreAt { 0, -24 };
 constexpr rt::Vec2 kPlateAt { 0, -24 };
 constexpr rt::Vec2 kPlateSize { 530, 400 };
+// The plate's band: what it leaves under the name field and over the half's bottom edge on the
+// reference canvas.
+constexpr float kBelowName = 81;
+constexpr float kAboveBottom = 136;
 constexpr rt::Vec2 kScoreSize { 600, 360 };
 constexpr float kDigitSize = 212;
 constexpr rt::Vec2 kShadowOffset { 0, -7 };
@@ -49,8 +55,9 @@ struct SideScore {
 // label's text and colour dimmed by the fade.
 SideScore build_score(rt::SceneObject& half, std::string const& half_name, std::string label_name)
 {
-    make_picture(half, "Plate", kPlateAt, kPlateSize, artwork::score_plate(static_cast<int>(kPlateSize.x), static_cast<int>(kPlateSize.y)))
-        .set_raycast_target(false);
+    auto& plate = make_picture(half, "Plate", kPlateAt, kPlateSize,
+        artwork::score_plate(static_cast<int>(kPlateSize.x), static_cast<int>(kPlateSize.y)));
+    plate.set_raycast_target(false);
     auto& score = make_object(half, "Score", kScoreAt, kScoreSize);
     TextStyle digits { kDigitSize, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold };
     TextStyle shadow = digits;
@@ -66,6 +73,14 @@ SideScore build_score(rt::SceneObject& half, std::string const& half_name, std::
     auto& digits_echo = make_text(score, "Digits", {}, kScoreSize, "0", digits).object().add_component<FadedEcho>();
     digits_echo.source = label;
     digits_echo.fade = fade;
+
+    // The plate and the number, as large as the half allows; the fade's scale keys stay relative.
+    auto parts = std::make_shared<ScaledParts>(std::initializer_list<rt::SceneObject*> { &plate.object(), &score }, kPlateAt);
+    parts->repaint(plate, artwork::score_plate);
+    add_layout(plate.object(), [parts](rt::Shape const& shape) {
+        auto band = display_band(shape, kBelowName, kAboveBottom);
+        parts->place({ 0, band.middle() }, display_scale(shape, band.height(), kPlateSize.y));
+    });
     return { &label, half_name + "/Score" };
 }
 

@@ -6,6 +6,7 @@
 #include "content/Builders.h"
 #include "content/artwork/Palette.h"
 #include "content/boards/PlainHalf.h"
+#include "content/boards/ScaledParts.h"
 #include "content/boards/SegmentDisplay.h"
 #include "content/SharedClip.h"
 #include "content/boards/TouchAreas.h"
@@ -14,6 +15,8 @@
 #include "runtime/audio/SoundSource.h"
 #include "runtime/ui/Canvas.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,7 @@ namespace content {
 
 namespace {
 
+// Built at their reference sizes; a layout scales them for the shape.
 constexpr rt::Vec2 kPanelAt { 0, 46 };
 constexpr rt::Vec2 kPanelSize { 520, 310 };
 constexpr SegmentStyle kScoreDigits { { 116, 206 }, 21, 30 };
@@ -31,6 +35,35 @@ constexpr rt::Vec2 kTimerAt { 0, -204 };
 constexpr rt::Vec2 kTimerSize { 440, 124 };
 constexpr SegmentStyle kTimerDigits { { 42, 76 }, 9, 12 };
 constexpr SegmentStyle kTickDigits { { 24, 42 }, 6, 7 };
+
+// The displays over the timer fill a band of the half: what they leave under the name field and
+// the timer leaves over the bottom edge on the reference canvas, and the gap between them.
+constexpr float kBelowName = 56;
+constexpr float kAboveBottom = 94;
+constexpr float kPanelGap = kPanelAt.y - kPanelSize.y / 2 - (kTimerAt.y + kTimerSize.y / 2);
+constexpr float kStackHeight = kPanelSize.y + kPanelGap + kTimerSize.y;
+
+// Where the displays and the timer stand for a shape, y in the view's (and the halves') space.
+// The displays take the size the half allows, the gap under them with them; the timer keeps its
+// reference size unless the band is too short for it (it straddles the seam, where a narrow half
+// does not limit it), never so small that its tap area is less than a finger needs, and the two
+// stand together in the middle of the band.
+struct Places {
+    float panel_y;
+    float panel_scale;
+    float timer_y;
+    float timer_scale;
+};
+
+Places places(rt::Shape const& shape)
+{
+    auto band = display_band(shape, kBelowName, kAboveBottom);
+    float timer_scale = std::max(std::min(1.0f, band.height() / kStackHeight), shape.touch / kTimerSize.y);
+    float panel_scale = display_scale(shape, band.height() - kTimerSize.y * timer_scale, kPanelSize.y + kPanelGap);
+    float stack = (kPanelSize.y + kPanelGap) * panel_scale + kTimerSize.y * timer_scale;
+    float top = band.middle() + stack / 2;
+    return { top - kPanelSize.y / 2 * panel_scale, panel_scale, top - stack + kTimerSize.y / 2 * timer_scale, timer_scale };
+}
 
 // Two blinks in half a second; the step lands at 0.1 s, while the old number dims.
 constexpr float kBlinkSeconds = 0.5f;
@@ -58,6 +91,13 @@ SideDisplay build_display(rt::SceneObject& half, std::string const& half_name, s
     auto& fade = make_text(digits, kFade, {}, {}, "", { 1, kLit });
     fade.set_enabled(false);
     build_segment_display(digits, label, 3, kScoreDigits).fade = fade;
+
+    auto parts = std::make_shared<ScaledParts>(std::initializer_list<rt::SceneObject*> { &panel.object() }, kPanelAt);
+    parts->repaint(panel, artwork::display_panel);
+    add_layout(panel.object(), [parts](rt::Shape const& shape) {
+        auto at = places(shape);
+        parts->place({ 0, at.panel_y }, at.panel_scale);
+    });
     return { &label, half_name + "/Display/Digits/" + kFade };
 }
 
@@ -123,6 +163,13 @@ void build_timer(rt::SceneObject& view, GameController& controller, falseTouch& 
 
     auto& buzzer = timer.add_child("TimerOver").add_component<rt::SoundSource>();
     buzzer.clip = sounds::buzzer;
+
+    auto parts = std::make_shared<ScaledParts>(std::initializer_list<rt::SceneObject*> { &timer }, kTimerAt);
+    parts->repaint(panel, artwork::display_panel);
+    add_layout(timer, [parts](rt::Shape const& shape) {
+        auto at = places(shape);
+        parts->place({ 0, at.timer_y }, at.timer_scale);
+    });
 
     controller.B4TimerMinite = minutes;
     controller.B4timerSeconds = seconds;
