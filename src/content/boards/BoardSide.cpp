@@ -23,9 +23,9 @@ namespace {
 
 // The reference shape, for what is built before the first layout rule runs.
 rt::Shape const kReference {};
-// The name field on the reference screen: its size, and how far its centre lies below the top.
+// The name field on the reference screen: its size, and how far its top edge lies below the half's.
 constexpr rt::Vec2 kNameFieldSize { 460, 70 };
-constexpr float kNameFromTop = 68;
+constexpr float kNameBelowTop = 33;
 constexpr TextStyle kNameStyle { 38, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold };
 // What a half keeps clear at its sides, below the name field, and at the bottom on the reference
 // screen, where the settings button is kReferenceButton high.
@@ -57,7 +57,7 @@ NameFieldPlace name_field_place(rt::Shape const& shape)
 {
     rt::Vec2 half = half_size(shape);
     rt::Vec2 size { std::min(kNameFieldSize.x, half.x - 2 * kSideMargin), std::max(kNameFieldSize.y, shape.touch) };
-    return { { 0, half.y / 2 - kNameFromTop }, size };
+    return { { 0, half.y / 2 - kNameBelowTop - size.y / 2 }, size };
 }
 
 void place_name_field(rt::InputField& field, rt::Shape const& shape)
