@@ -244,6 +244,21 @@ TEST(FlipBoardsShapes, EachHalfShowsItsNameAtTheTopAndItsCardsLargeAndDrawnForTh
                 s.tr->run_for(0.6);
                 EXPECT_EQ(s.score(b.board, which), before + 1) << (side == 0 ? "blue" : "red");
             }
+
+            // Swapped, the halves trade places and board 2's stacks still keep clear of its centre.
+            s.tr->swipe(s.canvas().canvas_to_screen({ canvas.width() * 0.3f, canvas.height() * 0.2f }),
+                s.canvas().canvas_to_screen({ canvas.width() * 0.7f, canvas.height() * 0.2f }));
+            s.tr->run_for(1);
+            for (int side = 0; side < 2; ++side) {
+                SCOPED_TRACE(side == 0 ? "blue, swapped" : "red, swapped");
+                Box card = box_of(face_card(gc.*(side == 0 ? b.blue_cards : b.red_cards)));
+                EXPECT_NEAR(card.centre().x - seen[side].card.centre().x, canvas.width() / (side == 0 ? 2 : -2), 0.5f);
+                EXPECT_FALSE(card.overlaps(gear)) << card << " under the settings button " << gear;
+                if (b.board == 2) {
+                    Box plate = box_of(*s.scene().find("Canvas/ScoreBoards/ScoreBoard2/Center/Plate"));
+                    EXPECT_FALSE(plate.overlaps(card)) << plate << " over " << card;
+                }
+            }
         }
     }
 
@@ -255,7 +270,7 @@ TEST(FlipBoardsShapes, EachHalfShowsItsNameAtTheTopAndItsCardsLargeAndDrawnForTh
         rt::Vec2 reference = size.at({ 1280, 720 });
         EXPECT_EQ(size.at({ 2400, 1080 }).y, reference.y);
         EXPECT_EQ(size.at({ 3840, 2160 }).y, reference.y);
-        EXPECT_GT(size.at({ 1024, 768 }).y, reference.y);
+        EXPECT_GE(size.at({ 1024, 768 }).y, reference.y);
         EXPECT_GT(size.at({ 768, 1024 }).x, size.at({ 720, 1280 }).x);
         EXPECT_EQ(size.at({ 1080, 2400 }).x, size.at({ 720, 1280 }).x);
     }

@@ -51,10 +51,11 @@ Arrangement arrange(rt::Shape const& shape)
 {
     auto band = score_band(shape);
     float plate_h = kCentreCardSize.y + 2 * kPlateRim;
-    // Side by side, a stack's inner edge must stay kClearOfCentre from the centre's plate; its outer
-    // edge is further in from the half's edge than that.
+    // Side by side, a stack's inner edge must stay kClearOfCentre from the centre's plate, also when
+    // the sides are swapped and each stack's outward step points to the centre; its outer edge is
+    // then further in from the half's edge than that.
     float seam_to_centre = half_size(shape).x / 2;
-    float reach = kCardSize.x / 2 - kOutward + kCentreCardSize.x / 2 + kPlateRim;
+    float reach = kCardSize.x / 2 + kOutward + kCentreCardSize.x / 2 + kPlateRim;
     float beside = std::min(band.size.y / kBandHeight, (seam_to_centre - kClearOfCentre) / reach);
     float stacked = std::min(band.size.x / kCardSize.x, band.size.y / (kCardSize.y + kStackGap + plate_h));
     if (beside >= stacked)
