@@ -67,8 +67,6 @@ void place_name_field(rt::InputField& field, rt::Shape const& shape)
     object.transform().set_local_position({ place.at.x, place.at.y, object.transform().local_position().z });
     rt::RectData rect { place.size.x, place.size.y, { 0.5f, 0.5f } };
     object.set_rect(rect);
-    if (auto* background = object.get_component<rt::Image>())
-        background->set_corner_radius(std::min(kNameFieldSize.x, kNameFieldSize.y) * 0.2f);
     for (char const* part : { "Text", "Placeholder" })
         if (auto* child = object.find(part))
             child->set_rect(rect);

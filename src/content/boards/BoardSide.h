@@ -87,8 +87,6 @@ void place_name_field(rt::InputField&, rt::Shape const&);
 struct ScoreBand {
     rt::Vec2 centre {};
     rt::Vec2 size {};
-    float top() const { return centre.y + size.y / 2; }
-    float bottom() const { return centre.y - size.y / 2; }
 };
 ScoreBand score_band(rt::Shape const&);
 

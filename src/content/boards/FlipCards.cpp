@@ -132,6 +132,9 @@ std::vector<rt::Animator*> build_flip_stack(rt::SceneObject& holder, FlipStackPa
         TextStyle digits { 0, palette::kCardDigits, rt::TextAlign::Center, rt::FontWeight::Bold };
         auto& number = make_text(object, "Number", {}, {}, card_face_text(value), digits);
         if (value < 0) {
+            // Drawn in two parts, so that the minus sign can stand clear of the hinge
+            // (negative_face_layout). "Number" keeps the whole face as its text, which is what the
+            // card reads, and is not drawn itself.
             number.set_enabled(false);
             auto& sign = make_text(object, "Sign", {}, {}, "\u2212", digits);
             auto& rest = make_text(object, "Digits", {}, {}, std::to_string(-value), digits);
