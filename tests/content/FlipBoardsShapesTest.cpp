@@ -331,6 +331,7 @@ TEST(FlipBoardsShapes, ACardFlippingThroughAResizeFinishesAtTheNewSize)
             ASSERT_GE(turning, 0);
             rt::SceneObject& card = cards.at(turning).object();
             rt::RectData before = card.rect();
+            rt::RectData centre_at_first_size = s.gc().centerFlips.at(0).object().rect();
             rt::Vec2 canvas = s.canvas().size();
             s.tap_at({ canvas.x / 4, canvas.y / 2 });
             // The step runs 0.1 s after the tap; the turn takes 0.3 s.
@@ -355,6 +356,30 @@ TEST(FlipBoardsShapes, ACardFlippingThroughAResizeFinishesAtTheNewSize)
             EXPECT_EQ(e2e::face_up_text(cards), "1");
             EXPECT_EQ(s.store.get_int(b.blue_counter), turning);
             EXPECT_TRUE(half.contains(box_of(face_card(cards)), 10));
+
+            if (b.board != 2)
+                continue;
+            // Board 2's centre counter the same way, back to the first shape; its step runs in the
+            // frame of the tap.
+            auto& centre_cards = s.gc().centerFlips;
+            rt::SceneObject& centre_card = face_card(centre_cards);
+            rt::RectData centre_before = centre_card.rect();
+            s.tap_at(box_of(centre_card).centre());
+            s.tr->run_for(0.12);
+            float centre_angle = centre_card.transform().local_euler_angles().x;
+            ASSERT_GT(centre_angle, 2.0f);
+            ASSERT_LT(centre_angle, 80.0f);
+            s.tr->runtime().set_screen_size(c.from.width, c.from.height);
+            s.tr->frame();
+            EXPECT_GE(centre_card.transform().local_euler_angles().x, centre_angle) << "the centre's turn went back";
+            EXPECT_NE(centre_card.rect(), centre_before) << "still at the old size";
+            EXPECT_EQ(centre_card.rect(), centre_at_first_size) << "not back at the first size";
+            s.tr->run_for(1);
+            EXPECT_EQ(e2e::face_up_text(centre_cards), "1");
+            EXPECT_EQ(s.gc().centerCounter, 1);
+            Box plate = box_of(*s.scene().find("Canvas/ScoreBoards/ScoreBoard2/Center/Plate"));
+            EXPECT_TRUE(plate.contains(box_of(face_card(centre_cards))));
+            EXPECT_NEAR(plate.centre().x, s.canvas().width() / 2, 0.5f);
         }
     }
 }
