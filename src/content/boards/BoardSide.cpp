@@ -11,7 +11,9 @@
 #include "runtime/scene/SceneObject.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/Image.h"
+#include "runtime/ui/InputField.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -19,11 +21,23 @@ namespace content {
 
 namespace {
 
-constexpr float kHalfWidth = rt::Canvas::kReferenceLong / 2;
-constexpr float kHalfHeight = rt::Canvas::kReferenceShort;
 // The reference shape, for what is built before the first layout rule runs.
 rt::Shape const kReference {};
-constexpr int kShadowBlur = 22;
+// The name field on the reference screen: its size, and how far its top edge lies below the half's.
+constexpr rt::Vec2 kNameFieldSize { 460, 70 };
+constexpr float kNameBelowTop = 33;
+constexpr TextStyle kNameStyle { 38, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold };
+// What a half keeps clear at its sides, below the name field, and at the bottom on the reference
+// screen, where the settings button is kReferenceButton high.
+constexpr float kSideMargin = 20;
+constexpr float kBelowName = 59;
+constexpr float kBottomClear = 98;
+constexpr float kReferenceButton = 64;
+// The settings button stands with its centre 0.72 of its side above the bottom edge, so its top
+// rises by 1.22 of what it grows.
+constexpr float kButtonTopPerSide = 1.22f;
+constexpr float kShadowBlur = 22;
+constexpr float kShadowDrop = 12;
 constexpr float kSwapSeconds = 0.45f;
 // The side swap's own states; the dispatcher never names them.
 constexpr char const* kHome = "home";
@@ -39,12 +53,41 @@ float normal_half_x(Side side, rt::Shape const& shape) { return (side == Side::B
 
 rt::Vec2 half_size(rt::Shape const& shape) { return { shape.width() / 2, shape.height() }; }
 
+NameFieldPlace name_field_place(rt::Shape const& shape)
+{
+    rt::Vec2 half = half_size(shape);
+    rt::Vec2 size { std::min(kNameFieldSize.x, half.x - 2 * kSideMargin), std::max(kNameFieldSize.y, shape.touch) };
+    return { { 0, half.y / 2 - kNameBelowTop - size.y / 2 }, size };
+}
+
+void place_name_field(rt::InputField& field, rt::Shape const& shape)
+{
+    auto place = name_field_place(shape);
+    auto& object = field.object();
+    object.transform().set_local_position({ place.at.x, place.at.y, object.transform().local_position().z });
+    rt::RectData rect { place.size.x, place.size.y, { 0.5f, 0.5f } };
+    object.set_rect(rect);
+    for (char const* part : { "Text", "Placeholder" })
+        if (auto* child = object.find(part))
+            child->set_rect(rect);
+}
+
+ScoreBand score_band(rt::Shape const& shape)
+{
+    rt::Vec2 half = half_size(shape);
+    auto name = name_field_place(shape);
+    float button = std::max(kReferenceButton, shape.touch);
+    float top = name.at.y - name.size.y / 2 - kBelowName;
+    float bottom = -half.y / 2 + kBottomClear + (button - kReferenceButton) * kButtonTopPerSide;
+    return { { 0, (top + bottom) / 2 }, { half.x - 2 * kSideMargin, top - bottom } };
+}
+
 BoardSideParts build_board_side(rt::SceneObject& view, BoardSideParams const& params)
 {
     BoardSideParts parts;
     bool blue = params.side == Side::Blue;
 
-    auto& backdrop = make_picture(view, blue ? "Blue" : "Red", { normal_half_x(params.side, kReference), 0 }, { kHalfWidth, kHalfHeight },
+    auto& backdrop = make_picture(view, blue ? "Blue" : "Red", { normal_half_x(params.side, kReference), 0 }, half_size(kReference),
         artwork::side_backdrop());
     backdrop.set_color(side_colour(params.side));
     backdrop.set_raycast_target(false);
@@ -52,25 +95,36 @@ BoardSideParts build_board_side(rt::SceneObject& view, BoardSideParams const& pa
     half.set_tag(params.colour_tag);
     parts.half = &half;
 
-    TextStyle name_style { 38, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold };
-    auto& name = make_input_field(half, params.name_field, { 0, 292 }, { 460, 70 }, "Team name", name_style, palette::kFieldGlass);
+    auto& name = make_input_field(half, params.name_field, {}, kNameFieldSize, "Team name", kNameStyle, palette::kFieldGlass);
     name.set_character_limit(18);
     parts.name = &name;
 
-    rt::Vec2 shadow_size { params.card_size.x + 2 * kShadowBlur, params.card_size.y + 2 * kShadowBlur };
-    auto& shadow = make_picture(half, "CardShadow", params.cards_at + rt::Vec2 { 0, -12 }, shadow_size,
-        artwork::card_shadow(static_cast<int>(params.card_size.x), static_cast<int>(params.card_size.y), kShadowBlur));
+    auto& shadow = make_picture(half, "CardShadow", {}, {}, nullptr);
     shadow.set_color({ 1, 1, 1, 0.55f });
     shadow.set_raycast_target(false);
 
-    auto& holder = make_object(half, params.card_holder, params.cards_at, params.card_size);
-    parts.cards = build_flip_stack(holder, { FlipStackKind::Side, kSideCardCount, kSideFirstScore, params.card_size,
-                                               params.colour_tag, side_colour(params.side) });
+    auto& holder = make_object(half, params.card_holder);
+    FlipStackParams stack { FlipStackKind::Side, kSideCardCount, kSideFirstScore, params.cards(kReference).size, params.colour_tag,
+        side_colour(params.side) };
+    parts.cards = build_flip_stack(holder, stack);
 
     // The label count has no place on the finished board: the cards show the score.
     auto& label = make_text(half, params.score_label, { 0, -320 }, { 200, 40 }, "0", { 28, palette::kSoftWhite });
     label.object().set_active(false);
     parts.score_label = &label;
+
+    add_layout(half, [&name, &shadow, &holder, stack, place_cards = params.cards](rt::Shape const& shape) mutable {
+        place_name_field(name, shape);
+        CardsPlace cards = place_cards(shape);
+        holder.transform().set_local_position({ cards.at.x, cards.at.y, 0 });
+        stack.card_size = cards.size;
+        size_flip_stack(holder, stack);
+        int blur = static_cast<int>(std::lround(kShadowBlur * cards.scale));
+        auto& object = shadow.object();
+        object.transform().set_local_position({ cards.at.x, cards.at.y - kShadowDrop * cards.scale, 0 });
+        object.set_rect({ cards.size.x + 2.0f * static_cast<float>(blur), cards.size.y + 2.0f * static_cast<float>(blur), { 0.5f, 0.5f } });
+        shadow.set_picture(artwork::card_shadow(static_cast<int>(std::lround(cards.size.x)), static_cast<int>(std::lround(cards.size.y)), blur));
+    });
     return parts;
 }
 

@@ -3,6 +3,7 @@
 #include "runtime/math/Math.h"
 #include "runtime/scene/Ref.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,18 @@ namespace content {
 
 enum class Side { Blue, Red };
 
+// Where a half's stack of flip cards stands for a shape, in the half's space (origin at the half's
+// centre): the card's size, the stack's centre and the scale of the stack's surroundings (its
+// shadow's blur and drop), 1 on the reference screen.
+struct CardsPlace {
+    rt::Vec2 size {};
+    rt::Vec2 at {};
+    float scale { 1 };
+};
+
 // One half of a flip-card board: the side's backdrop, its team-name field near the top, and its
-// stack of flip cards with a shadow beneath.
+// stack of flip cards with a shadow beneath, all laid out for the canvas's shape: the name field
+// by place_name_field, the cards where `cards` puts them for the shape.
 struct BoardSideParams {
     Side side { Side::Blue };
     // Names of the objects that component fields refer to.
@@ -29,9 +40,9 @@ struct BoardSideParams {
     // Every image of the side that takes the side's colour carries this tag (tags::SB1BLUE_IMAGE):
     // the half's backdrop and every flip card.
     std::string colour_tag;
-    rt::Vec2 card_size {};
-    // Centre of the card stack in the half's space (origin at the half's centre).
-    rt::Vec2 cards_at {};
+    // Called by the half's layout rule, so it must be cheap and give the same place for the same
+    // shape.
+    std::function<CardsPlace(rt::Shape const&)> cards;
 };
 
 struct BoardSideParts {
@@ -58,6 +69,26 @@ rt::Color side_colour(Side);
 float normal_half_x(Side, rt::Shape const&);
 // The size of a half: half the canvas wide, all of it high.
 rt::Vec2 half_size(rt::Shape const&);
+
+// A side's team-name field near the top of its half, in the half's space: as wide as on the
+// reference screen where the half has room for it, narrower in a narrow column so it keeps a
+// margin at each side (its text keeps its size and scrolls or ellipsises as ever), and never less
+// high than a finger needs.
+struct NameFieldPlace {
+    rt::Vec2 at {};
+    rt::Vec2 size {};
+};
+NameFieldPlace name_field_place(rt::Shape const&);
+// Places the field (its background, text and placeholder) as name_field_place says.
+void place_name_field(rt::InputField&, rt::Shape const&);
+
+// The box of a half that its scores may take, in the half's space: below the name field, above the
+// settings button at the bottom centre (with a gap to each), inside a margin at the half's sides.
+struct ScoreBand {
+    rt::Vec2 centre {};
+    rt::Vec2 size {};
+};
+ScoreBand score_band(rt::Shape const&);
 
 // The side-swap states on a view's animator, on a layer of their own, and the SideSwapper that
 // gives them their meaning: whichever of `swap` and `back` a sideways swipe leaves the animator

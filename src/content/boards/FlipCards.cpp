@@ -6,6 +6,9 @@
 #include "content/artwork/Palette.h"
 #include "core/Names.h"
 #include "runtime/anim/Animator.h"
+#include "runtime/scene/SceneObject.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,19 +85,6 @@ float digit_size(rt::Vec2 card, int value)
     return std::min(std::floor(by_height), face_size_by_width(card.x, digit_count(value), value < 0));
 }
 
-// A negative face is drawn in two parts, so that its minus sign can stand clear of the hinge
-// (negative_face_layout). "Number" keeps the whole face as its text, which is what the card reads,
-// and is not drawn itself.
-void negative_face(rt::SceneObject& card, rt::Vec2 card_size, int value, TextStyle const& digits, float hinge_height,
-    std::vector<rt::Ref<rt::Component>>& drawn)
-{
-    auto at = negative_face_layout(digits.size, digit_count(value), hinge_height);
-    auto& sign = make_text(card, "Sign", at.sign_at, { at.sign_width, card_size.y }, "\u2212", digits);
-    auto& rest = make_text(card, "Digits", at.digits_at, { at.digits_width, card_size.y }, std::to_string(-value), digits);
-    drawn.push_back(sign);
-    drawn.push_back(rest);
-}
-
 }
 
 NegativeFaceLayout negative_face_layout(float em, int digit_count, float hinge_height)
@@ -122,15 +112,12 @@ std::vector<rt::Animator*> build_flip_stack(rt::SceneObject& holder, FlipStackPa
 {
     CardStates const& states = states_for(params.kind);
     bool coloured = !params.colour_tag.empty();
-    int face_w = static_cast<int>(params.card_size.x), face_h = static_cast<int>(params.card_size.y);
-    auto face = coloured ? artwork::tinted_card_face(face_w, face_h) : artwork::flip_card_face(face_w, face_h);
-    float split_height = std::max(3.0f, std::round(params.card_size.y * 0.009f));
 
     std::vector<rt::Animator*> animators(static_cast<std::size_t>(std::max(params.count, 0)), nullptr);
     auto& cover = holder.add_component<FlipStackCover>();
     cover.cards.resize(animators.size());
     for (int k = params.count - 1; k >= 0; --k) {
-        auto& card = make_picture(holder, "Card " + std::to_string(k), {}, params.card_size, face);
+        auto& card = make_picture(holder, "Card " + std::to_string(k), {}, {}, nullptr);
         card.set_raycast_target(false);
         auto& object = card.object();
         if (coloured) {
@@ -142,16 +129,21 @@ std::vector<rt::Animator*> build_flip_stack(rt::SceneObject& holder, FlipStackPa
         covered.drawn.push_back(card);
 
         int value = params.first_value + k;
-        TextStyle digits { digit_size(params.card_size, value), palette::kCardDigits, rt::TextAlign::Center,
-            rt::FontWeight::Bold };
-        auto& number = make_text(object, "Number", {}, params.card_size, card_face_text(value), digits);
+        TextStyle digits { 0, palette::kCardDigits, rt::TextAlign::Center, rt::FontWeight::Bold };
+        auto& number = make_text(object, "Number", {}, {}, card_face_text(value), digits);
         if (value < 0) {
+            // Drawn in two parts, so that the minus sign can stand clear of the hinge
+            // (negative_face_layout). "Number" keeps the whole face as its text, which is what the
+            // card reads, and is not drawn itself.
             number.set_enabled(false);
-            negative_face(object, params.card_size, value, digits, split_height, covered.drawn);
+            auto& sign = make_text(object, "Sign", {}, {}, "\u2212", digits);
+            auto& rest = make_text(object, "Digits", {}, {}, std::to_string(-value), digits);
+            covered.drawn.push_back(sign);
+            covered.drawn.push_back(rest);
         } else {
             covered.drawn.push_back(number);
         }
-        auto& split = make_image(object, "Split", {}, { params.card_size.x, split_height }, palette::kCardSplit);
+        auto& split = make_image(object, "Split", {}, {}, palette::kCardSplit);
         split.set_raycast_target(false);
         covered.drawn.push_back(split);
 
@@ -163,7 +155,46 @@ std::vector<rt::Animator*> build_flip_stack(rt::SceneObject& holder, FlipStackPa
         object.set_active(k == 0);
         animators[static_cast<std::size_t>(k)] = &animator;
     }
+    size_flip_stack(holder, params);
     return animators;
+}
+
+void size_flip_stack(rt::SceneObject& holder, FlipStackParams const& params)
+{
+    auto size = params.card_size;
+    holder.set_rect({ size.x, size.y, { 0.5f, 0.5f } });
+    int face_w = static_cast<int>(std::lround(size.x)), face_h = static_cast<int>(std::lround(size.y));
+    auto face = params.colour_tag.empty() ? artwork::flip_card_face(face_w, face_h) : artwork::tinted_card_face(face_w, face_h);
+    float split_height = std::max(3.0f, std::round(size.y * 0.009f));
+    auto* cover = holder.get_component<FlipStackCover>();
+    if (!cover)
+        return;
+    for (std::size_t k = 0; k < cover->cards.size(); ++k) {
+        rt::SceneObject* card = cover->cards[k].object.try_get();
+        if (!card)
+            continue;
+        card->set_rect({ size.x, size.y, { 0.5f, 0.5f } });
+        if (auto* image = card->get_component<rt::Image>())
+            image->set_picture(face);
+        int value = params.first_value + static_cast<int>(k);
+        float em = digit_size(size, value);
+        auto fit = [&](char const* part, rt::Vec2 at, float width) {
+            if (auto* child = card->find(part)) {
+                child->transform().set_local_position({ at.x, at.y, 0 });
+                child->set_rect({ width, size.y, { 0.5f, 0.5f } });
+                if (auto* text = child->get_component<rt::Text>())
+                    text->set_font_size(em);
+            }
+        };
+        fit("Number", {}, size.x);
+        if (value < 0) {
+            auto at = negative_face_layout(em, digit_count(value), split_height);
+            fit("Sign", at.sign_at, at.sign_width);
+            fit("Digits", at.digits_at, at.digits_width);
+        }
+        if (auto* split = card->find("Split"))
+            split->set_rect({ size.x, split_height, { 0.5f, 0.5f } });
+    }
 }
 
 }

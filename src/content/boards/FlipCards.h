@@ -52,7 +52,8 @@ NegativeFaceLayout negative_face_layout(float em, int digit_count, float hinge_h
 // `negative`) fills no more than its share of a card `card_width` wide.
 float face_size_by_width(float card_width, int digit_count, bool negative);
 
-// Builds cards 0..count-1 as children "Card <k>" of `holder`, all resting at the holder's origin.
+// Builds cards 0..count-1 as children "Card <k>" of `holder`, all resting at the holder's origin,
+// sized by size_flip_stack.
 // Each card is one object with the card face image and the animator, a "Number" text child that
 // reads the card's face and a "Split" line child, the hinge, drawn over the digits. A negative
 // card draws its face as two children instead, "Sign" and "Digits", so that the minus sign stands
@@ -62,5 +63,12 @@ float face_size_by_width(float card_width, int digit_count, bool negative);
 // card 0 is active at load; the boards' logic sets which cards show. Returns the animators indexed
 // by card number.
 std::vector<rt::Animator*> build_flip_stack(rt::SceneObject& holder, FlipStackParams const&);
+
+// Sizes a stack that build_flip_stack built with the same `params` for `params.card_size`: the
+// holder, every card and its face picture (painted for that size), its digits (font sizes and, on
+// a negative face, the places of sign and digits) and its hinge. A card keeps its turn, so a card
+// caught half way through a flip goes on turning at the new size. Cheap enough for a layout rule
+// (it sets what the size decides and paints nothing until a face is drawn).
+void size_flip_stack(rt::SceneObject& holder, FlipStackParams const& params);
 
 }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kHalfWidth = rt::Canvas::kReferenceLong / 2;
 constexpr float kHeight = rt::Canvas::kReferenceShort;
-// Board 2's centre counter: its cards and plate, a little larger so an edge touch still counts.
+// Board 2's centre counter on the reference screen, until the board's layout places the area.
 constexpr rt::Vec2 kCentreSize { 220, 270 };
 constexpr rt::Vec2 kCentreAt { 0, -32 };
 // What a side area hands to leftsidearea or rightsidearea to rest.
@@ -34,7 +34,7 @@ void add_touch_areas(rt::SceneObject& view, GameController& controller, TouchAre
     auto& right = make_touch_area(view, kRightSideArea, { kHalfWidth / 2, 0 }, { kHalfWidth, kHeight }, {});
     right.on_down = [gc, rest = rt::Ref<rt::SceneObject>(right.object().add_child(kRestingStandIn))] { gc->rightsidearea(*rest); };
     if (areas == TouchAreas::WithCentre)
-        make_touch_area(view, "CenterArea", kCentreAt, kCentreSize, [gc] { gc->CenterToucharea(); });
+        make_touch_area(view, kCentreArea, kCentreAt, kCentreSize, [gc] { gc->CenterToucharea(); });
 }
 
 void guard_against_scoring(rt::SceneObject& element, falseTouch& guard)

@@ -14,6 +14,8 @@ enum class TouchAreas { Sides, WithCentre };
 // The side areas' names; the side swap moves them with their halves.
 inline constexpr char kLeftSideArea[] = "LeftSideArea";
 inline constexpr char kRightSideArea[] = "RightSideArea";
+// Board 2's centre area; the board's layout keeps it over the centre counter.
+inline constexpr char kCentreArea[] = "CenterArea";
 
 // The invisible touch areas of a board view: "LeftSideArea" over the left (blue) half and
 // "RightSideArea" over the right (red) half, bound to GameController's leftsidearea and
