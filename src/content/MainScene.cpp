@@ -8,6 +8,7 @@
 #include "content/boards/Board3View.h"
 #include "content/boards/Board4View.h"
 #include "content/boards/Board5View.h"
+#include "content/boards/BoardSide.h"
 #include "content/Builders.h"
 #include "content/panel/ChooserLayer.h"
 #include "content/panel/ColourPanel.h"
@@ -107,13 +108,13 @@ void build_main_scene(rt::Scene& scene)
         // settings panel over the board.
         auto& gear = make_picture(canvas, "SettingButton", { kCanvasCentre.x, 46 }, { 64, 64 }, artwork::gear_button());
         auto& setting_button = gear.object();
-        // Never smaller than a finger needs, and as far above the bottom edge as it is wide.
+        // Never smaller than a finger needs; the boards keep their scores clear of it.
         add_layout(setting_button, [&gear, &setting_button](rt::Shape const& shape) {
-            float side = std::max(64.0f, shape.touch);
-            setting_button.transform().set_local_position({ shape.centre().x, side * 0.72f, 0 });
-            setting_button.set_rect({ side, side, { 0.5f, 0.5f } });
+            auto place = setting_button_place(shape);
+            setting_button.transform().set_local_position({ shape.centre().x, place.centre_y, 0 });
+            setting_button.set_rect({ place.side, place.side, { 0.5f, 0.5f } });
             // Round: the outline its press shade takes.
-            gear.set_corner_radius(side / 2);
+            gear.set_corner_radius(place.side / 2);
         });
         parts->setting_button = &setting_button;
         rt::Ref<GameController> gc = controller;

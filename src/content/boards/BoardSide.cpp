@@ -33,9 +33,9 @@ constexpr float kSideMargin = 20;
 constexpr float kBelowName = 59;
 constexpr float kBottomClear = 98;
 constexpr float kReferenceButton = 64;
-// The settings button stands with its centre 0.72 of its side above the bottom edge, so its top
-// rises by 1.22 of what it grows.
-constexpr float kButtonTopPerSide = 1.22f;
+constexpr float kButtonCentrePerSide = 0.72f;
+// make_input_field rounds a field's corners by this share of its shorter side.
+constexpr float kNameCorner = 0.2f;
 constexpr float kShadowBlur = 22;
 constexpr float kShadowDrop = 12;
 constexpr float kSwapSeconds = 0.45f;
@@ -53,10 +53,17 @@ float normal_half_x(Side side, rt::Shape const& shape) { return (side == Side::B
 
 rt::Vec2 half_size(rt::Shape const& shape) { return { shape.width() / 2, shape.height() }; }
 
+SettingButtonPlace setting_button_place(rt::Shape const& shape)
+{
+    float side = std::max(kReferenceButton, shape.touch);
+    return { side, side * kButtonCentrePerSide };
+}
+
 NameFieldPlace name_field_place(rt::Shape const& shape)
 {
     rt::Vec2 half = half_size(shape);
-    rt::Vec2 size { std::min(kNameFieldSize.x, half.x - 2 * kSideMargin), std::max(kNameFieldSize.y, shape.touch) };
+    float width = std::max(std::min(kNameFieldSize.x, half.x - 2 * kSideMargin), shape.touch);
+    rt::Vec2 size { width, std::max(kNameFieldSize.y, shape.touch) };
     return { { 0, half.y / 2 - kNameBelowTop - size.y / 2 }, size };
 }
 
@@ -70,15 +77,16 @@ void place_name_field(rt::InputField& field, rt::Shape const& shape)
     for (char const* part : { "Text", "Placeholder" })
         if (auto* child = object.find(part))
             child->set_rect(rect);
+    if (auto* background = object.get_component<rt::Image>())
+        background->set_corner_radius(std::min(place.size.x, place.size.y) * kNameCorner);
 }
 
 ScoreBand score_band(rt::Shape const& shape)
 {
     rt::Vec2 half = half_size(shape);
     auto name = name_field_place(shape);
-    float button = std::max(kReferenceButton, shape.touch);
     float top = name.at.y - name.size.y / 2 - kBelowName;
-    float bottom = -half.y / 2 + kBottomClear + (button - kReferenceButton) * kButtonTopPerSide;
+    float bottom = -half.y / 2 + kBottomClear + setting_button_place(shape).top() - setting_button_place({}).top();
     return { { 0, (top + bottom) / 2 }, { half.x - 2 * kSideMargin, top - bottom } };
 }
 

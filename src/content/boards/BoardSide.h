@@ -70,6 +70,16 @@ float normal_half_x(Side, rt::Shape const&);
 // The size of a half: half the canvas wide, all of it high.
 rt::Vec2 half_size(rt::Shape const&);
 
+// The settings button at the bottom centre of the main scene, on the seam between the halves: a
+// square of the reference 64 units or a finger's size where that is more, its centre 0.72 of its
+// side above the bottom edge. The boards keep their scores clear of it.
+struct SettingButtonPlace {
+    float side { 64 };
+    float centre_y { 46.08f };
+    float top() const { return centre_y + side / 2; }
+};
+SettingButtonPlace setting_button_place(rt::Shape const&);
+
 // A side's team-name field near the top of its half, in the half's space: as wide as on the
 // reference screen where the half has room for it, narrower in a narrow column so it keeps a
 // margin at each side (its text keeps its size and scrolls or ellipsises as ever), and never less
