@@ -176,19 +176,21 @@ TEST(FlipBoardsShapes, EachHalfShowsItsNameAtTheTopAndItsCardsLargeAndDrawnForTh
                 EXPECT_TRUE(it.half.contains(it.card, 10)) << it.card << " in " << it.half;
                 EXPECT_GT(it.name.y0, it.card.y1 + 20) << it.name << " over " << it.card;
                 EXPECT_FALSE(it.card.overlaps(gear)) << it.card << " under the settings button " << gear;
-                // Painted for the size shown, with digits that fill it as on the reference screen.
+                // Painted for the size shown at the screen's pixels (a unit is `canvas.pixels`
+                // of them), with digits that fill it as on the reference screen.
+                float px = canvas.pixels, slack = px + 1;
                 auto const& face = card.get_component<rt::Image>()->picture();
                 ASSERT_TRUE(face);
-                EXPECT_EQ(face->width, static_cast<int>(std::lround(it.card.width())));
-                EXPECT_EQ(face->height, static_cast<int>(std::lround(it.card.height())));
+                EXPECT_NEAR(face->width, it.card.width() * px, slack);
+                EXPECT_NEAR(face->height, it.card.height() * px, slack);
                 EXPECT_NEAR(font_of(card) / it.card.height(), 0.66f, 0.01f);
                 auto* shadow = half.find("CardShadow");
                 ASSERT_NE(shadow, nullptr);
                 Box shadow_box = box_of(*shadow);
                 auto const& shade = shadow->get_component<rt::Image>()->picture();
                 ASSERT_TRUE(shade);
-                EXPECT_EQ(shade->width, static_cast<int>(std::lround(shadow_box.width())));
-                EXPECT_EQ(shade->height, static_cast<int>(std::lround(shadow_box.height())));
+                EXPECT_NEAR(shade->width, shadow_box.width() * px, slack);
+                EXPECT_NEAR(shade->height, shadow_box.height() * px, slack);
                 EXPECT_TRUE(shadow_box.contains(it.card));
                 EXPECT_LT(shadow_box.width() - it.card.width(), it.card.width() * 0.2f);
                 // Every card of the stack has the face card's size.
@@ -223,7 +225,7 @@ TEST(FlipBoardsShapes, EachHalfShowsItsNameAtTheTopAndItsCardsLargeAndDrawnForTh
                 }
                 EXPECT_FALSE(plate.overlaps(gear)) << plate << " over " << gear;
                 auto const& face = centre_card.get_component<rt::Image>()->picture();
-                EXPECT_EQ(face->width, static_cast<int>(std::lround(centre.width())));
+                EXPECT_NEAR(face->width, centre.width() * canvas.pixels, canvas.pixels + 1);
                 EXPECT_NEAR(centre.width() / seen[0].card.width(), 0.5f, 0.01f);
                 auto* area = s.scene().find("Canvas/ScoreBoards/ScoreBoard2/CenterArea");
                 ASSERT_NE(area, nullptr);

@@ -320,8 +320,8 @@ TEST(LaterBoardsShapes, BoardFoursTimerStandsOnTheSeamUnderTheScoresAndStartsAtA
 
 // A picture stretched or squeezed to another size shows its rims and corners out of proportion:
 // every picture of a board (the halves' backdrops, plates, display panels, tile faces and their
-// shading and shadows) is painted for the size it is shown at, to the pixel (a shadow's blur is
-// whole units, so it may be a unit off).
+// shading and shadows) is painted for the size it is shown at, with as many pixels as the screen
+// shows of it (a shadow's blur is whole units, so it may be a unit off).
 TEST(LaterBoardsShapes, EveryPictureIsPaintedForTheSizeItIsShownAt)
 {
     for (auto const& parts : kBoards) {
@@ -335,8 +335,10 @@ TEST(LaterBoardsShapes, EveryPictureIsPaintedForTheSizeItIsShownAt)
                     return;
                 SCOPED_TRACE(path_of(o));
                 ++pictures;
-                EXPECT_NEAR(image->picture()->width, o.rect().width, 1.5f);
-                EXPECT_NEAR(image->picture()->height, o.rect().height, 1.5f);
+                // At the screen's pixels: a canvas unit is `pixels` of them.
+                float px = s.t().runtime().canvas().shape().pixels;
+                EXPECT_NEAR(image->picture()->width, o.rect().width * px, 1.5f * px + 1);
+                EXPECT_NEAR(image->picture()->height, o.rect().height * px, 1.5f * px + 1);
             });
             EXPECT_GT(pictures, 2);
         }

@@ -21,6 +21,11 @@ namespace {
 constexpr float kCanvasW = rt::Canvas::kReferenceLong;
 constexpr float kCanvasH = rt::Canvas::kReferenceShort;
 
+// A picture's size in canvas units, and its density as a cache key (hundredths of a pixel to a
+// unit: more than any two screens tell apart).
+rt::Vec2 units(int width, int height) { return { static_cast<float>(width), static_cast<float>(height) }; }
+int density_key(float pixels_per_unit) { return static_cast<int>(std::lround(pixels_per_unit * 100)); }
+
 rt::Color lighter(rt::Color c, float amount) { return rt::lerp(c, { 1, 1, 1, c.a }, amount); }
 rt::Color darker(rt::Color c, float amount) { return rt::lerp(c, { 0, 0, 0, c.a }, amount); }
 
@@ -167,15 +172,15 @@ rt::PictureRef app_icon(int size, DigitRasteriser const& digits)
     return p.finish();
 }
 
-rt::PictureRef side_backdrop(int width, int height)
+rt::PictureRef side_backdrop(int width, int height, float pixels_per_unit)
 {
     width = std::max(width, 1);
     height = std::max(height, 1);
-    static WeakPictures<std::pair<int, int>> s_held;
-    return s_held.get({ width, height }, [width, height] {
+    static WeakPictures<std::tuple<int, int, int>> s_held;
+    return s_held.get({ width, height, density_key(pixels_per_unit) }, [&] {
         std::string name = "side-backdrop-" + std::to_string(width) + "x" + std::to_string(height);
-        return painted({ std::move(name), kPaintingVersion }, width, height, [width, height](Painter& p) {
-            auto w = static_cast<float>(width), h = static_cast<float>(height);
+        return painted_at({ std::move(name), kPaintingVersion }, units(width, height), pixels_per_unit, [](Painter& p) {
+            float w = p.size().x, h = p.size().y;
             // White where the side colour shows at full strength, grey where it darkens. The glow
             // sits over the name and the top of the cards, as wide as the half whatever its height.
             p.vertical_gradient(rt::Color::rgba8(236, 236, 236), rt::Color::rgba8(150, 150, 150));
@@ -197,7 +202,7 @@ struct CardShades {
 
 void paint_card_face(Painter& p, CardShades const& shades)
 {
-    float w = static_cast<float>(p.width()), h = static_cast<float>(p.height());
+    float w = p.size().x, h = p.size().y;
     float radius = w * 0.07f;
     Box card { 0, 0, w, h };
     Box upper { 0, 0, w, h / 2 }, lower { 0, h / 2, w, h / 2 };
@@ -214,31 +219,31 @@ void paint_card_face(Painter& p, CardShades const& shades)
 
 }
 
-rt::PictureRef flip_card_face(int width, int height)
+rt::PictureRef flip_card_face(int width, int height, float pixels_per_unit)
 {
-    static WeakPictures<std::pair<int, int>> s_faces;
-    return s_faces.get({ width, height }, [&] {
-        return painted({ "flip-card-face", kPaintingVersion }, width, height,
+    static WeakPictures<std::tuple<int, int, int>> s_faces;
+    return s_faces.get({ width, height, density_key(pixels_per_unit) }, [&] {
+        return painted_at({ "flip-card-face", kPaintingVersion }, units(width, height), pixels_per_unit,
             [](Painter& p) { paint_card_face(p, { palette::kCardTop, palette::kCardMiddle, palette::kCardBottom }); });
     });
 }
 
-rt::PictureRef tinted_card_face(int width, int height)
+rt::PictureRef tinted_card_face(int width, int height, float pixels_per_unit)
 {
-    static WeakPictures<std::pair<int, int>> s_faces;
-    return s_faces.get({ width, height }, [&] {
-        return painted({ "tinted-card-face", kPaintingVersion }, width, height, [](Painter& p) {
+    static WeakPictures<std::tuple<int, int, int>> s_faces;
+    return s_faces.get({ width, height, density_key(pixels_per_unit) }, [&] {
+        return painted_at({ "tinted-card-face", kPaintingVersion }, units(width, height), pixels_per_unit, [](Painter& p) {
             paint_card_face(p, { rt::Color::rgba8(150, 150, 156), rt::Color::rgba8(118, 118, 124), rt::Color::rgba8(86, 86, 92) });
         });
     });
 }
 
-rt::PictureRef card_shadow(int width, int height, int blur)
+rt::PictureRef card_shadow(int width, int height, int blur, float pixels_per_unit)
 {
-    static WeakPictures<std::tuple<int, int, int>> s_shadows;
-    return s_shadows.get({ width, height, blur }, [&] {
-        return painted({ "card-shadow-" + std::to_string(width) + "x" + std::to_string(height), kPaintingVersion }, width + 2 * blur,
-            height + 2 * blur, [width, height, blur](Painter& p) {
+    static WeakPictures<std::tuple<int, int, int, int>> s_shadows;
+    return s_shadows.get({ width, height, blur, density_key(pixels_per_unit) }, [&] {
+        return painted_at({ "card-shadow-" + std::to_string(width) + "x" + std::to_string(height), kPaintingVersion },
+            units(width + 2 * blur, height + 2 * blur), pixels_per_unit, [width, height, blur](Painter& p) {
                 float b = static_cast<float>(blur);
                 p.soft_rounded_rect({ b, b, static_cast<float>(width), static_cast<float>(height) }, static_cast<float>(width) * 0.07f, b,
                     { 0, 0, 0, 1 });

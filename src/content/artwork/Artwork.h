@@ -9,8 +9,9 @@
 
 // The pictures the scenes draw in code. Each is a painted picture (see rt::Picture), shared by
 // everything that shows it while anything does, painted only when first drawn and given up by the
-// back end once its texture holds it; sizes are in picture pixels, which the scenes show at one
-// canvas pixel each unless said otherwise.
+// back end once its texture holds it. Sizes are in canvas units, the size a scene shows the
+// picture at; a picture that takes `pixels_per_unit` is painted with that many pixels to the unit
+// (the screen's, rt::Shape::pixels), so it stays sharp on a dense screen.
 namespace content::artwork {
 
 // The full-canvas splash pictures (1280x720): a night background with a blue and a red light and
@@ -55,17 +56,19 @@ rt::PictureRef app_icon(int size, DigitRasteriser const&);
 // A side's backdrop, a light-to-dark grey meant to be tinted by the side's colour, painted for
 // the size it is shown at (a half of the canvas: 640x720 on the reference screen) so that its
 // glow stays round and its stripes straight in a tall column or a wide half.
-rt::PictureRef side_backdrop(int width = 640, int height = 720);
+// `pixels_per_unit` is how many picture pixels it has to a canvas unit, so that a half shown on a
+// 4K screen is painted at the screen's own resolution with the same glow and stripes.
+rt::PictureRef side_backdrop(int width = 640, int height = 720, float pixels_per_unit = 1);
 
 // A split-flap card face of the given size: a dark rounded card with a lighter upper leaf and
 // hinge notches at the split. The split line itself is a separate object drawn over the digits.
-rt::PictureRef flip_card_face(int width, int height);
+rt::PictureRef flip_card_face(int width, int height, float pixels_per_unit = 1);
 // The same card in greys, meant to be tinted by a side's colour: the card shows a deep shade of
 // that colour, which white digits read well on and which stands out from the side's backdrop
 // (tinted by the same colour) as a darker card.
-rt::PictureRef tinted_card_face(int width, int height);
+rt::PictureRef tinted_card_face(int width, int height, float pixels_per_unit = 1);
 // A soft shadow for a card of this size; the picture is larger than the card by `blur` on each side.
-rt::PictureRef card_shadow(int width, int height, int blur);
+rt::PictureRef card_shadow(int width, int height, int blur, float pixels_per_unit = 1);
 
 // The settings button: a white gear on a dark round backdrop (128x128, shown at half size).
 rt::PictureRef gear_button();

@@ -4,6 +4,8 @@
 #include "content/artwork/Palette.h"
 #include "content/artwork/WeakPictures.h"
 
+#include <cmath>
+#include <tuple>
 #include <utility>
 
 namespace content::artwork {
@@ -11,23 +13,24 @@ namespace content::artwork {
 namespace {
 
 using Paint = void (*)(Painter&, float w, float h);
-using Cache = WeakPictures<std::pair<int, int>>;
+using Cache = WeakPictures<std::tuple<int, int, int>>;
 
-// One picture per size for each kind while it is shown; `cache` belongs to the kind.
-rt::PictureRef cached(Cache& cache, char const* name, int width, int height, Paint paint)
+// One picture per size and density for each kind while it is shown; `cache` belongs to the kind.
+// The painting is in units, the size the scene shows the picture at.
+rt::PictureRef cached(Cache& cache, char const* name, int width, int height, float pixels_per_unit, Paint paint)
 {
-    return cache.get({ width, height }, [&] {
-        return painted({ name, kPaintingVersion }, width, height,
-            [paint](Painter& p) { paint(p, static_cast<float>(p.width()), static_cast<float>(p.height())); });
+    return cache.get({ width, height, static_cast<int>(std::lround(pixels_per_unit * 100)) }, [&] {
+        return painted_at({ name, kPaintingVersion }, { static_cast<float>(width), static_cast<float>(height) }, pixels_per_unit,
+            [paint](Painter& p) { paint(p, p.size().x, p.size().y); });
     });
 }
 
 }
 
-rt::PictureRef score_plate(int width, int height)
+rt::PictureRef score_plate(int width, int height, float pixels_per_unit)
 {
     static Cache s_cache;
-    return cached(s_cache, "score-plate", width, height, [](Painter& p, float w, float h) {
+    return cached(s_cache, "score-plate", width, height, pixels_per_unit, [](Painter& p, float w, float h) {
         float radius = w * 0.075f;
         Box plate { 0, 0, w, h };
         p.fill_rounded_rect(plate, radius, { 0, 0, 0, 0.10f }, { 0, 0, 0, 0.30f });
@@ -38,10 +41,10 @@ rt::PictureRef score_plate(int width, int height)
     });
 }
 
-rt::PictureRef display_panel(int width, int height)
+rt::PictureRef display_panel(int width, int height, float pixels_per_unit)
 {
     static Cache s_cache;
-    return cached(s_cache, "display-panel", width, height, [](Painter& p, float w, float h) {
+    return cached(s_cache, "display-panel", width, height, pixels_per_unit, [](Painter& p, float w, float h) {
         float radius = std::min(w, h) * 0.09f;
         float bezel = std::min(w, h) * 0.035f;
         Box outer { 0, 0, w, h };
@@ -55,10 +58,10 @@ rt::PictureRef display_panel(int width, int height)
     });
 }
 
-rt::PictureRef tile_face(int width, int height)
+rt::PictureRef tile_face(int width, int height, float pixels_per_unit)
 {
     static Cache s_cache;
-    return cached(s_cache, "tile-face", width, height, [](Painter& p, float w, float h) {
+    return cached(s_cache, "tile-face", width, height, pixels_per_unit, [](Painter& p, float w, float h) {
         float radius = w * 0.09f;
         Box tile { 0, 0, w, h };
         p.fill_rounded_rect(tile, radius, palette::kCardBottom, palette::kCardBottom);
@@ -70,10 +73,10 @@ rt::PictureRef tile_face(int width, int height)
     });
 }
 
-rt::PictureRef tile_shading(int width, int height)
+rt::PictureRef tile_shading(int width, int height, float pixels_per_unit)
 {
     static Cache s_cache;
-    return cached(s_cache, "tile-shading", width, height, [](Painter& p, float w, float h) {
+    return cached(s_cache, "tile-shading", width, height, pixels_per_unit, [](Painter& p, float w, float h) {
         float radius = w * 0.09f;
         p.fill_rounded_rect({ 0, 0, w, h * 0.26f }, radius, { 0, 0, 0, 0.78f }, { 0, 0, 0, 0 });
         p.fill_rounded_rect({ 0, h * 0.74f, w, h * 0.26f }, radius, { 0, 0, 0, 0 }, { 0, 0, 0, 0.82f });

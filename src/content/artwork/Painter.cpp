@@ -109,8 +109,16 @@ void Painter::vertical_gradient(rt::Color top, rt::Color bottom)
         [](float, float) { return 1.0f; });
 }
 
+namespace {
+
+Box scaled(Box b, float k) { return { b.x * k, b.y * k, b.w * k, b.h * k }; }
+
+}
+
 void Painter::glow(rt::Vec2 centre, float radius, rt::Color colour)
 {
+    centre = { centre.x * m_unit, centre.y * m_unit };
+    radius *= m_unit;
     shade(
         { centre.x - radius, centre.y - radius, 2 * radius, 2 * radius }, [&](float, float) { return colour; },
         [&](float px, float py) {
@@ -136,6 +144,8 @@ void Painter::vignette(float strength)
 
 void Painter::diagonal_stripes(float spacing, float thickness, rt::Color colour)
 {
+    spacing *= m_unit;
+    thickness *= m_unit;
     float w = static_cast<float>(m_width), h = static_cast<float>(m_height);
     shade(
         { 0, 0, w, h }, [&](float, float) { return colour; },
@@ -155,6 +165,8 @@ void Painter::fill_rounded_rect(Box box, float radius, rt::Color colour)
 
 void Painter::fill_rounded_rect(Box box, float radius, rt::Color top, rt::Color bottom)
 {
+    box = scaled(box, m_unit);
+    radius *= m_unit;
     shade(
         grown(box, 1), [&](float, float py) { return rt::lerp(top, bottom, clamp01((py - box.y) / box.h)); },
         [&](float px, float py) { return edge_coverage(rounded_rect_distance({ px, py }, box, radius)); });
@@ -162,6 +174,9 @@ void Painter::fill_rounded_rect(Box box, float radius, rt::Color top, rt::Color 
 
 void Painter::stroke_rounded_rect(Box box, float radius, float thickness, rt::Color colour)
 {
+    box = scaled(box, m_unit);
+    radius *= m_unit;
+    thickness *= m_unit;
     shade(
         grown(box, 1), [&](float, float) { return colour; },
         [&](float px, float py) {
@@ -173,6 +188,9 @@ void Painter::stroke_rounded_rect(Box box, float radius, float thickness, rt::Co
 
 void Painter::soft_rounded_rect(Box box, float radius, float blur, rt::Color colour)
 {
+    box = scaled(box, m_unit);
+    radius *= m_unit;
+    blur *= m_unit;
     shade(
         grown(box, blur), [&](float, float) { return colour; },
         [&](float px, float py) {
@@ -183,6 +201,8 @@ void Painter::soft_rounded_rect(Box box, float radius, float blur, rt::Color col
 
 void Painter::fill_circle(rt::Vec2 centre, float radius, rt::Color colour)
 {
+    centre = { centre.x * m_unit, centre.y * m_unit };
+    radius *= m_unit;
     shade(
         { centre.x - radius - 1, centre.y - radius - 1, 2 * radius + 2, 2 * radius + 2 }, [&](float, float) { return colour; },
         [&](float px, float py) { return edge_coverage(std::hypot(px - centre.x, py - centre.y) - radius); });
@@ -190,6 +210,10 @@ void Painter::fill_circle(rt::Vec2 centre, float radius, rt::Color colour)
 
 void Painter::fill_gear(rt::Vec2 centre, float body, float outer, int teeth, float hole, rt::Color colour)
 {
+    centre = { centre.x * m_unit, centre.y * m_unit };
+    body *= m_unit;
+    outer *= m_unit;
+    hole *= m_unit;
     float pi = std::numbers::pi_v<float>;
     float tooth_width = 2 * pi * body / static_cast<float>(teeth) * 0.5f;
     // Each tooth is a rounded box in its own frame: u along the tooth's radius, v across it.
@@ -253,7 +277,7 @@ rt::PictureRef Painter::finish() const
     return picture;
 }
 
-void paint_in_bands(Painting const& paint, std::span<std::uint8_t> rgba, int width, int height)
+void paint_in_bands(Painting const& paint, std::span<std::uint8_t> rgba, int width, int height, float unit)
 {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
         return;
@@ -268,6 +292,7 @@ void paint_in_bands(Painting const& paint, std::span<std::uint8_t> rgba, int wid
     auto paint_from = [&](int first) {
         for (int band = first; band < bands; band += threads) {
             Painter p(width, height, band * rows, rows);
+            p.set_unit(unit);
             paint(p);
             p.write_rows(rgba);
         }
@@ -284,6 +309,21 @@ rt::PictureRef painted(rt::PictureName name, int width, int height, Painting pai
 {
     return rt::make_painted_picture(width, height, std::move(name),
         [paint = std::move(paint)](std::span<std::uint8_t> rgba, int w, int h) { paint_in_bands(paint, rgba, w, h); });
+}
+
+rt::PictureRef painted_at(rt::PictureName name, rt::Vec2 units, float pixels_per_unit, Painting paint)
+{
+    if (!(pixels_per_unit > 0))
+        pixels_per_unit = 1;
+    auto side = [&](float u) { return std::clamp(static_cast<int>(std::lround(u * pixels_per_unit)), 1, kLargestPictureSide); };
+    int width = side(units.x), height = side(units.y);
+    // The unit the pixels were rounded to, so the painting spans the picture exactly.
+    float unit = units.x > 0 ? static_cast<float>(width) / units.x : 1;
+    int hundredths = static_cast<int>(std::lround(pixels_per_unit * 100));
+    if (hundredths != 100 && !name.name.empty())
+        name.name += "@" + std::to_string(hundredths);
+    return rt::make_painted_picture(width, height, std::move(name),
+        [paint = std::move(paint), unit](std::span<std::uint8_t> rgba, int w, int h) { paint_in_bands(paint, rgba, w, h, unit); });
 }
 
 }

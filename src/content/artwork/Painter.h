@@ -32,7 +32,9 @@ struct Box {
 
 // A tiny software painter for the pictures the scenes draw in code: fills, gradients, soft glows
 // and shadows, and anti-aliased circles, rounded rectangles and gears. Coordinates are picture
-// pixels with row 0 at the top, as rt::Picture stores them. Shapes are composited "over" what is
+// units with row 0 at the top, as rt::Picture stores them: a unit is a pixel unless set_unit()
+// says otherwise, so that a picture painted for a dense screen (more pixels to each canvas unit)
+// keeps the same drawing and only gains detail; edges stay anti-aliased over one pixel. Shapes are composited "over" what is
 // already there, in the order they are painted; the edge of every shape is anti-aliased by its
 // distance to the outline, so pictures stay smooth when the back end scales them.
 class Painter {
@@ -43,9 +45,14 @@ public:
     // Every pixel comes out as the whole picture's painter would paint it.
     Painter(int width, int height, int first_row, int rows);
 
-    // The whole picture's size.
+    // The whole picture's size in pixels.
     int width() const { return m_width; }
     int height() const { return m_height; }
+    // Pixels to a unit of every length given to the painter (1 unless set).
+    void set_unit(float pixels) { m_unit = pixels > 0 ? pixels : 1; }
+    float unit() const { return m_unit; }
+    // The whole picture's size in units.
+    rt::Vec2 size() const { return { static_cast<float>(m_width) / m_unit, static_cast<float>(m_height) / m_unit }; }
 
     // Replaces every pixel (no compositing).
     void clear(rt::Color);
@@ -69,8 +76,8 @@ public:
     void fill_circle(rt::Vec2 centre, float radius, rt::Color);
     // A gear: a body of radius `body`, `teeth` rounded teeth reaching `outer`, and a hole.
     void fill_gear(rt::Vec2 centre, float body, float outer, int teeth, float hole, rt::Color);
-    // `colour` wherever the mask covers, with the mask's top left pixel at (x, y); the parts of
-    // the mask outside the picture are left out.
+    // `colour` wherever the mask covers, with the mask's top left pixel at pixel (x, y) (a mask is
+    // pixels, whatever the unit); the parts of the mask outside the picture are left out.
     void fill_mask(CoverageMask const&, int x, int y, rt::Color);
 
     // The finished picture, converted to straight-alpha RGBA bytes (a whole picture's painter).
@@ -89,6 +96,7 @@ private:
     int m_height;
     int m_first_row;
     int m_rows;
+    float m_unit { 1 };
     std::vector<float> m_pixels; // premultiplied RGBA of the band's rows, row-major from the top
 };
 
@@ -105,7 +113,13 @@ using Painting = std::function<void(Painter&)>;
 // for each band of rows, several bands at once on worker threads for a large picture, so it must
 // paint the same every time and write nothing but the painter.
 rt::PictureRef painted(rt::PictureName, int width, int height, Painting paint);
+// A painted picture `units` wide and high (canvas units, as the scene shows it) at
+// `pixels_per_unit` pixels to the unit, whole pixels and at most kLargestPictureSide a side:
+// `paint` paints in units into a painter whose unit is set so. At a density other than 1 the name
+// gets the density, so each density is its own picture in the store of painted pixels.
+inline constexpr int kLargestPictureSide = 4096;
+rt::PictureRef painted_at(rt::PictureName, rt::Vec2 units, float pixels_per_unit, Painting paint);
 // The pixels `paint` gives, painted in bands as painted() paints them, into `rgba`.
-void paint_in_bands(Painting const& paint, std::span<std::uint8_t> rgba, int width, int height);
+void paint_in_bands(Painting const& paint, std::span<std::uint8_t> rgba, int width, int height, float unit = 1);
 
 }

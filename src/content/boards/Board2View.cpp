@@ -100,6 +100,7 @@ rt::SceneObject& build_board2_view(rt::SceneObject& boards, GameController& cont
         plate.object().set_rect({ card.x + 2 * kPlateRim * a.scale, card.y + 2 * kPlateRim * a.scale, { 0.5f, 0.5f } });
         plate.set_corner_radius(kPlateRadius * a.scale);
         stack.card_size = card;
+        stack.pixels_per_unit = shape.pixels;
         size_flip_stack(holder, stack);
         if (auto* area = view.find(kCentreArea)) {
             area->transform().set_local_position({ a.centre_at.x, a.centre_at.y, 0 });

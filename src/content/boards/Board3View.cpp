@@ -79,7 +79,7 @@ SideScore build_score(rt::SceneObject& half, std::string const& half_name, std::
     parts->repaint(plate, artwork::score_plate);
     add_layout(plate.object(), [parts](rt::Shape const& shape) {
         auto band = display_band(shape, kBelowName, kAboveBottom);
-        parts->place({ 0, band.middle() }, display_scale(shape, band.height(), kPlateSize.y));
+        parts->place({ 0, band.middle() }, display_scale(shape, band.height(), kPlateSize.y), shape.pixels);
     });
     return { &label, half_name + "/Score" };
 }

@@ -96,7 +96,7 @@ SideDisplay build_display(rt::SceneObject& half, std::string const& half_name, s
     parts->repaint(panel, artwork::display_panel);
     add_layout(panel.object(), [parts](rt::Shape const& shape) {
         auto at = places(shape);
-        parts->place({ 0, at.panel_y }, at.panel_scale);
+        parts->place({ 0, at.panel_y }, at.panel_scale, shape.pixels);
     });
     return { &label, half_name + "/Display/Digits/" + kFade };
 }
@@ -168,7 +168,7 @@ void build_timer(rt::SceneObject& view, GameController& controller, falseTouch& 
     parts->repaint(panel, artwork::display_panel);
     add_layout(timer, [parts](rt::Shape const& shape) {
         auto at = places(shape);
-        parts->place({ 0, at.timer_y }, at.timer_scale);
+        parts->place({ 0, at.timer_y }, at.timer_scale, shape.pixels);
     });
 
     controller.B4TimerMinite = minutes;

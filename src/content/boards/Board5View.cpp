@@ -144,12 +144,12 @@ void use_clips(rt::Animator& tile, TileClips const& clips)
     }
 }
 
-rt::PictureRef tile_shadow(int width, int height)
+rt::PictureRef tile_shadow(int width, int height, float pixels_per_unit)
 {
     // The picture is the tile with its blur around it; the blur grows with the tile.
     float scale = static_cast<float>(width) / (kTileSize.x + 2 * kShadowBlur);
     int blur = std::max(1, static_cast<int>(std::lround(kShadowBlur * scale)));
-    return artwork::card_shadow(std::max(1, width - 2 * blur), std::max(1, height - 2 * blur), blur);
+    return artwork::card_shadow(std::max(1, width - 2 * blur), std::max(1, height - 2 * blur), blur, pixels_per_unit);
 }
 
 Tile build_tile(rt::SceneObject& holder, std::string name, float x, TileClips const& shared)
@@ -276,7 +276,7 @@ SideParts build_side(rt::SceneObject& view, SideNames const& n, std::shared_ptr<
     add_layout(holder, [scaled, tiles, tile_clips, &animator, n](rt::Shape const& shape) {
         auto band = display_band(shape, kBelowName, kAboveBottom);
         float scale = display_scale(shape, band.height(), kTileSize.y);
-        scaled->place({ 0, band.middle() }, scale);
+        scaled->place({ 0, band.middle() }, scale, shape.pixels);
         auto moves = holder_clips(n.first, n.second, n.third, scale);
         animator.replace_clip(kHolderClosed, share(std::move(moves.closed)));
         animator.replace_clip(n.open, share(std::move(moves.open)));

@@ -126,12 +126,14 @@ BoardSideParts build_board_side(rt::SceneObject& view, BoardSideParams const& pa
         CardsPlace cards = place_cards(shape);
         holder.transform().set_local_position({ cards.at.x, cards.at.y, 0 });
         stack.card_size = cards.size;
+        stack.pixels_per_unit = shape.pixels;
         size_flip_stack(holder, stack);
         int blur = static_cast<int>(std::lround(kShadowBlur * cards.scale));
         auto& object = shadow.object();
         object.transform().set_local_position({ cards.at.x, cards.at.y - kShadowDrop * cards.scale, 0 });
         object.set_rect({ cards.size.x + 2.0f * static_cast<float>(blur), cards.size.y + 2.0f * static_cast<float>(blur), { 0.5f, 0.5f } });
-        shadow.set_picture(artwork::card_shadow(static_cast<int>(std::lround(cards.size.x)), static_cast<int>(std::lround(cards.size.y)), blur));
+        shadow.set_picture(artwork::card_shadow(
+            static_cast<int>(std::lround(cards.size.x)), static_cast<int>(std::lround(cards.size.y)), blur, shape.pixels));
     });
     return parts;
 }
@@ -179,8 +181,10 @@ void fit_view(rt::SceneObject& view, rt::Shape const& shape)
         if (!part)
             continue;
         part->set_rect({ half.x, half.y, { 0.5f, 0.5f } });
-        if (auto* image = part->get_component<rt::Image>(); image && image->picture())
-            image->set_picture(artwork::side_backdrop(static_cast<int>(std::lround(half.x)), static_cast<int>(std::lround(half.y))));
+        if (auto* image = part->get_component<rt::Image>(); image && image->picture()) {
+            image->set_picture(artwork::side_backdrop(
+                static_cast<int>(std::lround(half.x)), static_cast<int>(std::lround(half.y)), shape.pixels));
+        }
     }
 }
 

@@ -164,7 +164,8 @@ void size_flip_stack(rt::SceneObject& holder, FlipStackParams const& params)
     auto size = params.card_size;
     holder.set_rect({ size.x, size.y, { 0.5f, 0.5f } });
     int face_w = static_cast<int>(std::lround(size.x)), face_h = static_cast<int>(std::lround(size.y));
-    auto face = params.colour_tag.empty() ? artwork::flip_card_face(face_w, face_h) : artwork::tinted_card_face(face_w, face_h);
+    auto face = params.colour_tag.empty() ? artwork::flip_card_face(face_w, face_h, params.pixels_per_unit)
+                                          : artwork::tinted_card_face(face_w, face_h, params.pixels_per_unit);
     float split_height = std::max(3.0f, std::round(size.y * 0.009f));
     auto* cover = holder.get_component<FlipStackCover>();
     if (!cover)

@@ -31,6 +31,8 @@ struct FlipStackParams {
     // tinted face in `tint`. Without a tag the cards show the dark face untinted.
     std::string colour_tag {};
     rt::Color tint { 1, 1, 1, 1 };
+    // Picture pixels to a canvas unit for the card faces (the screen's, rt::Shape::pixels).
+    float pixels_per_unit { 1 };
 };
 
 // What a card showing `value` reads: its digits, with a minus sign below 0.

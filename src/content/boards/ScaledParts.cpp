@@ -28,7 +28,7 @@ void ScaledParts::record(rt::SceneObject& object, bool root)
 
 void ScaledParts::repaint(rt::Image& image, Paint paint) { m_painted.push_back({ &image, std::move(paint) }); }
 
-void ScaledParts::place(rt::Vec2 centre, float scale)
+void ScaledParts::place(rt::Vec2 centre, float scale, float pixels_per_unit)
 {
     for (auto const& part : m_parts) {
         rt::Vec2 at = part.root ? centre + (rt::Vec2 { part.at.x, part.at.y } - m_centre) * scale : rt::Vec2 { part.at.x, part.at.y } * scale;
@@ -45,7 +45,7 @@ void ScaledParts::place(rt::Vec2 centre, float scale)
     for (auto const& painted : m_painted) {
         auto const& rect = painted.image->object().rect();
         painted.image->set_picture(painted.paint(std::max(1, static_cast<int>(std::lround(rect.width))),
-            std::max(1, static_cast<int>(std::lround(rect.height)))));
+            std::max(1, static_cast<int>(std::lround(rect.height))), pixels_per_unit));
     }
 }
 

@@ -28,15 +28,17 @@ namespace content {
 // the same scale by whoever owns it.
 class ScaledParts {
 public:
-    using Paint = std::function<rt::PictureRef(int width, int height)>;
+    // Paints a picture `width` x `height` canvas units at `pixels_per_unit` pixels to the unit.
+    using Paint = std::function<rt::PictureRef(int width, int height, float pixels_per_unit)>;
 
     ScaledParts(std::initializer_list<rt::SceneObject*> roots, rt::Vec2 centre);
 
     // `image` (one of the parts) shows the picture `paint` paints for a size.
     void repaint(rt::Image& image, Paint paint);
 
-    // The parts at `scale` times their built size, their centre at `centre`.
-    void place(rt::Vec2 centre, float scale);
+    // The parts at `scale` times their built size, their centre at `centre`, their pictures
+    // painted for the screen's `pixels_per_unit` (rt::Shape::pixels).
+    void place(rt::Vec2 centre, float scale, float pixels_per_unit);
 
 private:
     struct Part {

@@ -13,10 +13,6 @@ struct Shape {
     float touch { 44 };
     float pixels { 1 };
 
-    // A picture side for `units` canvas units at this shape's pixel density: whole pixels, at least
-    // one, and never past `most` (what one texture of the renderer surely holds).
-    int picture_side(float units, int most = 4096) const;
-
     float width() const { return size.x; }
     float height() const { return size.y; }
     Vec2 centre() const { return { size.x / 2, size.y / 2 }; }

@@ -56,20 +56,6 @@ TEST(Canvas, FillsEveryScreenShape)
     }
 }
 
-// Pictures painted for a shape have as many pixels as the screen shows of them, whole, within
-// what a texture holds.
-TEST(Canvas, PictureSidesFollowThePixelsOfACanvasUnit)
-{
-    rt::Shape reference {};
-    rt::Shape four_k { { 1280, 720 }, 44.0f / 3, 3 };
-    rt::Shape small { { 720, 1558 }, 81, 0.5417f };
-    EXPECT_EQ(reference.picture_side(640), 640);
-    EXPECT_EQ(four_k.picture_side(640), 1920);
-    EXPECT_EQ(four_k.picture_side(2000), 4096);
-    EXPECT_EQ(small.picture_side(360), 195);
-    EXPECT_EQ(small.picture_side(0.1f), 1);
-}
-
 // A layout rule runs as it is set, then once in the first frame after each change of shape, before
 // that frame's input, for inactive objects as for active ones, parents before children.
 TEST(Layout, RunsWhenSetAndInTheFrameAfterEachChangeOfShape)
