@@ -50,7 +50,10 @@ PanelGeometry panel_geometry(rt::Shape const& shape)
             float column = static_cast<float>(i % 3 - 1), row = static_cast<float>(i / 3);
             g.tools[static_cast<std::size_t>(i)] = { column * (g.tool_size.x + kToolGap), first_row - row * (g.tool_size.y + kToolGap) };
         }
-        g.hint_font = 19;
+        // The buttons are wider here, and a canvas unit is smaller on most upright screens.
+        g.hint_font = 20;
+        g.tool_symbol_font = 34;
+        g.tool_label_font = 20;
     } else {
         // One row on the right, the help text or the timer strip on the left.
         g.tool_size = { std::max(112.0f, t), std::max(92.0f, t) };

@@ -38,6 +38,8 @@ struct PanelGeometry {
     rt::Vec2 slot_size {};
     float hint_font { 17 };
     rt::Vec2 tool_size {};
+    float tool_symbol_font { 30 };
+    float tool_label_font { 16 };
     std::array<rt::Vec2, kTools> tools {};
 
     rt::Vec2 toggle_at {};

@@ -67,10 +67,14 @@ void lay_out_tool(rt::Image& face, int index, Painting paint)
         place(object, g.tools[static_cast<std::size_t>(index)], size);
         face.set_picture(paint(static_cast<int>(size.x), static_cast<int>(size.y)));
         float stretch = size.y / kToolSize.y;
-        if (auto* symbol = object.find("Symbol"))
+        if (auto* symbol = object.find("Symbol")) {
             place(*symbol, { 0, 13 * stretch }, { size.x, 40 });
-        if (auto* label = object.find("Label"))
+            symbol->get_component<rt::Text>()->set_font_size(g.tool_symbol_font);
+        }
+        if (auto* label = object.find("Label")) {
             place(*label, { 0, -27 * stretch }, { size.x - 8, 24 });
+            label->get_component<rt::Text>()->set_font_size(g.tool_label_font);
+        }
     });
 }
 
@@ -403,11 +407,12 @@ rt::Animator& build_social(rt::SceneObject& panel, settingManager& settings)
     // On the reference canvas a 560x300 card, taller when the buttons must grow for a finger.
     add_layout(card, [&card, &page, &post, &close](rt::Shape const& shape) {
         float h1 = std::max(64.0f, shape.touch), h2 = std::max(56.0f, shape.touch);
-        rt::Vec2 size { 560, std::max(300.0f, 150 + h1 / 2 + 40 + h2 + 22) };
+        rt::Vec2 size { 560, std::max(300.0f, 118 + h1 + 40 + h2 + 22) };
         card.transform().set_local_position({ 0, 40, card.transform().local_position().z });
         size_dialog(card, size);
-        place_button(page, { -128, size.y / 2 - 150 }, { 232, h1 });
-        place_button(post, { 128, size.y / 2 - 150 }, { 232, h1 });
+        float row = size.y / 2 - 118 - h1 / 2;
+        place_button(page, { -128, row }, { 232, h1 });
+        place_button(post, { 128, row }, { 232, h1 });
         place_button(close, { 0, -size.y / 2 + 22 + h2 / 2 }, { 200, h2 });
     });
     rt::Vec3 whole { 1, 1, 1 }, none { 0, 0, 1 };
