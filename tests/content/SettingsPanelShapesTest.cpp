@@ -294,6 +294,11 @@ TEST(SettingsPanelShapes, AResizeWhileThePanelOpensLaysItOutForTheNewShape)
         s.tap("NextButton");
         s.t.run_for(1);
         EXPECT_EQ(s.centred_board(), 2);
+        // The centred board's default toggle comes to the row's new place.
+        Box toggle = box_of(s.active("Toggle2")), live = box_of(s.panel().LiveButton->object());
+        EXPECT_TRUE(toggle.inside(screen)) << toggle;
+        EXPECT_NEAR(toggle.centre().y, live.centre().y, 0.5f);
+        EXPECT_FALSE(toggle.overlaps(live));
         s.swipe_carousel(0.75f, 0.25f);
         EXPECT_EQ(s.centred_board(), 3);
         s.tap(s.panel().LiveButton->object());
