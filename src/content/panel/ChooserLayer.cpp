@@ -80,6 +80,15 @@ rt::SceneObject& build_toggle(rt::SceneObject& row, int board, ToggleHandlerScri
     return object;
 }
 
+// A big button's label: over the whole button, in the row's font size.
+void size_label(rt::SceneObject* label, rt::Vec2 size, float font)
+{
+    if (!label)
+        return;
+    place(*label, {}, size);
+    label->get_component<rt::Text>()->set_font_size(font);
+}
+
 // The layer's arrival: the title and the carousel rise a little into place.
 rt::AnimationClip intro()
 {
@@ -188,12 +197,15 @@ rt::SceneObject& build_chooser_layer(rt::SceneObject& canvas, GameController& co
                 place(*mark, {}, g.toggle_size);
                 mark->get_component<rt::Image>()->set_corner_radius(g.toggle_size.y / 2);
             }
+            for (auto* label : { toggle.find("Label"), toggle.find("Checkmark/Label") })
+                size_label(label, g.toggle_size, g.big_button_font);
             *homes[k] = toggle.transform().position();
             if (parked)
                 toggle.transform().set_position(ToggleHandlerScript::kOutOfView);
         }
         place(*p.live, g.live_at, g.live_size);
         p.live->get_component<rt::Image>()->set_corner_radius(g.live_size.y / 2);
+        size_label(p.live->find("Label"), g.live_size, g.big_button_font);
     });
 
     auto& animator = layer.add_component<rt::Animator>();

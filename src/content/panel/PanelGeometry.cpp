@@ -72,12 +72,21 @@ PanelGeometry panel_geometry(rt::Shape const& shape)
     g.sheet_drop = sheet_top + 42;
 
     // The two big buttons side by side over the sheet.
-    float row_height = std::max(60.0f, t);
+    float row_height = std::max(g.upright ? 76.0f : 60.0f, t);
     float row_y = from_centre(sheet_top + kRowGap + row_height / 2);
-    g.toggle_size = { std::max(300.0f, t), row_height };
-    g.live_size = { std::max(260.0f, t), row_height };
-    g.toggle_at = { -g.toggle_size.x / 2, row_y };
-    g.live_at = { 40 + g.live_size.x / 2, row_y };
+    if (g.upright) {
+        // Two halves of the sheet's width: big targets for a thumb.
+        float half = (g.sheet_size.x - kSheetPadding) / 2;
+        g.toggle_size = g.live_size = { half, row_height };
+        g.toggle_at = { -(half + kSheetPadding) / 2, row_y };
+        g.live_at = { (half + kSheetPadding) / 2, row_y };
+        g.big_button_font = 26;
+    } else {
+        g.toggle_size = { std::max(300.0f, t), row_height };
+        g.live_size = { std::max(260.0f, t), row_height };
+        g.toggle_at = { -g.toggle_size.x / 2, row_y };
+        g.live_at = { 40 + g.live_size.x / 2, row_y };
+    }
 
     // The carousel between the row and the title: as large as the room allows while the cards
     // beside the centred one still show, and their spacing so that at rest they come as near the

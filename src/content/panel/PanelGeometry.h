@@ -46,6 +46,7 @@ struct PanelGeometry {
     rt::Vec2 toggle_size {};
     rt::Vec2 live_at {};
     rt::Vec2 live_size {};
+    float big_button_font { 22 };
 
     rt::Vec2 title_at {};
     rt::Vec2 hint_at {};
