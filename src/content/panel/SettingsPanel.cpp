@@ -54,11 +54,11 @@ rt::AnimationClip clip_of(float seconds, std::vector<rt::Track> tracks)
     return clip;
 }
 
-using Painting = rt::PictureRef (*)(int, int);
+using PaintFace = rt::PictureRef (*)(int, int);
 
 // Keeps tool `index` at its place and size on the sheet, its face painted for that size and its
 // symbol and label where the reference layout has them, moved with the face's height.
-void lay_out_tool(rt::Image& face, int index, Painting paint)
+void lay_out_tool(rt::Image& face, int index, PaintFace paint)
 {
     auto& object = face.object();
     add_layout(object, [&face, &object, index, paint](rt::Shape const& shape) {
@@ -186,11 +186,12 @@ void build_sheet(rt::SceneObject& panel, settingManager& settings)
 {
     auto& sheet = make_rounded(panel, "Sheet", {}, {}, palette::kSheet, 30);
     auto& object = sheet.object();
-    // Its place is the panel animator's (see lay_out_panel); its size is the sheet's own.
+    // Its place is the panel animator's (see sheet_motion); its size is the sheet's own.
     add_layout(object, [&object](rt::Shape const& shape) {
+        rt::Vec2 size = panel_geometry(shape).sheet_size;
         auto rect = object.rect();
-        rect.width = panel_geometry(shape).sheet_size.x;
-        rect.height = panel_geometry(shape).sheet_size.y;
+        rect.width = size.x;
+        rect.height = size.y;
         object.set_rect(rect);
     });
     build_slot(object, settings);
@@ -487,8 +488,9 @@ rt::SceneObject& build_settings_panel(rt::SceneObject& canvas, GameController&, 
     // between the panel's title and the carousel.
     auto& notice = build_share_notice(holder, {}).object();
     auto& animator = holder.add_component<rt::Animator>();
+    // Built for the reference shape; the rule below rebuilds the sheet's motion for the shape the
+    // canvas has at once and on every change, and a motion under way goes on to the new places.
     build_panel_animator(animator, rt::Shape {});
-    // The sheet's motion is rebuilt for each shape: one under way goes on to the new places.
     add_layout(holder, [&holder, &notice, &animator](rt::Shape const& shape) {
         place(holder, shape.centre(), shape.size);
         rt::Vec2 at = panel_geometry(shape).notice_at;
