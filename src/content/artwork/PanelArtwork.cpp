@@ -24,6 +24,9 @@ rt::PictureRef cached(Cache& cache, std::string name, int width, int height, Key
     return cache.get(key, [&] { return painted({ std::move(name), kPaintingVersion }, width, height, std::move(paint)); });
 }
 
+// A picture's name tells its size too: each size is a painting of its own.
+std::string sized(char const* kind, int width, int height) { return std::string(kind) + "-" + std::to_string(width) + "x" + std::to_string(height); }
+
 void paint_glass(Painter& p, float radius)
 {
     Box face { 0, 0, static_cast<float>(p.width()), static_cast<float>(p.height()) };
@@ -36,13 +39,13 @@ void paint_glass(Painter& p, float radius)
 rt::PictureRef glass_button(int width, int height)
 {
     static Cache s_cache;
-    return cached(s_cache, "glass-button", width, height, { width, height, 0 }, [](Painter& p) { paint_glass(p, kGlassRadius); });
+    return cached(s_cache, sized("glass-button", width, height), width, height, { width, height, 0 }, [](Painter& p) { paint_glass(p, kGlassRadius); });
 }
 
 rt::PictureRef colour_button(int width, int height)
 {
     static Cache s_cache;
-    return cached(s_cache, "colour-button", width, height, { width, height, 0 }, [](Painter& p) {
+    return cached(s_cache, sized("colour-button", width, height), width, height, { width, height, 0 }, [](Painter& p) {
         paint_glass(p, kGlassRadius);
         rt::Vec2 centre { static_cast<float>(p.width()) / 2, static_cast<float>(p.height()) * 0.38f };
         rt::Color const dots[6] = { palette::kRed, palette::kGold, rt::Color::rgba8(76, 201, 106), rt::Color::rgba8(54, 196, 220),
@@ -57,7 +60,7 @@ rt::PictureRef colour_button(int width, int height)
 rt::PictureRef chooser_card(int width, int height)
 {
     static Cache s_cache;
-    return cached(s_cache, "chooser-card", width, height, { width, height, 0 }, [](Painter& p) {
+    return cached(s_cache, sized("chooser-card", width, height), width, height, { width, height, 0 }, [](Painter& p) {
         Box face { 0, 0, static_cast<float>(p.width()), static_cast<float>(p.height()) };
         p.fill_rounded_rect(face, 26, { 1, 1, 1, 0.12f }, { 1, 1, 1, 0.05f });
         p.stroke_rounded_rect(face, 26, 2, { 1, 1, 1, 0.16f });

@@ -5,6 +5,7 @@
 #include "content/ActivityHook.h"
 #include "content/Builders.h"
 #include "content/panel/Miniatures.h"
+#include "content/panel/PanelGeometry.h"
 #include "content/artwork/PanelArtwork.h"
 #include "content/artwork/Palette.h"
 #include "content/SharedClip.h"
@@ -21,24 +22,12 @@ namespace content {
 namespace {
 
 constexpr rt::Vec2 kCanvasSize { rt::Canvas::kReferenceLong, rt::Canvas::kReferenceShort };
-constexpr float kCentreX = rt::Canvas::kReferenceLong / 2;
 
-// The carousel: cards 440x300 a spacing of 460 apart, so the two neighbours show smaller at the
-// sides and the cards two away lie off the canvas.
-constexpr float kCarouselY = 412;
-constexpr rt::Vec2 kCardSize { 440, 300 };
-constexpr float kSpacing = 460;
+// The carousel's cards and their miniatures, in the carousel's own units (see PanelGeometry for
+// its scale and spacing on each shape).
+constexpr rt::Vec2 kCardSize = PanelGeometry::kCardSize;
 constexpr rt::Vec2 kMiniatureAt { 0, 22 };
 constexpr float kMiniatureScale = 400.0f / rt::Canvas::kReferenceLong;
-constexpr float kArrowX = 262;
-constexpr rt::Vec2 kArrowSize { 56, 56 };
-
-// The row under the carousel: the centred board's default toggle and the live button.
-constexpr float kRowY = 198;
-constexpr rt::Vec2 kToggleAt { kCentreX - 150, kRowY };
-constexpr rt::Vec2 kToggleSize { 300, 60 };
-constexpr rt::Vec2 kLiveAt { kCentreX + 170, kRowY };
-constexpr rt::Vec2 kLiveSize { 260, 60 };
 constexpr int kDefaultGroup = 1;
 
 constexpr std::array<char const*, 5> kBoardTitles { "Flip cards", "Flip cards with a centre", "Fading numbers", "Match timer",
@@ -62,9 +51,10 @@ rt::SceneObject& build_card(rt::SceneObject& holder, int board, GameController& 
     return object;
 }
 
-rt::Button& round_button(rt::SceneObject& parent, char const* name, rt::Vec2 at, char const* symbol, std::function<void()> on_click)
+rt::Button& round_button(rt::SceneObject& parent, char const* name, char const* symbol, std::function<void()> on_click)
 {
-    auto& button = make_button(parent, name, at, kArrowSize, palette::kGlassRaised, symbol,
+    constexpr rt::Vec2 kArrowSize { 56, 56 };
+    auto& button = make_button(parent, name, {}, kArrowSize, palette::kGlassRaised, symbol,
         { 26, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold }, std::move(on_click));
     button.object().get_component<rt::Image>()->set_corner_radius(kArrowSize.x / 2);
     return button;
@@ -72,7 +62,8 @@ rt::Button& round_button(rt::SceneObject& parent, char const* name, rt::Vec2 at,
 
 rt::SceneObject& build_toggle(rt::SceneObject& row, int board, ToggleHandlerScript& toggles)
 {
-    auto& off = make_rounded(row, "Toggle" + std::to_string(board), kToggleAt, kToggleSize, palette::kGlassRaised, kToggleSize.y / 2);
+    constexpr rt::Vec2 kToggleSize { 300, 60 };
+    auto& off = make_rounded(row, "Toggle" + std::to_string(board), {}, kToggleSize, palette::kGlassRaised, kToggleSize.y / 2);
     auto& object = off.object();
     make_text(object, "Label", {}, kToggleSize, "\u2606  Open at start", { 22, palette::kMuted, rt::TextAlign::Center, rt::FontWeight::Bold });
     auto& on = make_rounded(object, "Checkmark", {}, kToggleSize, palette::kGold, kToggleSize.y / 2);
@@ -87,6 +78,15 @@ rt::SceneObject& build_toggle(rt::SceneObject& row, int board, ToggleHandlerScri
             handler->SelectDefaultThisBoard();
     };
     return object;
+}
+
+// A big button's label: over the whole button, in the row's font size.
+void size_label(rt::SceneObject* label, rt::Vec2 size, float font)
+{
+    if (!label)
+        return;
+    place(*label, {}, size);
+    label->get_component<rt::Text>()->set_font_size(font);
 }
 
 // The layer's arrival: the title and the carousel rise a little into place.
@@ -108,24 +108,22 @@ rt::AnimationClip intro()
 rt::SceneObject& build_chooser_layer(rt::SceneObject& canvas, GameController& controller, settingManager& settings, all_teams_names& chooser,
     ToggleHandlerScript& toggles)
 {
-    auto& layer = make_object(canvas, "Scrollview_Upper", { kCentreX, rt::Canvas::kReferenceShort / 2 }, kCanvasSize);
-    rt::Vec2 origin { -kCentreX, -rt::Canvas::kReferenceShort / 2 };
+    // The layer and its parts have their origin at the canvas centre.
+    auto& layer = make_object(canvas, "Scrollview_Upper", {}, kCanvasSize);
 
     auto& header = make_object(layer, "Header", {}, kCanvasSize);
-    make_text(header, "Title", origin + rt::Vec2 { kCentreX, 664 }, { 900, 48 }, "Choose a board",
-        { 36, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold });
-    make_text(header, "Hint", origin + rt::Vec2 { kCentreX, 626 }, { 900, 30 }, "Swipe the cards or use the arrows",
+    auto& title = make_text(header, "Title", {}, { 900, 48 }, "Choose a board", { 36, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold });
+    auto& hint = make_text(header, "Hint", {}, { 900, 30 }, "Swipe the cards or use the arrows",
         { 20, palette::kMuted, rt::TextAlign::Center, rt::FontWeight::Regular });
 
     // The stage holds what moves with the carousel's arrival.
     auto& stage = make_object(layer, "Stage", {}, kCanvasSize);
-    auto& view = make_object(stage, "MyScrollView", origin + rt::Vec2 { kCentreX, kCarouselY }, { rt::Canvas::kReferenceLong, kCardSize.y });
+    auto& view = make_object(stage, "MyScrollView", {}, { rt::Canvas::kReferenceLong, kCardSize.y });
     auto& holder = make_object(view, "Content", {}, { rt::Canvas::kReferenceLong, kCardSize.y });
     for (int board = 1; board <= 5; ++board)
         settings.scoreboard_in_center.push_back(build_card(holder, board, controller));
     auto& snapper = view.add_component<rt::PanelSnapper>();
     snapper.content = holder;
-    snapper.set_panel_spacing(kSpacing);
     snapper.set_wrap(rt::Wrap::Around);
     // The cards follow a press on them while it is held; the chooser's swipe check decides the
     // step at the release, and a release it does not take as a swipe falls to the nearest card.
@@ -135,25 +133,80 @@ rt::SceneObject& build_chooser_layer(rt::SceneObject& canvas, GameController& co
     // A swipe counts only when it starts on one of these; the arrows lie over them. They lie over
     // the cards too, so a press on them also takes hold of the carousel.
     rt::Ref<all_teams_names> c = chooser;
-    auto& left = make_touch_area(stage, "LeftSide", origin + rt::Vec2 { kCentreX / 2, kCarouselY }, { kCentreX, kCardSize.y },
-        [c] { c->LeftSideButton(); });
-    auto& right = make_touch_area(stage, "RightSide", origin + rt::Vec2 { kCentreX * 1.5f, kCarouselY }, { kCentreX, kCardSize.y },
-        [c] { c->RightsideButton(); });
-    snapper.add_grab_area(left.object());
-    snapper.add_grab_area(right.object());
-    round_button(stage, "PreviouseButton", origin + rt::Vec2 { kCentreX - kArrowX, kCarouselY }, "\u276E", [c] { c->PreviouseClickButton(); });
-    round_button(stage, "NextButton", origin + rt::Vec2 { kCentreX + kArrowX, kCarouselY }, "\u276F", [c] { c->NextClickButton(); });
+    auto& left = make_touch_area(stage, "LeftSide", {}, {}, [c] { c->LeftSideButton(); }).object();
+    auto& right = make_touch_area(stage, "RightSide", {}, {}, [c] { c->RightsideButton(); }).object();
+    snapper.add_grab_area(left);
+    snapper.add_grab_area(right);
+    auto& previous = round_button(stage, "PreviouseButton", "\u276E", [c] { c->PreviouseClickButton(); });
+    auto& next = round_button(stage, "NextButton", "\u276F", [c] { c->NextClickButton(); });
 
-    auto& row = make_object(layer, "Row", origin, kCanvasSize);
+    auto& row = make_object(layer, "Row", {}, kCanvasSize);
     rt::Ref<rt::SceneObject>* slots[5] = { &toggles.Toggle1, &toggles.Toggle2, &toggles.Toggle3, &toggles.Toggle4, &toggles.Toggle5 };
     for (int board = 1; board <= 5; ++board)
         *slots[board - 1] = build_toggle(row, board, toggles);
 
     rt::Ref<settingManager> s = settings;
-    auto& live = make_button(row, "1", kLiveAt, kLiveSize, palette::kWhite, "Play this board  \u25B6",
+    auto& live = make_button(row, "1", {}, { 260, 60 }, palette::kWhite, "Play this board  \u25B6",
         { 22, palette::kNight, rt::TextAlign::Center, rt::FontWeight::Bold }, [s] { s->closeOpenSubSettings(); });
-    live.object().get_component<rt::Image>()->set_corner_radius(kLiveSize.y / 2);
     settings.LiveButton = live;
+
+    // What the layout rule moves; all of it lives as long as the layer.
+    struct Parts {
+        rt::SceneObject *layer, *header, *stage, *row, *title, *hint, *view, *left, *right, *previous, *next, *live;
+        rt::PanelSnapper* snapper;
+        std::array<rt::SceneObject*, 5> toggles;
+        ToggleHandlerScript* handler;
+    };
+    Parts p { &layer, &header, &stage, &row, &title.object(), &hint.object(), &view, &left, &right, &previous.object(), &next.object(), &live.object(),
+        &snapper, { &**slots[0], &**slots[1], &**slots[2], &**slots[3], &**slots[4] }, &toggles };
+    add_layout(layer, [p](rt::Shape const& shape) {
+        auto g = panel_geometry(shape);
+        place(*p.layer, shape.centre(), shape.size);
+        for (auto* part : { p.header, p.stage, p.row }) {
+            auto rect = part->rect();
+            rect.width = shape.width();
+            rect.height = shape.height();
+            part->set_rect(rect);
+        }
+        place(*p.title, g.title_at, { g.text_width, 48 });
+        place(*p.hint, g.hint_at, { g.text_width, 30 });
+
+        // The carousel is scaled as a whole, and its rectangle, in its own units, spans the canvas;
+        // its spacing follows, so a snap under way goes on to the new places.
+        float scale = g.carousel_scale;
+        place(*p.view, { 0, g.carousel_y }, { shape.width() / scale, kCardSize.y });
+        p.view->transform().set_local_scale({ scale, scale, 1 });
+        p.snapper->set_panel_spacing(g.spacing);
+        rt::Vec2 side { shape.width() / 2, kCardSize.y * scale };
+        place(*p.left, { -shape.width() / 4, g.carousel_y }, side);
+        place(*p.right, { shape.width() / 4, g.carousel_y }, side);
+        for (auto [arrow, x] : { std::pair { p.previous, -g.arrow_x }, std::pair { p.next, g.arrow_x } }) {
+            place(*arrow, { x, g.carousel_y }, { g.arrow_side, g.arrow_side });
+            arrow->get_component<rt::Image>()->set_corner_radius(g.arrow_side / 2);
+        }
+
+        // The centred board's toggle stands at the row's place and the others wait out of view;
+        // the handler puts a toggle back where this rule last put it.
+        rt::Vec3* homes[5] = { &p.handler->t1, &p.handler->t2, &p.handler->t3, &p.handler->t4, &p.handler->t5 };
+        for (int k = 0; k < 5; ++k) {
+            auto& toggle = *p.toggles[static_cast<std::size_t>(k)];
+            bool parked = toggle.transform().position().y > ToggleHandlerScript::kOutOfView.y / 2;
+            place(toggle, g.toggle_at, g.toggle_size);
+            toggle.get_component<rt::Image>()->set_corner_radius(g.toggle_size.y / 2);
+            if (auto* mark = toggle.find("Checkmark")) {
+                place(*mark, {}, g.toggle_size);
+                mark->get_component<rt::Image>()->set_corner_radius(g.toggle_size.y / 2);
+            }
+            for (auto* label : { toggle.find("Label"), toggle.find("Checkmark/Label") })
+                size_label(label, g.toggle_size, g.big_button_font);
+            *homes[k] = toggle.transform().position();
+            if (parked)
+                toggle.transform().set_position(ToggleHandlerScript::kOutOfView);
+        }
+        place(*p.live, g.live_at, g.live_size);
+        p.live->get_component<rt::Image>()->set_corner_radius(g.live_size.y / 2);
+        size_label(p.live->find("Label"), g.live_size, g.big_button_font);
+    });
 
     auto& animator = layer.add_component<rt::Animator>();
     constexpr char kArrive[] = "arrive";

@@ -20,6 +20,11 @@ namespace content {
 // centred board. The carousel wraps around and has no drag of its own: the chooser's swipe check
 // steps it. MyScrollView comes on whenever the layer does.
 //
+// The layer covers the canvas with its origin at the centre; a layout rule places its parts for
+// the canvas's shape (PanelGeometry): the carousel scaled as a whole and its spacing set to match,
+// the side areas and arrows over it, and the toggles' place, which it also hands to
+// ToggleHandlerScript (t1..t5) so that the centred board's toggle comes back to the new place.
+//
 // Wires settingManager's Scrollview_Upper, MyScrollView, scoreboard_in_center and LiveButton, the
 // toggles of ToggleHandlerScript, and binds the controls to all_teams_names, ToggleHandlerScript and
 // settingManager.

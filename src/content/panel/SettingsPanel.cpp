@@ -5,12 +5,14 @@
 #include "content/Builders.h"
 #include "content/artwork/PanelArtwork.h"
 #include "content/artwork/Palette.h"
+#include "content/panel/PanelGeometry.h"
 #include "content/panel/SharePanel.h"
 #include "content/SharedClip.h"
 #include "core/GameController.h"
 #include "core/Names.h"
 #include "runtime/ui/Canvas.h"
 #include "settings/ShareAndRate.h"
+#include "settings/ShareNotice.h"
 #include "settings/settingManager.h"
 
 #include <array>
@@ -21,18 +23,11 @@ namespace content {
 namespace {
 
 constexpr rt::Vec2 kCanvasSize { rt::Canvas::kReferenceLong, rt::Canvas::kReferenceShort };
-constexpr rt::Vec2 kCanvasCentre { rt::Canvas::kReferenceLong / 2, rt::Canvas::kReferenceShort / 2 };
 
-// The sheet along the bottom, in the panel's space (origin at the canvas centre).
-constexpr rt::Vec2 kSheetAt { 0, 72 - kCanvasCentre.y };
-constexpr rt::Vec2 kSheetSize { 1200, 112 };
-constexpr float kSheetHidden = -170;
+// The tool buttons at their size on the reference canvas (PanelGeometry places and sizes them on
+// every shape), and the slot on the sheet's left that the help text and the timer strip share.
 constexpr rt::Vec2 kToolSize { 112, 92 };
-constexpr float kToolGap = 12;
-constexpr float kFirstToolX = kSheetSize.x / 2 - 24 - 6 * kToolSize.x - 5 * kToolGap + kToolSize.x / 2;
-constexpr rt::Vec2 kSlotAt { -378, 0 };
 constexpr rt::Vec2 kSlotSize { 396, 96 };
-static_assert(kSlotAt.x + kSlotSize.x / 2 < kFirstToolX - kToolSize.x / 2, "the layout slot and the buttons must not overlap");
 
 constexpr float kOpenSeconds = 0.35f;
 constexpr float kCloseSeconds = 0.22f;
@@ -59,18 +54,42 @@ rt::AnimationClip clip_of(float seconds, std::vector<rt::Track> tracks)
     return clip;
 }
 
+using PaintFace = rt::PictureRef (*)(int, int);
+
+// Keeps tool `index` at its place and size on the sheet, its face painted for that size and its
+// symbol and label where the reference layout has them, moved with the face's height.
+void lay_out_tool(rt::Image& face, int index, PaintFace paint)
+{
+    auto& object = face.object();
+    add_layout(object, [&face, &object, index, paint](rt::Shape const& shape) {
+        auto g = panel_geometry(shape);
+        rt::Vec2 size = g.tool_size;
+        place(object, g.tools[static_cast<std::size_t>(index)], size);
+        face.set_picture(paint(static_cast<int>(size.x), static_cast<int>(size.y)));
+        float stretch = size.y / kToolSize.y;
+        if (auto* symbol = object.find("Symbol")) {
+            place(*symbol, { 0, 13 * stretch }, { size.x, 40 });
+            symbol->get_component<rt::Text>()->set_font_size(g.tool_symbol_font);
+        }
+        if (auto* label = object.find("Label")) {
+            place(*label, { 0, -27 * stretch }, { size.x - 8, 24 });
+            label->get_component<rt::Text>()->set_font_size(g.tool_label_font);
+        }
+    });
+}
+
 // A button of the sheet: a symbol over a short label.
 rt::SceneObject& tool(rt::SceneObject& sheet, int index, char const* name, char const* symbol, char const* label, std::function<void()> on_click)
 {
-    rt::Vec2 at { kFirstToolX + static_cast<float>(index) * (kToolSize.x + kToolGap), 0 };
-    auto& face = make_picture(sheet, name, at, kToolSize, artwork::glass_button(static_cast<int>(kToolSize.x), static_cast<int>(kToolSize.y)));
+    auto& face = make_picture(sheet, name, {}, kToolSize, artwork::glass_button(static_cast<int>(kToolSize.x), static_cast<int>(kToolSize.y)));
     // The outline the glass is painted with, which the button's press shade takes.
     face.set_corner_radius(artwork::kGlassRadius);
     auto& object = face.object();
     if (symbol)
-        make_text(object, "Symbol", { 0, 13 }, { kToolSize.x, 40 }, symbol, { 30, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold });
-    make_text(object, "Label", { 0, -27 }, { kToolSize.x - 8, 24 }, label, { 16, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold });
+        make_text(object, "Symbol", {}, { kToolSize.x, 40 }, symbol, { 30, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold });
+    make_text(object, "Label", {}, { kToolSize.x - 8, 24 }, label, { 16, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold });
     object.add_component<rt::Button>().on_click = std::move(on_click);
+    lay_out_tool(face, index, &artwork::glass_button);
     return object;
 }
 
@@ -101,12 +120,38 @@ rt::SceneObject& dialog(rt::SceneObject& panel, char const* name, rt::Vec2 at, r
     return card;
 }
 
-// The no-timer layout's content and board 4's timer strip share the sheet's left part.
+// Gives a dialog built by dialog() a new size: its card painted for it, its title and body at
+// the same distances from its top.
+void size_dialog(rt::SceneObject& card, rt::Vec2 size)
+{
+    constexpr int kBlur = 36;
+    auto rect = card.rect();
+    rect.width = size.x;
+    rect.height = size.y;
+    card.set_rect(rect);
+    if (auto* face = card.find("Card")) {
+        place(*face, {}, { size.x + 2 * kBlur, size.y + 2 * kBlur });
+        face->get_component<rt::Image>()->set_picture(artwork::dialog_card(static_cast<int>(size.x), static_cast<int>(size.y), kBlur));
+    }
+    if (auto* title = card.find("Title"))
+        place(*title, { 0, size.y / 2 - 50 }, { size.x - 60, 40 });
+    if (auto* body = card.find("Body"))
+        place(*body, { 0, size.y / 2 - 90 }, { size.x - 60, 28 });
+}
+
+// Puts a rounded button of the dialogs at `at` with `size`, its ends round.
+void place_button(rt::SceneObject& button, rt::Vec2 at, rt::Vec2 size)
+{
+    place(button, at, size);
+    button.get_component<rt::Image>()->set_corner_radius(size.y / 2);
+}
+
+// The no-timer layout's content and board 4's timer strip share the slot on the sheet.
 void build_slot(rt::SceneObject& sheet, settingManager& settings)
 {
-    auto& slot = make_object(sheet, "Slot", kSlotAt, kSlotSize);
+    auto& slot = make_object(sheet, "Slot", {}, kSlotSize);
     auto& without = make_object(slot, "Without_timer", {}, kSlotSize);
-    make_text(without, "Hint", {}, kSlotSize, "Tap a side to score, swipe down to take a point back,\nswipe across to swap the sides",
+    auto& hint = make_text(without, "Hint", {}, kSlotSize, "Tap a side to score, swipe down to take a point back,\nswipe across to swap the sides",
         { 17, palette::kMuted, rt::TextAlign::Center, rt::FontWeight::Regular });
     settings.Without_timer = without;
 
@@ -119,24 +164,48 @@ void build_slot(rt::SceneObject& sheet, settingManager& settings)
     settings.ScrollMiniSeconds = make_text(strip, "ScrollMiniSeconds", { -20, -14 }, { 40, 30 }, "00",
         { 22, palette::kMuted, rt::TextAlign::Left, rt::FontWeight::Bold });
     rt::Ref<settingManager> s = settings;
-    wide_button(strip, "OnTimerSettings", { 118, 0 }, { 140, 56 }, palette::kGlassRaised, "\u25F7  Set time", [s] { s->OnTimerSettings(); });
+    auto& set_time = wide_button(strip, "OnTimerSettings", { 118, 0 }, { 140, 56 }, palette::kGlassRaised, "\u25F7  Set time",
+        [s] { s->OnTimerSettings(); });
+
+    // The strip's parts keep their places about the slot's centre; the help text fills the slot.
+    auto& button = set_time.object();
+    add_layout(slot, [&slot, &without, &hint, &strip, &button](rt::Shape const& shape) {
+        auto g = panel_geometry(shape);
+        place(slot, g.slot_at, g.slot_size);
+        place(without, {}, g.slot_size);
+        place(hint.object(), {}, g.slot_size);
+        hint.set_font_size(g.hint_font);
+        place(strip, {}, g.slot_size);
+        float height = std::max(56.0f, g.touch);
+        place(button, { 118, 0 }, { 140, height });
+        button.get_component<rt::Image>()->set_corner_radius(height / 2);
+    });
 }
 
 void build_sheet(rt::SceneObject& panel, settingManager& settings)
 {
-    auto& sheet = make_rounded(panel, "Sheet", kSheetAt, kSheetSize, palette::kSheet, 30);
+    auto& sheet = make_rounded(panel, "Sheet", {}, {}, palette::kSheet, 30);
     auto& object = sheet.object();
+    // Its place is the panel animator's (see sheet_motion); its size is the sheet's own.
+    add_layout(object, [&object](rt::Shape const& shape) {
+        rt::Vec2 size = panel_geometry(shape).sheet_size;
+        auto rect = object.rect();
+        rect.width = size.x;
+        rect.height = size.y;
+        object.set_rect(rect);
+    });
     build_slot(object, settings);
 
     rt::Ref<settingManager> s = settings;
     tool(object, 0, "ResetButton", "\u21BA", "Reset", [s] { s->ResetButtonClick(); });
-    auto& colours = make_picture(object, "ColorPickerBTN", { kFirstToolX + (kToolSize.x + kToolGap), 0 }, kToolSize,
+    auto& colours = make_picture(object, "ColorPickerBTN", {}, kToolSize,
         artwork::colour_button(static_cast<int>(kToolSize.x), static_cast<int>(kToolSize.y)));
     colours.set_corner_radius(artwork::kGlassRadius);
-    auto& colour_label = make_text(colours.object(), "Label", { 0, -27 }, { kToolSize.x - 8, 24 }, "Colours",
+    auto& colour_label = make_text(colours.object(), "Label", {}, { kToolSize.x - 8, 24 }, "Colours",
         { 16, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold });
     colour_label.object().add_component<AlphaEcho>().source = colours;
     colours.object().add_component<rt::Button>().on_click = [s] { s->OpenColorPickerPanel(); };
+    lay_out_tool(colours, 1, &artwork::colour_button);
     settings.ColorPickerBTN = colours.object();
     tool(object, 2, "ShareButton", "\u2197", "Share", [] { ShareAndRate::instance->OnSharingClick(); });
     tool(object, 3, "TweetButton", "\u270E", "Tweet", [s] { s->ShareToTW(); });
@@ -148,6 +217,8 @@ rt::Animator& build_darkout(rt::SceneObject& panel)
 {
     auto& holder = make_object(panel, "Darkout", {}, kCanvasSize);
     auto& shade = make_image(holder, "Shade", {}, kCanvasSize, { 0, 0, 0, 0 });
+    fill_canvas(holder, ParentOrigin::CanvasCentre);
+    fill_canvas(shade.object(), ParentOrigin::CanvasCentre);
     shade.object().set_active(false);
     rt::Color dark { 0.02f, 0.03f, 0.1f, 0.62f };
     auto active = [](bool on) {
@@ -168,7 +239,8 @@ rt::Animator& build_darkout(rt::SceneObject& panel)
     return animator;
 }
 
-// Three commands of the reset options, and the way back.
+// Three commands of the reset options side by side, and the way back under them. On the
+// reference canvas the card is 600x320; buttons that must grow for a finger make it taller.
 void reset_commands(rt::SceneObject& card, char const* all_label, settingManager& settings, all_teams_names& chooser)
 {
     // The buttons are named after the commands they run.
@@ -180,13 +252,26 @@ void reset_commands(rt::SceneObject& card, char const* all_label, settingManager
         void (A::*run)();
     };
     rt::Ref<all_teams_names> c = chooser;
+    std::vector<std::pair<rt::SceneObject*, float>> commands;
     for (auto command : { Command { calls::ResetScores, "Scores", -184, &A::ResetScores }, Command { calls::ResetNames, "Names", 0, &A::ResetNames },
-             Command { calls::ResetAll, all_label, 184, &A::ResetAll } })
-        wide_button(card, command.name, { command.x, 2 }, { 168, 64 }, palette::kDanger, command.label, [c, run = command.run] { (c.get().*run)(); });
+             Command { calls::ResetAll, all_label, 184, &A::ResetAll } }) {
+        auto& b = wide_button(card, command.name, { command.x, 2 }, { 168, 64 }, palette::kDanger, command.label,
+            [c, run = command.run] { (c.get().*run)(); });
+        commands.emplace_back(&b.object(), command.x);
+    }
     rt::Ref<settingManager> s = settings;
-    wide_button(card, "Cancel", { 0, -104 }, { 200, 56 }, palette::kGlassRaised, "Cancel", [c, s] {
+    auto& cancel = wide_button(card, "Cancel", { 0, -104 }, { 200, 56 }, palette::kGlassRaised, "Cancel", [c, s] {
         c->ResetOptionClose();
         s->closeOptionsTempFun();
+    }).object();
+    add_layout(card, [&card, commands, &cancel](rt::Shape const& shape) {
+        float h1 = std::max(64.0f, shape.touch), h2 = std::max(56.0f, shape.touch);
+        rt::Vec2 size { 600, std::max(320.0f, 126 + h1 + 46 + h2 + 28) };
+        card.transform().set_local_position({ 0, 34, card.transform().local_position().z });
+        size_dialog(card, size);
+        for (auto [button, x] : commands)
+            place_button(*button, { x, size.y / 2 - 126 - h1 / 2 }, { 168, h1 });
+        place_button(cancel, { 0, -size.y / 2 + 28 + h2 / 2 }, { 200, h2 });
     });
 }
 
@@ -236,37 +321,70 @@ struct Stepper {
     Step plus_step;
 };
 
-rt::Text& stepper(rt::SceneObject& card, settingManager& settings, Stepper const& row)
+struct StepperParts {
+    rt::SceneObject* caption;
+    rt::Text* value;
+    rt::SceneObject* minus;
+    rt::SceneObject* plus;
+};
+
+StepperParts stepper(rt::SceneObject& card, settingManager& settings, Stepper const& row)
 {
     auto const [name, caption, x, minus, minus_step, plus, plus_step] = row;
-    make_text(card, std::string(name) + " Caption", { x, 44 }, { 220, 26 }, caption, { 17, palette::kMuted, rt::TextAlign::Center, rt::FontWeight::Bold });
-    auto& value = make_text(card, name, { x, -6 }, { 100, 64 }, "00", { 52, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold });
+    StepperParts parts {};
+    parts.caption = &make_text(card, std::string(name) + " Caption", { x, 44 }, { 220, 26 }, caption,
+        { 17, palette::kMuted, rt::TextAlign::Center, rt::FontWeight::Bold })
+                         .object();
+    parts.value = &make_text(card, name, { x, -6 }, { 100, 64 }, "00", { 52, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold });
     rt::Ref<settingManager> s = settings;
     struct Side {
         char const* button;
         char const* label;
         float dx;
         Step step;
+        rt::SceneObject** into;
     };
-    for (auto side : { Side { minus, "\u2212", -92.0f, minus_step }, Side { plus, "+", 92.0f, plus_step } }) {
+    for (auto side : { Side { minus, "\u2212", -92.0f, minus_step, &parts.minus }, Side { plus, "+", 92.0f, plus_step, &parts.plus } }) {
         auto& b = wide_button(card, side.button, { x + side.dx, -6 }, { 56, 56 }, palette::kGlassRaised, side.label,
             [s, step = side.step] { (s.get().*step)(); });
         b.object().get_component<rt::Image>()->set_corner_radius(28);
+        *side.into = &b.object();
     }
-    return value;
+    return parts;
 }
 
 rt::Animator& build_timer_settings(rt::SceneObject& panel, settingManager& settings)
 {
     auto& card = dialog(panel, "timerSettings", { 0, 40 }, { 640, 320 }, "Match time", nullptr);
     using S = settingManager;
-    settings.miniteText = stepper(card, settings,
+    auto minutes = stepper(card, settings,
         { "miniteText", "MINUTES", -150, "miniteMinusFunction", &S::miniteMinusFunction, "minitePlusFunction", &S::minitePlusFunction });
-    settings.SecondText = stepper(card, settings,
+    auto seconds = stepper(card, settings,
         { "SecondText", "SECONDS", 150, "secondMinusFunction", &S::secondMinusFunction, "secondPlusFunction", &S::secondPlusFunction });
+    settings.miniteText = *minutes.value;
+    settings.SecondText = *seconds.value;
     settings.timerSettings = card;
     rt::Ref<settingManager> s = settings;
-    wide_button(card, "Done", { 0, -110 }, { 220, 56 }, palette::kWhite, "Done", [s] { s->closeOpenSubSettings(); }, palette::kNight);
+    auto& done = wide_button(card, "Done", { 0, -110 }, { 220, 56 }, palette::kWhite, "Done", [s] { s->closeOpenSubSettings(); }, palette::kNight)
+                     .object();
+    // On the reference canvas a 640x320 card; the steppers move apart and the card grows when the
+    // round buttons must grow for a finger.
+    add_layout(card, [&card, minutes, seconds, &done](rt::Shape const& shape) {
+        float hs = std::max(56.0f, shape.touch), hd = std::max(56.0f, shape.touch);
+        float dx = std::max(92.0f, 50 + hs / 2 + 4);
+        float x = std::max(150.0f, dx + hs / 2 + 8);
+        rt::Vec2 size { std::max(640.0f, 2 * (x + dx + hs / 2 + 24)), std::max(320.0f, 166 + std::max(64.0f, hs) / 2 + 44 + hd + 22) };
+        card.transform().set_local_position({ 0, 40, card.transform().local_position().z });
+        size_dialog(card, size);
+        float row = size.y / 2 - 166;
+        for (auto [parts, at] : { std::pair { minutes, -x }, std::pair { seconds, x } }) {
+            place(*parts.caption, { at, row + std::max(50.0f, hs / 2 + 14) }, { 220, 26 });
+            place(parts.value->object(), { at, row }, { 100, 64 });
+            place_button(*parts.minus, { at - dx, row }, { hs, hs });
+            place_button(*parts.plus, { at + dx, row }, { hs, hs });
+        }
+        place_button(done, { 0, -size.y / 2 + 22 + hd / 2 }, { 220, hd });
+    });
     // A vertical scale of 0 while closed.
     rt::Vec3 whole { 1, 1, 1 }, flat { 1, 0, 1 };
     auto& animator = card.add_component<rt::Animator>();
@@ -282,9 +400,22 @@ rt::Animator& build_social(rt::SceneObject& panel, settingManager& settings)
 {
     auto& card = dialog(panel, "facebookDialog_in_Timer", { 0, 40 }, { 560, 300 }, "Scoreboard on social media", "Follow the app, or post this score");
     rt::Ref<settingManager> s = settings;
-    wide_button(card, "OpenPage", { -128, 0 }, { 232, 64 }, palette::kBlue, "Visit the page", [s] { s->OpenFacebookPage(); });
-    wide_button(card, "ShareToFB", { 128, 0 }, { 232, 64 }, palette::kBlue, "Post the score", [] { ShareAndRate::instance->OnSharingClick(); });
-    wide_button(card, "CloseFacebookDialog", { 0, -100 }, { 200, 56 }, palette::kGlassRaised, "Close", [s] { s->CloseFacebookDialog(); });
+    auto& page = wide_button(card, "OpenPage", { -128, 0 }, { 232, 64 }, palette::kBlue, "Visit the page", [s] { s->OpenFacebookPage(); }).object();
+    auto& post = wide_button(card, "ShareToFB", { 128, 0 }, { 232, 64 }, palette::kBlue, "Post the score", [] { ShareAndRate::instance->OnSharingClick(); })
+                     .object();
+    auto& close = wide_button(card, "CloseFacebookDialog", { 0, -100 }, { 200, 56 }, palette::kGlassRaised, "Close", [s] { s->CloseFacebookDialog(); })
+                      .object();
+    // On the reference canvas a 560x300 card, taller when the buttons must grow for a finger.
+    add_layout(card, [&card, &page, &post, &close](rt::Shape const& shape) {
+        float h1 = std::max(64.0f, shape.touch), h2 = std::max(56.0f, shape.touch);
+        rt::Vec2 size { 560, std::max(300.0f, 118 + h1 + 40 + h2 + 22) };
+        card.transform().set_local_position({ 0, 40, card.transform().local_position().z });
+        size_dialog(card, size);
+        float row = size.y / 2 - 118 - h1 / 2;
+        place_button(page, { -128, row }, { 232, h1 });
+        place_button(post, { 128, row }, { 232, h1 });
+        place_button(close, { 0, -size.y / 2 + 22 + h2 / 2 }, { 200, h2 });
+    });
     rt::Vec3 whole { 1, 1, 1 }, none { 0, 0, 1 };
     auto& animator = card.add_component<rt::Animator>();
     add_shared(animator, states::FacebookDialog,
@@ -295,16 +426,25 @@ rt::Animator& build_social(rt::SceneObject& panel, settingManager& settings)
     return animator;
 }
 
+constexpr char kSheetPath[] = "SettingsOBJ/Sheet";
+
+// The sheet's rise and fall between its place on this shape and out of sight under it.
+std::pair<rt::AnimationClip, rt::AnimationClip> sheet_motion(rt::Shape const& shape)
+{
+    auto g = panel_geometry(shape);
+    rt::Vec3 shown { g.sheet_at.x, g.sheet_at.y, 0 }, hidden { g.sheet_at.x, g.sheet_at.y - g.sheet_drop, 0 };
+    return { clip_of(kOpenSeconds, { vec_track(kSheetPath, rt::TrackProperty::Position, rt::Ease::Out, hidden, shown, kOpenSeconds) }),
+        clip_of(kCloseSeconds, { vec_track(kSheetPath, rt::TrackProperty::Position, rt::Ease::In, shown, hidden, kCloseSeconds) }) };
+}
+
 // The panel's own animator: the sheet rises in and sinks away, and on its own layer the left part
 // of the sheet shows the timer strip for board 4 and the hint for every other board.
-void build_panel_animator(rt::Animator& animator)
+void build_panel_animator(rt::Animator& animator, rt::Shape const& shape)
 {
-    std::string const sheet = "SettingsOBJ/Sheet";
-    rt::Vec3 shown { kSheetAt.x, kSheetAt.y, 0 }, hidden { kSheetAt.x, kSheetAt.y + kSheetHidden, 0 };
-    add_shared(animator, states::SettingsExpand,
-        share(clip_of(kOpenSeconds, { vec_track(sheet, rt::TrackProperty::Position, rt::Ease::Out, hidden, shown, kOpenSeconds) })), kPanelLayer);
-    add_shared(animator, states::SettingsSrink,
-        share(clip_of(kCloseSeconds, { vec_track(sheet, rt::TrackProperty::Position, rt::Ease::In, shown, hidden, kCloseSeconds) })), kPanelLayer);
+    std::string const sheet = kSheetPath;
+    auto [expand, shrink] = sheet_motion(shape);
+    add_shared(animator, states::SettingsExpand, share(std::move(expand)), kPanelLayer);
+    add_shared(animator, states::SettingsSrink, share(std::move(shrink)), kPanelLayer);
     animator.set_default_state(states::SettingsSrink, kPanelLayer, rt::DefaultStart::AtEnd);
 
     animator.add_layer("Layout");
@@ -330,8 +470,10 @@ void build_panel_animator(rt::Animator& animator)
 
 rt::SceneObject& build_settings_panel(rt::SceneObject& canvas, GameController&, settingManager& settings, all_teams_names& chooser)
 {
-    auto& holder = make_object(canvas, "SettingsPanel", kCanvasCentre, kCanvasSize);
+    // The holder covers the canvas with its origin at the canvas centre, and so does the panel.
+    auto& holder = make_object(canvas, "SettingsPanel", {}, kCanvasSize);
     auto& panel = make_object(holder, "SettingsOBJ", {}, kCanvasSize);
+    fill_canvas(panel, ParentOrigin::CanvasCentre);
     build_sheet(panel, settings);
     auto& marker = make_object(panel, "detect_Options_open", {}, {});
     marker.set_active(false);
@@ -344,9 +486,19 @@ rt::SceneObject& build_settings_panel(rt::SceneObject& canvas, GameController&, 
 
     // On the holder, over the panel and its dialogs, so that a notice stays while the panel closes;
     // between the panel's title and the carousel.
-    build_share_notice(holder, { 0, kCanvasCentre.y - 130 });
+    auto& notice = build_share_notice(holder, {}).object();
     auto& animator = holder.add_component<rt::Animator>();
-    build_panel_animator(animator);
+    // Built for the reference shape; the rule below rebuilds the sheet's motion for the shape the
+    // canvas has at once and on every change, and a motion under way goes on to the new places.
+    build_panel_animator(animator, rt::Shape {});
+    add_layout(holder, [&holder, &notice, &animator](rt::Shape const& shape) {
+        place(holder, shape.centre(), shape.size);
+        rt::Vec2 at = panel_geometry(shape).notice_at;
+        notice.transform().set_local_position({ at.x, at.y, notice.transform().local_position().z });
+        auto [expand, shrink] = sheet_motion(shape);
+        animator.replace_clip(states::SettingsExpand, share(std::move(expand)));
+        animator.replace_clip(states::SettingsSrink, share(std::move(shrink)));
+    });
     settings.Settingsanim = animator;
     settings.SettingsOBJ = panel;
     panel.set_active(false);
