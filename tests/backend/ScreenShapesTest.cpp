@@ -18,6 +18,7 @@
 #include "runtime/ui/InputField.h"
 #include "runtime/ui/Toggle.h"
 #include "support/SoftwareFrame.h"
+#include "support/CanvasBox.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,10 @@
 #include <vector>
 
 namespace {
+
+using Box = support::CanvasBox;
+using support::box_of;
+using support::path_of;
 
 // Objects of the main scene this test finds by name.
 constexpr char kSettingButton[] = "SettingButton";
@@ -77,28 +82,6 @@ std::string black_edge(support::SoftwareFrame const& frame)
     return "";
 }
 
-struct Box {
-    float x0, y0, x1, y1;
-    float width() const { return x1 - x0; }
-    float height() const { return y1 - y0; }
-};
-
-// The canvas rectangle an object covers, as placed by its transforms (flat on the screen).
-Box box_of(rt::SceneObject const& o)
-{
-    auto const& r = o.rect();
-    auto m = o.transform().world_matrix();
-    float x0 = -r.pivot.x * r.width, y0 = -r.pivot.y * r.height;
-    rt::Vec3 a = m.apply({ x0, y0, 0 }), b = m.apply({ x0 + r.width, y0 + r.height, 0 });
-    return { std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y) };
-}
-
-bool overlap(Box const& a, Box const& b)
-{
-    // A shared edge is not an overlap.
-    constexpr float kSlack = 0.5f;
-    return a.x0 < b.x1 - kSlack && b.x0 < a.x1 - kSlack && a.y0 < b.y1 - kSlack && b.y0 < a.y1 - kSlack;
-}
 
 bool is_control(rt::SceneObject const& o)
 {
@@ -110,13 +93,6 @@ struct Control {
     Box box;
 };
 
-std::string path_of(rt::SceneObject const& o)
-{
-    std::string path = o.name();
-    for (auto* p = o.parent(); p; p = p->parent())
-        path = p->name() + "/" + path;
-    return path;
-}
 
 // The active controls a person can touch now: buttons, fields and toggles with a size, not scaled
 // away (a closed dialog), reaching into the screen (the chooser parks the default-board toggles
@@ -132,7 +108,7 @@ std::vector<Control> touchable_controls(rt::Scene const& scene, rt::Vec2 canvas)
             return true;
         std::string path = path_of(o);
         Box b = box_of(o);
-        if (path.find(carousel) == std::string::npos && b.width() > 0.5f && b.height() > 0.5f && overlap(b, screen))
+        if (path.find(carousel) == std::string::npos && b.width() > 0.5f && b.height() > 0.5f && b.overlaps(screen))
             found.push_back({ std::move(path), b });
         return true;
     });
@@ -187,7 +163,7 @@ TEST_P(ScreenShapes, FillTheScreenWithEveryControlOnItAndEachHalfScoringForItsel
             EXPECT_GE(std::min(c.box.width(), c.box.height()), canvas.shape().touch - 0.5f);
             for (std::size_t j = i + 1; j < controls.size(); ++j) {
                 bool nested = controls[j].path.starts_with(c.path + "/") || c.path.starts_with(controls[j].path + "/");
-                EXPECT_FALSE(!nested && overlap(c.box, controls[j].box)) << "overlaps " << controls[j].path;
+                EXPECT_FALSE(!nested && c.box.overlaps(controls[j].box)) << "overlaps " << controls[j].path;
             }
         }
 

@@ -21,6 +21,7 @@
 #include "runtime/ui/InputField.h"
 #include "runtime/ui/PointerHandler.h"
 #include "runtime/ui/Text.h"
+#include "support/CanvasBox.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,9 @@
 #include <string>
 
 namespace {
+
+using Box = support::CanvasBox;
+using support::box_of;
 
 struct ScreenShape {
     int width, height;
@@ -45,29 +49,7 @@ ScreenShape const kShapes[] = {
     { 320, 480 },
 };
 
-struct Box {
-    float x0 { 0 }, y0 { 0 }, x1 { 0 }, y1 { 0 };
-    float width() const { return x1 - x0; }
-    float height() const { return y1 - y0; }
-    rt::Vec2 centre() const { return { (x0 + x1) / 2, (y0 + y1) / 2 }; }
-    bool contains(Box const& o, float margin = 0) const
-    {
-        return o.x0 >= x0 + margin - 0.5f && o.y0 >= y0 + margin - 0.5f && o.x1 <= x1 - margin + 0.5f && o.y1 <= y1 - margin + 0.5f;
-    }
-    bool overlaps(Box const& o) const { return x0 < o.x1 - 0.5f && o.x0 < x1 - 0.5f && y0 < o.y1 - 0.5f && o.y0 < y1 - 0.5f; }
-};
 
-std::ostream& operator<<(std::ostream& out, Box const& b) { return out << "[" << b.x0 << "," << b.y0 << " .. " << b.x1 << "," << b.y1 << "]"; }
-
-// The canvas rectangle an object covers, as its transforms place it (flat on the screen).
-Box box_of(rt::SceneObject const& o)
-{
-    auto const& r = o.rect();
-    auto m = o.transform().world_matrix();
-    float x0 = -r.pivot.x * r.width, y0 = -r.pivot.y * r.height;
-    rt::Vec3 a = m.apply({ x0, y0, 0 }), b = m.apply({ x0 + r.width, y0 + r.height, 0 });
-    return { std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y) };
-}
 
 struct FlipBoard {
     int board;

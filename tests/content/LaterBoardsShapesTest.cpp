@@ -22,6 +22,7 @@
 #include "runtime/ui/InputField.h"
 #include "runtime/ui/Text.h"
 #include "support/Settled.h"
+#include "support/CanvasBox.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,11 @@
 
 namespace {
 
+using Box = support::CanvasBox;
+using support::box_of;
+using support::path_of;
+constexpr float kSlack = Box::kSlack;
+
 struct ScreenShape {
     int width, height;
 };
@@ -48,44 +54,7 @@ ScreenShape const kShapes[] = {
 };
 constexpr ScreenShape kReference { 1280, 720 };
 
-struct Box {
-    float x0, y0, x1, y1;
-    float width() const { return x1 - x0; }
-    float height() const { return y1 - y0; }
-    rt::Vec2 centre() const { return { (x0 + x1) / 2, (y0 + y1) / 2 }; }
-    Box joined(Box const& o) const { return { std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1) }; }
-};
 
-// Half a canvas unit either way is the same place.
-constexpr float kSlack = 0.5f;
-
-bool overlap(Box const& a, Box const& b)
-{
-    return a.x0 < b.x1 - kSlack && b.x0 < a.x1 - kSlack && a.y0 < b.y1 - kSlack && b.y0 < a.y1 - kSlack;
-}
-
-bool inside(Box const& inner, Box const& outer)
-{
-    return inner.x0 >= outer.x0 - kSlack && inner.y0 >= outer.y0 - kSlack && inner.x1 <= outer.x1 + kSlack && inner.y1 <= outer.y1 + kSlack;
-}
-
-// The canvas rectangle an object covers, as its transforms place it (flat on the screen).
-Box box_of(rt::SceneObject const& o)
-{
-    auto const& r = o.rect();
-    auto m = o.transform().world_matrix();
-    float x0 = -r.pivot.x * r.width, y0 = -r.pivot.y * r.height;
-    rt::Vec3 a = m.apply({ x0, y0, 0 }), b = m.apply({ x0 + r.width, y0 + r.height, 0 });
-    return { std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y) };
-}
-
-std::string path_of(rt::SceneObject const& o)
-{
-    std::string path = o.name();
-    for (auto* p = o.parent(); p; p = p->parent())
-        path = p->name() + "/" + path;
-    return path;
-}
 
 void visit(rt::SceneObject& o, std::function<void(rt::SceneObject&)> const& f)
 {
@@ -260,7 +229,7 @@ TEST(LaterBoardsShapes, EachHalfShowsItsNameNearTheTopAndItsScoreAsLargeAsTheHal
                 Box name = s.box(parts.names[side]);
                 Box score = s.score_box(side);
 
-                EXPECT_TRUE(inside(name, half));
+                EXPECT_TRUE(half.contains(name));
                 EXPECT_NEAR(half.y1 - name.y1, 33, 1);
                 EXPECT_NEAR(name.centre().x, half.centre().x, kSlack);
                 EXPECT_GE(name.height(), std::max(70.0f, shape.touch) - kSlack);
@@ -268,9 +237,9 @@ TEST(LaterBoardsShapes, EachHalfShowsItsNameNearTheTopAndItsScoreAsLargeAsTheHal
                 EXPECT_LE(name.width(), std::max(460.0f, half.width() - 40) + kSlack);
                 EXPECT_EQ(s.part(parts.names[side]).find("Text")->get_component<rt::Text>()->font_size(), 38);
 
-                EXPECT_TRUE(inside(score, half));
+                EXPECT_TRUE(half.contains(score));
                 EXPECT_LT(score.y1, name.y0);
-                EXPECT_FALSE(overlap(score, gear));
+                EXPECT_FALSE(score.overlaps(gear));
                 EXPECT_NEAR(score.centre().x, half.centre().x, 1);
                 Box const& ref = reference_score[side];
                 float scale = score.width() / ref.width();
@@ -292,16 +261,16 @@ TEST(LaterBoardsShapes, BoardFoursTimerStandsOnTheSeamUnderTheScoresAndStartsAtA
         auto const& shape = s.shape();
         Box timer = s.box("Timer");
         Box tap = s.box("Timer/StartB4Timer");
-        EXPECT_TRUE(inside(timer, { 0, 0, shape.width(), shape.height() }));
+        EXPECT_TRUE(timer.inside({ 0, 0, shape.width(), shape.height() }));
         EXPECT_NEAR(timer.centre().x, shape.width() / 2, kSlack);
         for (int side = 0; side < 2; ++side) {
             SCOPED_TRACE(kHalves[side]);
             Box score = s.score_box(side);
-            EXPECT_FALSE(overlap(timer, score));
+            EXPECT_FALSE(timer.overlaps(score));
             EXPECT_LT(timer.y1, score.y0);
-            EXPECT_FALSE(overlap(timer, s.box(kBoards[1].names[side])));
+            EXPECT_FALSE(timer.overlaps(s.box(kBoards[1].names[side])));
         }
-        EXPECT_FALSE(overlap(timer, box_of(*s.scene().find_active_named("SettingButton"))));
+        EXPECT_FALSE(timer.overlaps(box_of(*s.scene().find_active_named("SettingButton"))));
         EXPECT_NEAR(tap.width(), timer.width(), kSlack);
         EXPECT_NEAR(tap.height(), timer.height(), kSlack);
         EXPECT_GE(std::min(tap.width(), tap.height()), shape.touch - kSlack);
@@ -381,7 +350,7 @@ TEST(LaterBoardsShapes, AChangeOfShapeDuringAnEffectEndsOnTheRightNumberLaidOutF
                 tap_and_wait(s);
                 s.t().runtime().set_screen_size(turn.to.width, turn.to.height);
                 s.t().frame();
-                EXPECT_TRUE(inside(s.score_box(0), s.box("Blue")));
+                EXPECT_TRUE(s.box("Blue").contains(s.score_box(0)));
                 auto pose = s.blue_score_pose();
                 EXPECT_EQ(pose.size(), reference_pose.size());
                 for (auto const& [path, box] : reference_pose) {

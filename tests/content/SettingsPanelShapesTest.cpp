@@ -14,6 +14,7 @@
 #include "runtime/testing/TestRuntime.h"
 #include "runtime/ui/PanelSnapper.h"
 #include "settings/settingManager.h"
+#include "support/CanvasBox.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,9 @@
 #include <vector>
 
 namespace {
+
+using Box = support::CanvasBox;
+using support::box_of;
 
 struct ScreenShape {
     int width, height;
@@ -44,26 +48,7 @@ ScreenShape const kShapes[] = {
 
 std::string name_of(ScreenShape s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
 
-struct Box {
-    float x0, y0, x1, y1;
-    float width() const { return x1 - x0; }
-    float height() const { return y1 - y0; }
-    rt::Vec2 centre() const { return { (x0 + x1) / 2, (y0 + y1) / 2 }; }
-    bool inside(Box const& o) const { return x0 >= o.x0 - 0.5f && y0 >= o.y0 - 0.5f && x1 <= o.x1 + 0.5f && y1 <= o.y1 + 0.5f; }
-    bool overlaps(Box const& o) const { return x0 < o.x1 - 0.5f && o.x0 < x1 - 0.5f && y0 < o.y1 - 0.5f && o.y0 < y1 - 0.5f; }
-};
 
-std::ostream& operator<<(std::ostream& out, Box const& b) { return out << "[" << b.x0 << ", " << b.y0 << " .. " << b.x1 << ", " << b.y1 << "]"; }
-
-// The canvas rectangle an object covers as its transforms place it.
-Box box_of(rt::SceneObject const& o)
-{
-    auto const& r = o.rect();
-    auto m = o.transform().world_matrix();
-    float x0 = -r.pivot.x * r.width, y0 = -r.pivot.y * r.height;
-    rt::Vec3 a = m.apply({ x0, y0, 0 }), b = m.apply({ x0 + r.width, y0 + r.height, 0 });
-    return { std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y) };
-}
 
 // The main scene on a screen of the given shape, board 1 shown, with the panel's controls at hand.
 class Session {
