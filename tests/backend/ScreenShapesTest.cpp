@@ -117,19 +117,21 @@ std::string path_of(rt::SceneObject const& o)
 }
 
 // The active controls a person can touch now: buttons, fields and toggles with a size, not scaled
-// away (a closed dialog), and not in the carousel, whose neighbours run off the screen's edges by
+// away (a closed dialog), reaching into the screen (the chooser parks the default-board toggles
+// of the boards not in the centre far outside it), and not in the carousel, whose neighbours run off the screen's edges by
 // design (the carousel's own tests place them).
-std::vector<Control> touchable_controls(rt::Scene const& scene)
+std::vector<Control> touchable_controls(rt::Scene const& scene, rt::Vec2 canvas)
 {
+    Box const screen { 0, 0, canvas.x, canvas.y };
     std::vector<Control> found;
+    std::string const carousel = std::string("/") + kCarousel + "/";
     scene.visit_active([&](rt::SceneObject& o) {
-        if (o.name() == kCarousel)
+        if (!is_control(o))
             return true;
-        if (is_control(o)) {
-            Box b = box_of(o);
-            if (b.width() > 0.5f && b.height() > 0.5f)
-                found.push_back({ path_of(o), b });
-        }
+        std::string path = path_of(o);
+        Box b = box_of(o);
+        if (path.find(carousel) == std::string::npos && b.width() > 0.5f && b.height() > 0.5f && overlap(b, screen))
+            found.push_back({ std::move(path), b });
         return true;
     });
     return found;
@@ -170,7 +172,7 @@ TEST_P(ScreenShapes, FillTheScreenWithEveryControlOnItAndEachHalfScoringForItsel
         frame.draw(t.runtime());
         EXPECT_EQ(black_edge(frame), "");
 
-        auto controls = touchable_controls(scene);
+        auto controls = touchable_controls(scene, canvas.size());
         EXPECT_FALSE(controls.empty());
         rt::Vec2 size = canvas.size();
         for (std::size_t i = 0; i < controls.size(); ++i) {
