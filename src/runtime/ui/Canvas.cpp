@@ -1,6 +1,7 @@
 #include "runtime/ui/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace rt {
 
@@ -21,7 +22,12 @@ void Canvas::set_screen_size(int width, int height, float density)
         size.x = reference_w;
     else
         size.y = reference_h;
-    m_shape = { size, kTouchPoints * m_density / m_scale };
+    m_shape = { size, kTouchPoints * m_density / m_scale, m_scale };
+}
+
+int Shape::picture_side(float units, int most) const
+{
+    return std::clamp(static_cast<int>(std::lround(units * pixels)), 1, std::max(most, 1));
 }
 
 }

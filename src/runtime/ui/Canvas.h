@@ -5,11 +5,17 @@
 namespace rt {
 
 // The shape of the canvas that scenes lay themselves out on, handed to every layout rule (see
-// rt::Layout): its size in canvas units and the smallest side a control may have to be easy to
-// touch there.
+// rt::Layout): its size in canvas units, the smallest side a control may have to be easy to
+// touch there, and how many screen pixels a canvas unit covers (so a picture painted at its size
+// times `pixels` is sharp on a 4K desktop or a 3x phone instead of scaled up).
 struct Shape {
     Vec2 size { 1280, 720 };
     float touch { 44 };
+    float pixels { 1 };
+
+    // A picture side for `units` canvas units at this shape's pixel density: whole pixels, at least
+    // one, and never past `most` (what one texture of the renderer surely holds).
+    int picture_side(float units, int most = 4096) const;
 
     float width() const { return size.x; }
     float height() const { return size.y; }

@@ -47,12 +47,27 @@ TEST(Canvas, FillsEveryScreenShape)
         EXPECT_FLOAT_EQ(canvas.scale(), c.scale);
         EXPECT_FLOAT_EQ(canvas.shape().touch, c.touch);
         EXPECT_EQ(canvas.shape().upright(), c.height > c.width);
+        EXPECT_FLOAT_EQ(canvas.shape().pixels, c.scale);
         // The canvas's corners are the screen's.
         rt::Vec2 corner = canvas.canvas_to_screen(canvas.size());
         EXPECT_NEAR(corner.x, c.width, 1e-3);
         EXPECT_NEAR(corner.y, c.height, 1e-3);
         EXPECT_EQ(canvas.screen_to_canvas(canvas.canvas_to_screen({ 0, 0 })), (rt::Vec2 { 0, 0 }));
     }
+}
+
+// Pictures painted for a shape have as many pixels as the screen shows of them, whole, within
+// what a texture holds.
+TEST(Canvas, PictureSidesFollowThePixelsOfACanvasUnit)
+{
+    rt::Shape reference {};
+    rt::Shape four_k { { 1280, 720 }, 44.0f / 3, 3 };
+    rt::Shape small { { 720, 1558 }, 81, 0.5417f };
+    EXPECT_EQ(reference.picture_side(640), 640);
+    EXPECT_EQ(four_k.picture_side(640), 1920);
+    EXPECT_EQ(four_k.picture_side(2000), 4096);
+    EXPECT_EQ(small.picture_side(360), 195);
+    EXPECT_EQ(small.picture_side(0.1f), 1);
 }
 
 // A layout rule runs as it is set, then once in the first frame after each change of shape, before
