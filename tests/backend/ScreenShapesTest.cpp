@@ -36,9 +36,11 @@ struct ScreenShape {
 };
 
 // Phones held both ways (20:9 and 19.5:9, and one at 3x seen at its point size), the reference,
-// a tablet both ways, and a 4K desktop.
+// a tablet both ways, a 4K desktop, and the ends of the range: 21:9 both ways and the smallest
+// window.
 ScreenShape const kShapes[] = {
     { 2400, 1080 }, { 1080, 2400 }, { 1280, 720 }, { 720, 1280 }, { 1024, 768 }, { 768, 1024 }, { 390, 844 }, { 3840, 2160 },
+    { 2520, 1080 }, { 1080, 2520 }, { 320, 480 },
 };
 
 // Nothing there but what a letterbox bar would leave.
