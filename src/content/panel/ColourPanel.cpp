@@ -376,11 +376,11 @@ void lay_out_panel(PanelParts const& parts, rt::Shape const& shape)
         ry1 = top - 400 * e - 28;
     }
     float rw = rx1 - rx0, rh = ry1 - ry0;
-    // The sliders' height: a finger's, unless that would leave the square under half the picker's
+    // The sliders' height: a finger's, unless that would leave the square under 40% of the picker's
     // width (a canvas as small as a 320x480 screen's), never under the reference's.
     float row_h = std::max({ 108.0f, hex_h, 30 + mode_h });
     float beside_square = upright ? row_h + 48 : 24;
-    float bar = std::max(kSliderSize.y, std::min(t, (rh - beside_square - std::min(rw, rh) * 0.5f + 12) / 4 - 12));
+    float bar = std::max(kSliderSize.y, std::min(t, (rh - beside_square - std::min(rw, rh) * 0.4f + 12) / 4 - 12));
     float step = bar + 12;
     float sliders_h = 4 * step - 12;
     rt::Vec2 middle { (rx0 + rx1) / 2, (ry0 + ry1) / 2 };
