@@ -4,9 +4,11 @@
 // it peels, through a turn of the screen in the middle of the peel too.
 
 #include "content/artwork/Artwork.h"
+#include "content/devtools/TestCard.h"
 #include "content/Scenes.h"
 #include "content/startup/PagePeel.h"
 #include "content/startup/SplashScene.h"
+#include "core/Names.h"
 #include "core/startup.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/testing/TestRuntime.h"
@@ -339,5 +341,29 @@ TEST(StartupShapes, AScreenTurnedMidPeelLeavesNoPartOfThePageBehind)
             tr.run_for(1.0 / 60);
         }
         EXPECT_EQ(page.phase(), content::LoadingPage::Phase::Gone);
+    }
+}
+
+// The test card, which the program's pixel tests read, fills the canvas in every shape: its
+// background reaches every edge and each of its parts lies whole on the screen.
+TEST(StartupShapes, TheTestCardFillsTheCanvasWithEveryPartOnIt)
+{
+    for (auto const& s : kShapes) {
+        SCOPED_TRACE(shape_name(s));
+        rt::TestRuntime tr(s.width, s.height);
+        content::register_dev_scenes(tr.runtime().scenes());
+        tr.runtime().load_scene_now(scenes::testcard);
+        tr.frame();
+        rt::Vec2 canvas = shape_of(tr).size;
+        Box screen { 0, 0, canvas.x, canvas.y };
+        auto const& root = *tr.runtime().scene()->find("Canvas");
+        for (auto const& child : root.children()) {
+            SCOPED_TRACE(child->name());
+            if (child->name() == "Background") {
+                expect_covers(box_of(*child), canvas);
+            } else if (child->rect().width > 0) {
+                EXPECT_TRUE(inside(box_of(*child), screen));
+            }
+        }
     }
 }

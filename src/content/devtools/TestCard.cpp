@@ -6,6 +6,7 @@
 #include "runtime/scene/Scene.h"
 #include "runtime/scene/SceneRegistry.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -109,8 +110,9 @@ void build_test_card(rt::Scene& scene)
         });
 
     // The background covers the whole canvas in every shape, and the card's parts keep their
-    // places relative to its middle, so the card sits centred on any screen with nothing black
-    // around it (the 1280x720 canvas keeps every part where it is placed above).
+    // places relative to its middle, scaled down only where the canvas is narrower than the card
+    // (upright), so the card sits centred and whole on any screen with nothing black around it
+    // (a canvas at least 1280x720 keeps every part at the size and place given above).
     fill_canvas(background.object(), ParentOrigin::CanvasCorner);
     std::vector<std::pair<rt::Ref<rt::SceneObject>, rt::Vec3>> placed;
     for (auto const& child : canvas.children()) {
@@ -118,10 +120,13 @@ void build_test_card(rt::Scene& scene)
             placed.emplace_back(*child, child->transform().local_position());
     }
     add_layout(canvas, [placed](rt::Shape const& shape) {
-        rt::Vec3 shift { (shape.width() - 1280) / 2, (shape.height() - 720) / 2, 0 };
+        float k = std::min(1.0f, fit_scale({ 1280, 720 }, shape.size));
         for (auto const& [object, at] : placed) {
-            if (object.alive())
-                object->transform().set_local_position(at + shift);
+            if (!object.alive())
+                continue;
+            object->transform().set_local_position(
+                { shape.width() / 2 + (at.x - 640) * k, shape.height() / 2 + (at.y - 360) * k, at.z });
+            object->transform().set_local_scale({ k, k, 1 });
         }
     });
 }
