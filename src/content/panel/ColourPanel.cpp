@@ -362,8 +362,15 @@ void lay_out_panel(PanelParts const& parts, rt::Shape const& shape)
         ry1 = card.y / 2 - 20;
     } else {
         place(parts.title, { 0, card.y / 2 - 44 }, { card.x - 40, 50 });
-        // The entries' column, 380 by 400 at scale 1 (the handler puts them one above the other).
-        float e = std::clamp((t + 20) / 190, 0.66f, 1.0f);
+        // The entries' column, 380 by 400 at scale 1 (the handler puts them one above the other):
+        // as large as the height the picker leaves over allows, once its square is as wide as
+        // the card lets it be, with room for Done beside it; never so small that an entry is
+        // under a finger's size.
+        float picker_w = card.x - 40;
+        float need = (picker_w - main_w - 16) + 24 + std::max({ 108.0f, hex_h, 30 + mode_h }) + 24 + 4 * (std::max(kSliderSize.y, t) + 12) - 12;
+        float least = std::max(0.66f, (t + 20) / 190);
+        float most = std::max(least, std::min(1.0f, (card.x - 260) / 380));
+        float e = std::clamp((card.y - 136 - need) / 400, least, most);
         float top = card.y / 2 - 88, left = -card.x / 2 + 20;
         parts.entries->transform().set_local_position({ left + 22 * e, top + 27 * e, 0 });
         parts.entries->transform().set_local_scale({ e, e, 1 });
