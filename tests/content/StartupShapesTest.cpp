@@ -176,11 +176,13 @@ TEST(StartupShapes, TheSplashFillsTheCanvasWithTheEmblemCentredAndAsLargeAsFits)
             SCOPED_TRACE(field->name());
             auto const& picture = field->get();
             expect_splash_laid_out(picture, shape);
-            // Painted for the canvas at the screen's density, not stretched from another size.
+            // Painted for the canvas at the screen's density (at most 2560 along the longer side),
+            // not stretched from another shape.
             auto const& painted = picture.get_component<rt::Image>()->picture();
             ASSERT_TRUE(painted);
-            EXPECT_NEAR(painted->width, shape.width() * shape.pixels, 1);
-            EXPECT_NEAR(painted->height, shape.height() * shape.pixels, 1);
+            float pixels = std::min(shape.pixels, 2560 / std::max(shape.width(), shape.height()));
+            EXPECT_NEAR(painted->width, shape.width() * pixels, 1);
+            EXPECT_NEAR(painted->height, shape.height() * pixels, 1);
         }
         expect_cards_painted_under_digits(wide ? loader.Image1.get() : loader.image2.get());
     }

@@ -105,8 +105,11 @@ constexpr float kLineWidthPerScale = 800;
 rt::PictureRef splash_picture(bool wide, rt::Vec2 canvas, float pixels)
 {
     canvas = { std::max(canvas.x, 1.0f), std::max(canvas.y, 1.0f) };
-    // Never past what one texture surely holds, whatever the density.
-    constexpr float kMostSide = 4096;
+    // The first picture a start paints, and the loading page's back is painted from it: on a 4K
+    // screen it is painted at 2560 along its longer side (a soft sky and an emblem of smooth
+    // shapes lose nothing a person sees when stretched the rest of the way), which paints it in
+    // less than half the time of the full 3840x2160.
+    constexpr float kMostSide = 2560;
     pixels = std::min(pixels > 0 ? pixels : 1, kMostSide / std::max(canvas.x, canvas.y));
     int units_w = static_cast<int>(std::lround(canvas.x)), units_h = static_cast<int>(std::lround(canvas.y));
     int width = std::max(1, static_cast<int>(std::lround(canvas.x * pixels)));

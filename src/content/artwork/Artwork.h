@@ -37,7 +37,7 @@ struct SplashLayout {
 SplashLayout splash_layout(bool wide, rt::Vec2 canvas);
 
 // The full-canvas splash pictures for a canvas of `canvas` units, painted at `pixels` picture
-// pixels to the unit (at most 4096 along the longer side): a night background with a blue and a
+// pixels to the unit (at most 2560 along the longer side): a night background with a blue and a
 // red light and the emblem of two score cards where splash_layout puts it. Each size is its own
 // picture, with a name of its own, shared while held.
 rt::PictureRef splash_wide(rt::Vec2 canvas = { 1280, 720 }, float pixels = 1);
