@@ -316,9 +316,14 @@ TEST(CoverPageAhead, ShowsThePicturesStartedAheadOfIt)
     EXPECT_EQ(loading::instance->Image1->get_component<rt::Image>()->picture(), ahead[0]);
     EXPECT_EQ(cover->find("Page/Corner/Front")->get_component<rt::Image>()->picture(), ahead[1]);
 
+    // Upright, the narrow picture painted for the upright canvas.
     auto narrow = content::paint_first_pictures_ahead("splash", 720, 1280);
     ASSERT_EQ(narrow.size(), 1u);
-    EXPECT_EQ(narrow[0], content::splash_picture(content::SplashShape::Narrow));
+    rt::Canvas upright;
+    upright.set_screen_size(720, 1280);
+    EXPECT_EQ(narrow[0], content::splash_picture(content::SplashShape::Narrow, upright.shape()));
+    EXPECT_EQ(narrow[0]->width, 720);
+    EXPECT_EQ(narrow[0]->height, 1280);
     EXPECT_NE(narrow[0], ahead[0]);
     EXPECT_TRUE(content::paint_first_pictures_ahead("testcard", 1280, 720).empty());
     EXPECT_TRUE(content::paint_first_pictures_ahead("myscene", 0, 0).empty());

@@ -59,7 +59,7 @@ TEST(SplashScene, HoldsTheBackOfTheLoadingPageTheMainSceneShows)
         tr.runtime().load_scene_now("splash");
         auto const& held = startup::instance->next_scene_pictures;
         ASSERT_EQ(held.size(), 1u);
-        auto front = content::splash_picture(content::splash_shape_for(width, height));
+        auto front = content::splash_picture(content::splash_shape_for(width, height), tr.runtime().canvas().shape());
         EXPECT_EQ(held.front(), content::loading_page_back(front));
         EXPECT_EQ(held.front()->width, content::back_texels(front->width) + content::back_texels(content::kBackMargin));
     }

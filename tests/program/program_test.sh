@@ -42,10 +42,13 @@ window)
     --screenshot "$work/window.png" --at 1
   "$probe" window.png --size 1280x720 "${testcard_probes[@]}"
   ;;
-letterbox)
-  # A square frame: the canvas is scaled to 1000 wide and centred, with black bars above and below.
+fills-frame)
+  # A square frame: the test card's background reaches every edge and corner, nothing black, and
+  # the card's parts sit centred on it.
   "$scoreboard_dev" --headless --size 1000x1000 --store "$work/prefs.sqlite" --scene testcard --screenshot square.png --at 1
-  "$probe" square.png --size 1000x1000 500,100=000000 500,900=000000 125,375=E62828 898,375=$background
+  "$probe" square.png --size 1000x1000 0,0=$background 999,0=$background 0,999=$background 999,999=$background \
+    500,0=$background 500,999=$background 0,500=$background 999,500=$background 500,100=$background 500,900=$background \
+    125,375=E62828 898,375=$background
   ;;
 replay)
   "$scoreboard_dev" --headless --store "$work/prefs.sqlite" --scene testcard --script "$scripts/replay.txt"

@@ -29,9 +29,6 @@ int density_key(float pixels_per_unit) { return static_cast<int>(std::lround(pix
 rt::Color lighter(rt::Color c, float amount) { return rt::lerp(c, { 1, 1, 1, c.a }, amount); }
 rt::Color darker(rt::Color c, float amount) { return rt::lerp(c, { 0, 0, 0, c.a }, amount); }
 
-// A canvas point (y up) as a picture point (row 0 at the top).
-rt::Vec2 to_picture(rt::Vec2 canvas) { return { canvas.x, kCanvasH - canvas.y }; }
-
 // The emblem's layout for a scale; `centre` is the canvas point between the two cards.
 Emblem emblem_at(rt::Vec2 centre, float scale)
 {
@@ -65,62 +62,115 @@ void paint_score_card(Painter& p, Box card, float scale, rt::Color colour, CardD
     p.fill_rounded_rect({ card.x + card.w - notch_w / 2, middle - notch_h / 2, notch_w, notch_h }, notch_w / 2, { 0, 0, 0, 0.55f });
 }
 
-Box card_box(rt::Vec2 canvas_centre, rt::Vec2 size)
+// The emblem on a picture of the splash: `e` in canvas units (y up) on a canvas `canvas_h` high,
+// painted at `pixels` picture pixels to the unit (row 0 at the top).
+void paint_emblem(Painter& p, Emblem const& e, float canvas_h, float pixels)
 {
-    rt::Vec2 c = to_picture(canvas_centre);
-    return { c.x - size.x / 2, c.y - size.y / 2, size.x, size.y };
-}
-
-void paint_emblem(Painter& p, Emblem const& e)
-{
-    float scale = e.scale;
+    auto box = [&](rt::Vec2 centre) {
+        rt::Vec2 c { centre.x * pixels, (canvas_h - centre.y) * pixels };
+        rt::Vec2 size = e.card_size * pixels;
+        return Box { c.x - size.x / 2, c.y - size.y / 2, size.x, size.y };
+    };
+    float scale = e.scale * pixels;
     // A pool of light under the emblem ties the two cards together.
-    p.glow(to_picture({ (e.blue_centre.x + e.red_centre.x) / 2, e.blue_centre.y }), 330 * scale, { 1, 1, 1, 0.07f });
-    paint_score_card(p, card_box(e.blue_centre, e.card_size), scale, palette::kBlue, CardDetail::Full);
-    paint_score_card(p, card_box(e.red_centre, e.card_size), scale, palette::kRed, CardDetail::Full);
+    rt::Vec2 middle { (e.blue_centre.x + e.red_centre.x) / 2 * pixels, (canvas_h - e.blue_centre.y) * pixels };
+    p.glow(middle, 330 * scale, { 1, 1, 1, 0.07f });
+    paint_score_card(p, box(e.blue_centre), scale, palette::kBlue, CardDetail::Full);
+    paint_score_card(p, box(e.red_centre), scale, palette::kRed, CardDetail::Full);
 }
 
 // The night sky both splash pictures share: navy with a blue light on the left and a red light on
-// the right, fine diagonal texture and darker corners.
-void paint_night(Painter& p)
+// the right, fine diagonal texture and darker corners. The lights keep their places as shares of
+// the picture and grow with its area, so a tall or a wide picture is lit as the 1280x720 one.
+void paint_night(Painter& p, float pixels)
 {
+    auto w = static_cast<float>(p.width()), h = static_cast<float>(p.height());
+    float reach = 640 * std::sqrt(w * h / (kCanvasW * kCanvasH));
     p.vertical_gradient(palette::kNightLight, palette::kNight);
-    p.glow({ 300, 430 }, 640, palette::kBlue.with_alpha(0.42f));
-    p.glow({ 980, 290 }, 640, palette::kRed.with_alpha(0.34f));
-    p.diagonal_stripes(18, 1.6f, { 1, 1, 1, 0.022f });
+    p.glow({ w * 300 / kCanvasW, h * 430 / kCanvasH }, reach, palette::kBlue.with_alpha(0.42f));
+    p.glow({ w * 980 / kCanvasW, h * 290 / kCanvasH }, reach, palette::kRed.with_alpha(0.34f));
+    p.diagonal_stripes(18 * pixels, 1.6f * pixels, { 1, 1, 1, 0.022f });
     p.vignette(0.6f);
 }
 
-}
+// The splash's reference composition on the 1280x720 canvas: where the emblem's middle and the
+// title sit, and the scale of both.
+struct SplashDesign {
+    rt::Vec2 emblem;
+    float scale;
+    float title_y;
+};
+constexpr SplashDesign kWideDesign { { 640, 450 }, 1.1f, 236 };
+constexpr SplashDesign kNarrowDesign { { 640, 462 }, 1.3f, 214 };
+// The width the title and the line under it need at scale 1, with a margin: the line, the wider
+// of the two, is about 700 units at scale 1.
+constexpr float kTextWidth = 1100;
+constexpr float kLineWidthPerScale = 800;
 
-Emblem splash_wide_emblem() { return emblem_at({ 640, 450 }, 1.1f); }
-Emblem splash_narrow_emblem() { return emblem_at({ 640, 462 }, 1.3f); }
-
-rt::PictureRef splash_wide()
+rt::PictureRef splash_picture(bool wide, rt::Vec2 canvas, float pixels)
 {
-    static WeakPictures<int> s_held;
-    return s_held.get(0, [] {
-        return painted({ "splash-wide", kPaintingVersion }, static_cast<int>(kCanvasW), static_cast<int>(kCanvasH), [](Painter& p) {
-            paint_night(p);
-            paint_emblem(p, splash_wide_emblem());
+    canvas = { std::max(canvas.x, 1.0f), std::max(canvas.y, 1.0f) };
+    // The first picture a start paints, and the loading page's back is painted from it: on a 4K
+    // screen it is painted at 2560 along its longer side (a soft sky and an emblem of smooth
+    // shapes lose nothing a person sees when stretched the rest of the way), which paints it in
+    // less than half the time of the full 3840x2160.
+    constexpr float kMostSide = 2560;
+    pixels = std::min(pixels > 0 ? pixels : 1, kMostSide / std::max(canvas.x, canvas.y));
+    int units_w = static_cast<int>(std::lround(canvas.x)), units_h = static_cast<int>(std::lround(canvas.y));
+    int width = std::max(1, static_cast<int>(std::lround(canvas.x * pixels)));
+    int height = std::max(1, static_cast<int>(std::lround(canvas.y * pixels)));
+    using Key = std::tuple<bool, int, int, int, int>;
+    static WeakPictures<Key> s_held;
+    return s_held.get({ wide, units_w, units_h, width, height }, [=] {
+        std::string name = std::string(wide ? "splash-wide-" : "splash-narrow-") + std::to_string(units_w) + "x" + std::to_string(units_h)
+            + "-" + std::to_string(width) + "x" + std::to_string(height);
+        // The layout is that of the canvas the picture is named for, at the density it is painted at.
+        rt::Vec2 units { static_cast<float>(units_w), static_cast<float>(units_h) };
+        float scale = static_cast<float>(width) / units.x;
+        return painted({ std::move(name), kPaintingVersion }, width, height, [wide, units, scale](Painter& p) {
+            paint_night(p, scale);
+            paint_emblem(p, splash_layout(wide, units).emblem, units.y, scale);
         });
     });
 }
 
-rt::PictureRef splash_narrow()
-{
-    static WeakPictures<int> s_held;
-    return s_held.get(0, [] {
-        return painted({ "splash-narrow", kPaintingVersion }, static_cast<int>(kCanvasW), static_cast<int>(kCanvasH), [](Painter& p) {
-            paint_night(p);
-            // Fade into the letterbox bars above and below.
-            rt::Color bar { 0, 0, 0, 1 };
-            p.fill_rounded_rect({ 0, 0, kCanvasW, 150 }, 0, bar, bar.with_alpha(0));
-            p.fill_rounded_rect({ 0, kCanvasH - 150, kCanvasW, 150 }, 0, bar.with_alpha(0), bar);
-            paint_emblem(p, splash_narrow_emblem());
-        });
-    });
 }
+
+SplashLayout splash_layout(bool wide, rt::Vec2 canvas)
+{
+    SplashDesign const& design = wide ? kWideDesign : kNarrowDesign;
+    SplashLayout layout;
+    if (canvas.y <= canvas.x) {
+        // Landscape: the reference composition, scaled about the canvas's middle as far as the
+        // height and the title's width allow (1 on the 1280x720 canvas, so it stays as it was).
+        float k = std::min(canvas.y / kCanvasH, canvas.x / kTextWidth);
+        rt::Vec2 middle { kCanvasW / 2, kCanvasH / 2 };
+        rt::Vec2 centre = canvas * 0.5f;
+        auto place = [&](rt::Vec2 reference) { return centre + (reference - middle) * k; };
+        float s = design.scale * k;
+        layout.emblem = emblem_at(place(design.emblem), s);
+        layout.title = place({ middle.x, design.title_y });
+        layout.text_scale = s;
+        layout.text_width = kTextWidth * k;
+    } else {
+        // Upright: a column, the emblem across 70% of the canvas (or as tall as 36% of
+        // it), the title and the line under it as large as the width lets the line be.
+        float t = std::min(design.scale, canvas.x * 0.9f / kLineWidthPerScale);
+        float e = std::min(canvas.x * 0.7f / (2 * 150 + 26), canvas.y * 0.36f / 196);
+        // From the emblem's top to the line's foot, centred on the canvas.
+        float block = 196 * e + 214 * t;
+        float emblem_y = canvas.y / 2 + block / 2 - 98 * e;
+        layout.emblem = emblem_at({ canvas.x / 2, emblem_y }, e);
+        layout.title = { canvas.x / 2, emblem_y - 98 * e - 93 * t };
+        layout.text_scale = t;
+        layout.text_width = std::min(kTextWidth * t / design.scale, canvas.x);
+    }
+    layout.tagline = { layout.title.x, layout.title.y - 96 * layout.text_scale };
+    return layout;
+}
+
+rt::PictureRef splash_wide(rt::Vec2 canvas, float pixels) { return splash_picture(true, canvas, pixels); }
+rt::PictureRef splash_narrow(rt::Vec2 canvas, float pixels) { return splash_picture(false, canvas, pixels); }
 
 rt::PictureRef app_icon(int size, DigitRasteriser const& digits)
 {

@@ -14,12 +14,6 @@
 // (the screen's, rt::Shape::pixels), so it stays sharp on a dense screen.
 namespace content::artwork {
 
-// The full-canvas splash pictures (1280x720): a night background with a blue and a red light and
-// the emblem of two score cards. The narrow one fades to black at the top and bottom, where a
-// letterboxed screen adds its bars, and carries a larger emblem to make up for the smaller scale.
-rt::PictureRef splash_wide();
-rt::PictureRef splash_narrow();
-
 // Where the emblem's two cards sit in the canvas (y up), so the scene can put digits on them.
 struct Emblem {
     rt::Vec2 blue_centre;
@@ -27,8 +21,28 @@ struct Emblem {
     rt::Vec2 card_size;
     float scale; // 1 for cards of 150x196
 };
-Emblem splash_wide_emblem();
-Emblem splash_narrow_emblem();
+
+// Where the splash's parts sit on a canvas of `canvas` units (y up): the emblem, as large as the
+// canvas lets it be and centred across it, and the title's and the line under it's middles, with
+// the scale of their type (1 for a 112 title over a 30 line) and the width their lines may take.
+// On a landscape canvas it is the 1280x720 composition scaled about the middle (exactly that
+// composition on the 1280x720 canvas); upright, a column with the emblem across most of the width.
+// `wide` picks the wide splash's composition or the narrow one's, whose type and emblem are larger.
+struct SplashLayout {
+    Emblem emblem;
+    rt::Vec2 title;
+    rt::Vec2 tagline;
+    float text_scale;
+    float text_width;
+};
+SplashLayout splash_layout(bool wide, rt::Vec2 canvas);
+
+// The full-canvas splash pictures for a canvas of `canvas` units, painted at `pixels` picture
+// pixels to the unit (at most 2560 along the longer side): a night background with a blue and a
+// red light and the emblem of two score cards where splash_layout puts it. Each size is its own
+// picture, with a name of its own, shared while held.
+rt::PictureRef splash_wide(rt::Vec2 canvas = { 1280, 720 }, float pixels = 1);
+rt::PictureRef splash_narrow(rt::Vec2 canvas = { 1280, 720 }, float pixels = 1);
 
 // What goes on the emblem's cards over the painted picture: a bold digit on each and a dark split
 // line across its middle. The splash puts them on as text and image objects, the app icon paints

@@ -6,8 +6,11 @@
 #include "runtime/scene/Scene.h"
 #include "runtime/scene/SceneRegistry.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace content {
 
@@ -49,7 +52,8 @@ rt::PictureRef quadrant_picture()
 void build_test_card(rt::Scene& scene)
 {
     auto& canvas = scene.add_root("Canvas");
-    make_image(canvas, "Background", { 640, 360 }, { 1280, 720 }, kBackground).set_raycast_target(false);
+    auto& background = make_image(canvas, "Background", { 640, 360 }, { 1280, 720 }, kBackground);
+    background.set_raycast_target(false);
     make_text(canvas, "Title", { 640, 670 }, { 1200, 60 }, "Scoreboard test card", { 40, kWhite, rt::TextAlign::Center, rt::FontWeight::Bold });
 
     // The four image kinds, left to right, each with its name below.
@@ -104,6 +108,27 @@ void build_test_card(rt::Scene& scene)
             swatch_ref->set_color(taps % 2 == 1 ? kSwatchAfter : kSwatchBefore);
             count_ref->set_text("Taps: " + std::to_string(taps));
         });
+
+    // The background covers the whole canvas in every shape, and the card's parts keep their
+    // places relative to its middle, scaled down only where the canvas is narrower than the card
+    // (upright), so the card sits centred and whole on any screen with nothing black around it
+    // (a canvas at least 1280x720 keeps every part at the size and place given above).
+    fill_canvas(background.object(), ParentOrigin::CanvasCorner);
+    std::vector<std::pair<rt::Ref<rt::SceneObject>, rt::Vec3>> placed;
+    for (auto const& child : canvas.children()) {
+        if (child.get() != &background.object())
+            placed.emplace_back(*child, child->transform().local_position());
+    }
+    add_layout(canvas, [placed](rt::Shape const& shape) {
+        float k = std::min(1.0f, fit_scale({ 1280, 720 }, shape.size));
+        for (auto const& [object, at] : placed) {
+            if (!object.alive())
+                continue;
+            object->transform().set_local_position(
+                { shape.width() / 2 + (at.x - 640) * k, shape.height() / 2 + (at.y - 360) * k, at.z });
+            object->transform().set_local_scale({ k, k, 1 });
+        }
+    });
 }
 
 void register_dev_scenes(rt::SceneRegistry& registry) { registry.add(scenes::testcard, build_test_card); }

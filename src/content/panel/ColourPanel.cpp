@@ -21,6 +21,7 @@
 #include "settings/TintPicker.h"
 #include "settings/settingManager.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -261,6 +262,210 @@ rt::Image& image_of(rt::Ref<rt::SceneObject> const& object)
     return *image;
 }
 
+
+// Sets an object's middle (in its parent's space) and size, and the size of the children that
+// share its rectangle (a button's label, a field's texts, a marker's bar inset by `inset`).
+void place(rt::SceneObject* o, rt::Vec2 at, rt::Vec2 size)
+{
+    if (!o)
+        return;
+    o->transform().set_local_position({ at.x, at.y, o->transform().local_position().z });
+    auto rect = o->rect();
+    rect.width = size.x;
+    rect.height = size.y;
+    o->set_rect(rect);
+    for (char const* child : { "Label", "Placeholder", "Text" }) {
+        if (auto* c = o->find(child)) {
+            auto r = c->rect();
+            r.width = size.x;
+            r.height = size.y;
+            c->set_rect(r);
+        }
+    }
+}
+
+void size_marker(rt::SceneObject* marker, rt::Vec2 size)
+{
+    if (!marker)
+        return;
+    auto rect = marker->rect();
+    rect.width = size.x;
+    rect.height = size.y;
+    marker->set_rect(rect);
+    if (auto* bar = marker->find("Bar")) {
+        auto r = bar->rect();
+        r.width = size.x - 4;
+        r.height = size.y - 4;
+        bar->set_rect(r);
+    }
+}
+
+// Where the slider of a component stands among the two columns of four: red, green, blue and
+// alpha on the left, hue, saturation and value on the right.
+struct SliderCell {
+    int column;
+    int row;
+};
+constexpr std::array<SliderCell, 7> kSliderCells { SliderCell { 0, 0 }, { 0, 1 }, { 0, 2 }, { 1, 0 }, { 1, 1 }, { 1, 2 }, { 0, 3 } };
+static_assert(PickerView::kSliders[6] == rt::PickerComponent::Alpha, "alpha sits under the colour components");
+
+// The panel's parts that its layout places.
+struct PanelParts {
+    rt::SceneObject* panel {};
+    rt::SceneObject* content {};
+    rt::SceneObject* dim {};
+    rt::SceneObject* card {};
+    rt::SceneObject* title {};
+    rt::SceneObject* entries {};
+    rt::SceneObject* done {};
+    rt::SceneObject* picker {};
+    PickerView* view {};
+};
+
+// Lays the panel out for the canvas. Every control is at least `touch` on its shorter side: the
+// side entries, the square, the main slider, each slider, the hex field, the mode drop-down and
+// its options, and Done. On a landscape canvas the entries, the title and Done stand in a left
+// column and the picker to their right: the square with the main slider, the preview, the hex
+// field and the mode beside it, the sliders in two columns under them. Upright the entries (a
+// little smaller) stand with Done beside them under the title, and the picker under them, the
+// preview, hex field and mode in a row under the square. The panel's middle is the canvas's.
+void lay_out_panel(PanelParts const& parts, rt::Shape const& shape)
+{
+    rt::Vec2 canvas = shape.size;
+    float t = shape.touch;
+    // The panel's parent may sit anywhere: the panel itself is put at the canvas's middle.
+    rt::Vec3 parent_at = parts.panel->parent() ? parts.panel->parent()->transform().position() : rt::Vec3 {};
+    parts.panel->transform().set_local_position({ canvas.x / 2 - parent_at.x, canvas.y / 2 - parent_at.y, 0 });
+    place(parts.panel, { canvas.x / 2 - parent_at.x, canvas.y / 2 - parent_at.y }, canvas);
+    place(parts.content, {}, canvas);
+    place(parts.dim, {}, canvas);
+
+    float main_w = std::max(kMainSliderSize.x, t);
+    float hex_h = std::max(54.0f, t), mode_h = std::max(50.0f, t), done_h = std::max(64.0f, t), option_h = std::max(36.0f, t);
+    constexpr float kColumnW = 212; // the preview's width; the hex field and the mode are 200
+
+    bool upright = shape.upright();
+    rt::Vec2 card = upright ? rt::Vec2 { canvas.x - 40, canvas.y - 40 } : rt::Vec2 { std::min(1220.0f, canvas.x - 40), canvas.y - 40 };
+    place(parts.card, {}, card);
+
+    // The picker's region in the content's space, and where its middle is.
+    float rx0, rx1, ry0, ry1;
+    if (!upright) {
+        float left = -card.x / 2 + 260;
+        place(parts.title, { left, card.y / 2 - 48 }, { 380, 50 });
+        place(parts.done, { left, -card.y / 2 + 40 + done_h / 2 }, { 240, done_h });
+        parts.entries->transform().set_local_position({ left - 168, kEntriesAt.y + (done_h - 64) / 2, 0 });
+        parts.entries->transform().set_local_scale({ 1, 1, 1 });
+        rx0 = left + 210;
+        rx1 = card.x / 2 - 20;
+        ry0 = -card.y / 2 + 20;
+        ry1 = card.y / 2 - 20;
+    } else {
+        place(parts.title, { 0, card.y / 2 - 44 }, { card.x - 40, 50 });
+        // The entries' column, 380 by 400 at scale 1 (the handler puts them one above the other):
+        // as large as the height the picker leaves over allows, once its square is as wide as
+        // the card lets it be, with room for Done beside it; never so small that an entry is
+        // under a finger's size.
+        float picker_w = card.x - 40;
+        float need = (picker_w - main_w - 16) + 24 + std::max({ 108.0f, hex_h, 30 + mode_h }) + 24 + 4 * (std::max(kSliderSize.y, t) + 12) - 12;
+        float least = std::max(0.66f, (t + 20) / 190);
+        float most = std::max(least, std::min(1.0f, (card.x - 260) / 380));
+        float e = std::clamp((card.y - 136 - need) / 400, least, most);
+        float top = card.y / 2 - 88, left = -card.x / 2 + 20;
+        parts.entries->transform().set_local_position({ left + 22 * e, top + 27 * e, 0 });
+        parts.entries->transform().set_local_scale({ e, e, 1 });
+        float beside = left + 380 * e + 20;
+        float done_w = std::min(240.0f, card.x / 2 - 20 - beside);
+        place(parts.done, { (beside + card.x / 2 - 20) / 2, top - 200 * e }, { done_w, done_h });
+        rx0 = -card.x / 2 + 20;
+        rx1 = card.x / 2 - 20;
+        ry0 = -card.y / 2 + 20;
+        ry1 = top - 400 * e - 28;
+    }
+    float rw = rx1 - rx0, rh = ry1 - ry0;
+    // The sliders' height: a finger's, unless that would leave the square under 40% of the picker's
+    // width (a canvas as small as a 320x480 screen's), never under the reference's.
+    float row_h = std::max({ 108.0f, hex_h, 30 + mode_h });
+    float beside_square = upright ? row_h + 48 : 24;
+    float bar = std::max(kSliderSize.y, std::min(t, (rh - beside_square - std::min(rw, rh) * 0.4f + 12) / 4 - 12));
+    float step = bar + 12;
+    float sliders_h = 4 * step - 12;
+    rt::Vec2 middle { (rx0 + rx1) / 2, (ry0 + ry1) / 2 };
+    place(parts.picker, middle, { rw, rh });
+
+    auto* picker = parts.picker;
+    auto find = [picker](std::string const& name) { return picker->find(name); };
+    float top = rh / 2, bottom = -rh / 2;
+
+    // The square and the main slider at the top, the preview, hex and mode beside or under them.
+    float side;
+    rt::Vec2 square_at, preview_at, hex_at, mode_at;
+    if (!upright) {
+        side = std::min(rh - sliders_h - 24, rw - kColumnW - 24 - main_w - 16);
+        float spare = std::max(0.0f, rh - (side + 24 + sliders_h));
+        top -= spare / 2;
+        bottom += spare / 2;
+        square_at = { -rw / 2 + side / 2, top - side / 2 };
+        float column_x = rw / 2 - kColumnW / 2;
+        preview_at = { column_x, top - 54 };
+        hex_at = { column_x, top - 108 - 14 - hex_h / 2 };
+        mode_at = { column_x, top - 108 - 14 - hex_h - 8 - 30 - mode_h / 2 };
+    } else {
+        side = std::min(rh - sliders_h - row_h - 48, rw - main_w - 16);
+        // A square as wide as the region allows leaves height over: the parts close up, and
+        // stand in the middle of the region.
+        float spare = std::max(0.0f, rh - (side + 24 + row_h + 24 + sliders_h));
+        top -= spare / 2;
+        bottom += spare / 2;
+        square_at = { -(side + 16 + main_w) / 2 + side / 2, top - side / 2 };
+        float row_y = top - side - 24 - row_h / 2;
+        float gap = (rw - kColumnW - 400) / 2;
+        preview_at = { -rw / 2 + kColumnW / 2, row_y };
+        hex_at = { -rw / 2 + kColumnW + gap + 100, row_y };
+        mode_at = { rw / 2 - 100, row_y - 15 };
+    }
+    side = std::max(side, t);
+    place(find("PickingSquare"), square_at, { side, side });
+    place(find("MainSlider"), { square_at.x + side / 2 + 16 + main_w / 2, square_at.y }, { main_w, side });
+    size_marker(find("MainMarker"), { main_w + 10, 10 });
+
+    place(find("PreviewFrame"), preview_at, { kColumnW, 108 });
+    place(find("PreviewOpaque"), preview_at + rt::Vec2 { -50, 0 }, { 100, 96 });
+    place(find("PreviewChecker"), preview_at + rt::Vec2 { 50, 0 }, { 100, 96 });
+    place(find("PreviewAlpha"), preview_at + rt::Vec2 { 50, 0 }, { 100, 96 });
+    place(find("HexField"), hex_at, { 200, hex_h });
+    place(find("ModeCaption"), mode_at + rt::Vec2 { 0, mode_h / 2 + 15 }, { 200, 26 });
+    place(find("ModeDropDown"), mode_at, { 200, mode_h });
+    if (auto* arrow = find("ModeDropDown/Arrow"))
+        place(arrow, { 86, 0 }, { 20, mode_h });
+
+    // The options open under the drop-down, or over it where the canvas ends first.
+    float option_step = option_h + 4;
+    float list_h = 6 * option_step + 8;
+    float below = mode_at.y - mode_h / 2 - list_h / 2;
+    float list_y = middle.y + below - list_h / 2 < -canvas.y / 2 + 4 ? mode_at.y + mode_h / 2 + list_h / 2 : below;
+    float list_x = std::min(mode_at.x, canvas.x / 2 - middle.x - 109);
+    place(find("ModeOptions"), { list_x, list_y }, { 210, list_h });
+    place(find("ModeOptions/Backdrop"), {}, { 210, list_h });
+    for (int i = 0; i < 6; ++i)
+        place(find("ModeOptions/" + PickerView::mode_name(static_cast<rt::MainPickingMode>(i))),
+            { 0, list_h / 2 - 4 - option_h / 2 - option_step * static_cast<float>(i) }, { 196, option_h });
+
+    // The sliders in two columns of four rows at the foot, each with its letter and value.
+    float column_w = (rw - 24) / 2;
+    for (std::size_t i = 0; i < kSliderLetters.size(); ++i) {
+        std::string letter = kSliderLetters[i];
+        auto cell = kSliderCells[i];
+        float x0 = -rw / 2 + static_cast<float>(cell.column) * (column_w + 24);
+        float y = bottom + sliders_h - bar / 2 - step * static_cast<float>(cell.row);
+        place(find(letter + "Letter"), { x0 + 15, y }, { 30, 30 });
+        place(find(letter + "Slider"), { x0 + 36 + (column_w - 114) / 2, y }, { column_w - 114, bar });
+        size_marker(find(letter + "Marker"), { 10, bar + 10 });
+        place(find(letter + "Value"), { x0 + column_w - 38, y }, { 76, 30 });
+    }
+    if (parts.view)
+        parts.view->areas_moved();
+}
 }
 
 rt::SceneObject& build_colour_panel(rt::SceneObject& parent, settingManager& settings, GameController& controller)
@@ -268,9 +473,10 @@ rt::SceneObject& build_colour_panel(rt::SceneObject& parent, settingManager& set
     auto& panel = make_object(parent, "ColorPickerPanel", {}, kCanvasSize);
     auto& content = make_object(panel, "Content", {}, kCanvasSize);
     // The dimmed board behind catches every press, so nothing under the panel scores.
-    make_image(content, "Dim", {}, kCanvasSize, kDim);
-    no_pointer(make_rounded(content, "Card", {}, { 1220, 680 }, kCard, 30));
-    make_text(content, "Title", { -350, 292 }, { 380, 50 }, "Team colours", { 34, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold });
+    auto& dim = make_image(content, "Dim", {}, kCanvasSize, kDim);
+    auto& card = no_pointer(make_rounded(content, "Card", {}, { 1220, 680 }, kCard, 30));
+    auto& title = make_text(content, "Title", { -350, 292 }, { 380, 50 }, "Team colours",
+        { 34, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold });
 
     // First in the content, so that its enable step runs before the bridges' and the picker's.
     auto& handler = content.add_child("ColorPickerHandler").add_component<ColorPickerHandler>();
@@ -282,10 +488,10 @@ rt::SceneObject& build_colour_panel(rt::SceneObject& parent, settingManager& set
     red.selected->set_active(false);
 
     TintPicker* picker = nullptr;
-    build_picker(content, picker);
+    auto& picker_object = build_picker(content, picker);
 
     rt::Ref<settingManager> s = settings;
-    make_button(content, "CloseColorPickerPanel", { -350, -268 }, { 240, 64 }, kAccent, "Done",
+    auto& done = make_button(content, "CloseColorPickerPanel", { -350, -268 }, { 240, 64 }, kAccent, "Done",
         { 30, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold }, [s] { s->CloseColorPickerPanel(); });
 
     auto& animator = panel.add_component<rt::Animator>();
@@ -293,6 +499,10 @@ rt::SceneObject& build_colour_panel(rt::SceneObject& parent, settingManager& set
     animator.add_state(states::ClosecolorBox, share(close_clip()));
     animator.set_default_state(states::ClosecolorBox);
     content.set_active(false);
+
+    PanelParts parts { &panel, &content, &dim.object(), &card.object(), &title.object(), &entries, &done.object(), &picker_object,
+        picker_object.get_component<PickerView>() };
+    add_layout(panel, [parts](rt::Shape const& shape) { lay_out_panel(parts, shape); });
 
     auto& mini1 = *miniscoreboard1::instance;
     auto& mini2 = *miniscoreboard2::instance;

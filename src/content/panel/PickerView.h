@@ -60,6 +60,10 @@ public:
     // again while the colour changes.
     bool lightweightMode { false };
 
+    // The areas were placed anew (the canvas changed shape): the markers go to their places on
+    // them at the next refresh.
+    void areas_moved() { m_shown_colour.reset(); }
+
     // The hex field's edit events.
     void hex_changed(std::string const& text);
     void hex_entered(std::string const& text);

@@ -21,7 +21,6 @@ namespace content {
 
 namespace {
 
-constexpr rt::Vec2 kCanvasSize { rt::Canvas::kReferenceLong, rt::Canvas::kReferenceShort };
 // The corner a finger can take hold of.
 constexpr rt::Vec2 kGrabSize { 150, 150 };
 // The paper of the page's back: a cool light grey, so the back reads as paper over the navy.
@@ -42,6 +41,8 @@ constexpr float kLitEvery = 0.28f;
 void build_progress_dots(rt::SceneObject& root)
 {
     auto& progress = make_object(root, "Progress", { rt::Canvas::kReferenceLong / 2, kDotsY }, { kDots * kDotGap, kDotSize });
+    // Centred across the canvas, whatever its width.
+    add_layout(progress, [&progress](rt::Shape const& shape) { progress.transform().set_local_position({ shape.width() / 2, kDotsY, 0 }); });
     rt::AnimationClip clip;
     clip.length = kLitEvery * kDots;
     for (int i = 0; i < kDots; ++i) {
@@ -67,29 +68,46 @@ LoadingPage& build_loading_page(rt::Scene& scene)
     bool wide = shape == SplashShape::Wide;
 
     auto& page_root = scene.add_root("CoverPage");
+    rt::Shape const& canvas = scene.runtime().canvas().shape();
     // Fetched once for both uses: the front and the back of the page.
-    rt::PictureRef front = splash_picture(shape);
+    rt::PictureRef front = splash_picture(shape, canvas);
     rt::PictureRef back = loading_page_back(front);
     // Presses on the resting page stop at its ground, which handles none: under it the loading
     // sequence works the settings panel and the chooser, and a press that reached them would move
     // the carousel unseen and change the board the sequence ends on. The ground goes as the page
     // starts to peel, and presses reach the board from then on. It draws nothing: what must not be
     // seen of the sequence's work is cut to the page instead (wire_loading_page).
-    auto& ground = make_image(page_root, "Ground", kCanvasSize * 0.5f, kCanvasSize, kGround).object();
-    auto parts = build_page_curl(page_root, "Page", {}, kCanvasSize, std::move(back));
+    auto& ground = make_image(page_root, "Ground", canvas.centre(), canvas.size, kGround).object();
+    fill_canvas(ground, ParentOrigin::CanvasCorner);
+    auto parts = build_page_curl(page_root, "Page", {}, canvas.size, std::move(back));
     char const* shown = wide ? "Image1" : "image2";
     char const* other = wide ? "image2" : "Image1";
-    auto& picture = build_splash_picture(*parts.page, shown, shape, std::move(front));
-    picture.transform().set_local_position({});
+    auto& picture = build_splash_picture(*parts.page, shown, shape, kSplashTagline, std::move(front), canvas.size, {});
     make_object(*parts.page, other).set_active(false);
 
     auto& page = parts.root->add_component<LoadingPage>();
     page.handle = *parts.handle;
     page.page = page_root;
     page.ground = ground;
-    page.size = kCanvasSize;
+    page.size = canvas.size;
     page.mask = *parts.mask;
     page.corner_grab = make_touch_area(*parts.root, "Corner grab", kGrabSize * 0.5f, kGrabSize, [&page] { page.grab(); }).object();
+
+    // The page covers the whole canvas in every shape: when the canvas changes shape, resting or
+    // curling, the page, its print (painted for the new size) and its back take the new size, and
+    // the mask and the fold's shadow reach across it, so no part of the old page stays behind. A
+    // page that has peeled away keeps no pictures.
+    rt::Ref<LoadingPage> page_ref = page;
+    rt::Ref<rt::SceneObject> picture_ref = picture;
+    add_layout(page_root, [parts, page_ref, picture_ref, shape](rt::Shape const& now) {
+        if (!page_ref.alive() || !picture_ref.alive() || page_ref->phase() == LoadingPage::Phase::Gone)
+            return;
+        rt::PictureRef print = splash_picture(shape, now);
+        rt::PictureRef turned = loading_page_back(print);
+        lay_out_splash_picture(*picture_ref, shape, std::move(print), now.size, {});
+        size_page_curl(parts, now.size, std::move(turned));
+        page_ref->size = now.size;
+    });
 
     auto& root = scene.add_root("Loading");
     page.sequence = root;

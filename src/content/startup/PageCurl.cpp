@@ -17,11 +17,26 @@ namespace content {
 
 namespace {
 
-// The mask is a window over the fold's far side: wide and tall enough to cover any page of the
-// canvas at any angle (the canvas diagonal is under 1500).
+// The mask is a window over the fold's far side: at least this large, and wide and tall enough to
+// cover the whole page at any angle (see mask_size).
 constexpr rt::Vec2 kMaskSize { 4000, 2000 };
-// The shadow strip: long along the fold, its dark edge at the pivot, spreading towards the corner.
+// The units of the mask's height a row of its shading picture covers.
+constexpr float kShadeRowUnits = 5;
+// The shadow strip: long along the fold, its dark edge at the pivot, spreading towards the corner;
+// at least this long, and longer than the fold can be across the page.
 constexpr rt::Vec2 kShadowSize { 130, 3000 };
+
+// The fold runs through the midpoint of the corner and the handle, and every point of the page
+// still flat lies within the page's diagonal of the corner: so the part of the fold over the
+// page lies within a diagonal of that midpoint along the fold, and within a diagonal of it across.
+// The mask reaches further than that each way (its pivot is the middle of its lower edge, on the
+// fold), and the shadow along the fold as far.
+rt::Vec2 mask_size(rt::Vec2 page)
+{
+    float diagonal = std::hypot(page.x, page.y);
+    return { std::max(kMaskSize.x, 2.7f * diagonal), std::max(kMaskSize.y, 1.36f * diagonal) };
+}
+rt::Vec2 shadow_size(rt::Vec2 page) { return { kShadowSize.x, std::max(kShadowSize.y, 2.05f * std::hypot(page.x, page.y)) }; }
 // How far the shadow's dark edge reaches past its pivot, under the turned part.
 constexpr float kShadowOverlap = 30;
 
@@ -161,12 +176,13 @@ rt::PictureRef fold_shadow()
     });
 }
 
-rt::PictureRef fold_shade()
+rt::PictureRef fold_shade(int rows)
 {
+    rows = std::max(rows, 16);
     static WeakPictures<int> s_held;
-    return s_held.get(0, [] {
-        // 2000 canvas units tall: a row is 5 units, the band about 60.
-        return rt::make_painted_picture(4, 400, {}, [](std::span<std::uint8_t> rgba, int w, int h) {
+    return s_held.get(rows, [rows] {
+        // A row is 5 canvas units of the mask (see kShadeRowUnits), the band about 60.
+        return rt::make_painted_picture(4, rows, {}, [](std::span<std::uint8_t> rgba, int w, int h) {
             for (int y = 0; y < h; ++y) {
                 float from_fold = static_cast<float>(h - 1 - y) + 0.5f;
                 // A dark crease at the fold, a faint highlight where the paper bends over, then clear.
@@ -188,34 +204,25 @@ PageCurlParts build_page_curl(rt::SceneObject& parent, std::string name, rt::Vec
 {
     PageCurlParts parts;
     auto& root = make_object(parent, std::move(name), corner, size);
-    root.set_rect({ size.x, size.y, { 0, 0 } });
     parts.root = &root;
 
-    parts.page = &make_object(root, "Page", size * 0.5f, size);
+    parts.page = &make_object(root, "Page");
     parts.shadow = &make_object(root, "Shadow");
     parts.corner = &make_object(root, "Corner");
     parts.front = &make_object(*parts.corner, "Front");
     parts.mask = &make_object(root, "Mask");
 
     // The mask starts as a window over the whole page: its edge through the corner at -45 degrees.
-    set_rect(*parts.mask, kMaskSize, { 0.5f, 0 });
     parts.mask->transform().set_local_euler_angles({ 0, 0, -45 });
-    picture_on(*parts.mask, fold_shade());
+    picture_on(*parts.mask, nullptr);
     parts.page->add_component<rt::RectClip>().region = *parts.mask;
 
-    // The back hangs from its pivot at the page corner's image, top left, with the margin beyond.
-    constexpr int margin_texels = back_texels(kBackMargin);
-    float margin = static_cast<float>(margin_texels) * size.x / static_cast<float>(back->width - margin_texels);
-    rt::Vec2 back_size { size.x + margin, size.y + margin };
-    set_rect(*parts.front, back_size, { margin / back_size.x, 1 - margin / back_size.y });
-    picture_on(*parts.front, std::move(back));
+    picture_on(*parts.front, nullptr);
     parts.front->add_component<rt::RectClip>().region = *parts.mask;
     // The turned part itself, without the drop shadow's margin: the fold's shading stays on it.
-    auto& flap = make_object(*parts.front, "Flap");
-    set_rect(flap, size, { 0, 1 });
-    parts.mask->add_component<rt::RectClip>().region = flap;
+    parts.flap = &make_object(*parts.front, "Flap");
+    parts.mask->add_component<rt::RectClip>().region = *parts.flap;
 
-    set_rect(*parts.shadow, kShadowSize, { 1 - kShadowOverlap / kShadowSize.x, 0.5f });
     picture_on(*parts.shadow, fold_shadow());
     // Nothing is turned yet: the shadow waits out of sight below the corner.
     parts.shadow->transform().set_local_position({ 0, -2 * kShadowSize.y, 0 });
@@ -228,7 +235,34 @@ PageCurlParts build_page_curl(rt::SceneObject& parent, std::string name, rt::Vec
     curl._mypoint = *parts.handle;
     curl._Pos = {};
     parts.curl = &curl;
+    size_page_curl(parts, size, std::move(back));
     return parts;
+}
+
+void size_page_curl(PageCurlParts const& parts, rt::Vec2 size, rt::PictureRef back)
+{
+    parts.root->set_rect({ size.x, size.y, { 0, 0 } });
+    parts.page->transform().set_local_position({ size.x / 2, size.y / 2, 0 });
+    set_rect(*parts.page, size, { 0.5f, 0.5f });
+
+    rt::Vec2 mask = mask_size(size);
+    set_rect(*parts.mask, mask, { 0.5f, 0 });
+    parts.mask->get_component<rt::Image>()->set_picture(fold_shade(static_cast<int>(std::ceil(mask.y / kShadeRowUnits))));
+
+    // The back hangs from its pivot at the page corner's image, top left, with the margin beyond:
+    // the margin's share of the back's texels, of the page's size each way (the back may have
+    // been painted for the page at another density).
+    constexpr int margin_texels = back_texels(kBackMargin);
+    auto texels = [](int side) { return static_cast<float>(std::max(side - margin_texels, 1)); };
+    rt::Vec2 margin { static_cast<float>(margin_texels) * size.x / texels(back->width),
+        static_cast<float>(margin_texels) * size.y / texels(back->height) };
+    rt::Vec2 back_size = size + margin;
+    set_rect(*parts.front, back_size, { margin.x / back_size.x, 1 - margin.y / back_size.y });
+    parts.front->get_component<rt::Image>()->set_picture(std::move(back));
+    set_rect(*parts.flap, size, { 0, 1 });
+
+    rt::Vec2 shadow = shadow_size(size);
+    set_rect(*parts.shadow, shadow, { 1 - kShadowOverlap / shadow.x, 0.5f });
 }
 
 }

@@ -19,6 +19,7 @@ struct PageCurlParts {
     rt::SceneObject* shadow { nullptr }; // _GradOutter: falls on what the turned part uncovers
     rt::SceneObject* corner { nullptr }; // the page corner, with CurlEf2
     rt::SceneObject* front { nullptr };  // _Front: the turned-over back of the page, cut to the mask
+    rt::SceneObject* flap { nullptr };   // the page-sized part of the front, without its shadow margin
     rt::SceneObject* mask { nullptr };   // _Mask: its lower edge is the fold; shades the fold
     rt::SceneObject* handle { nullptr }; // _mypoint: the front follows it
     CurlEf2* curl { nullptr };
@@ -35,7 +36,11 @@ struct PageCurlParts {
 // the page: `back`, a picture of the page's size as seen from behind, drawn mirrored as a turned
 // page is, with a soft drop shadow along its free edges), the shading along the fold.
 PageCurlParts build_page_curl(rt::SceneObject& parent, std::string name, rt::Vec2 corner, rt::Vec2 size, rt::PictureRef back);
-
+// Sizes a page curl's parts for a page of `size` (the canvas's, when it changes shape) with the
+// back `back`: the page, the back and its flap, and the mask and the fold's shadow, which reach
+// past the page's diagonal each way so that the page is covered at every angle of the fold and
+// the turned part never leaves a piece of the page behind. The handle stays where it is.
+void size_page_curl(PageCurlParts const&, rt::Vec2 size, rt::PictureRef back);
 // Pictures of the curl. The back of a page: paper of `paper`'s colour with the print of `front`
 // showing through faintly, mirrored top to bottom (a turned page shows its print reversed), and a
 // transparent margin of `margin` page pixels on its left and top carrying the drop shadow of its
@@ -45,8 +50,9 @@ PageCurlParts build_page_curl(rt::SceneObject& parent, std::string name, rt::Vec
 rt::PictureRef page_back(rt::PictureRef const& front, rt::Color paper, int margin);
 // The shadow beside the fold: dark at its right edge, fading out to the left; long along y.
 rt::PictureRef fold_shadow();
-// The mask's own picture: clear, but for a shading band along its bottom edge (the fold).
-rt::PictureRef fold_shade();
+// The mask's own picture, `rows` rows tall: clear, but for a shading band along its bottom edge
+// (the fold) some 12 rows high.
+rt::PictureRef fold_shade(int rows = 400);
 
 // The margin of page_back pictures, in page pixels.
 inline constexpr int kBackMargin = 36;

@@ -3,7 +3,8 @@
 #include "content/artwork/Artwork.h"
 #include "content/Builders.h"
 #include "content/artwork/Palette.h"
-#include "runtime/ui/Canvas.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Text.h"
 
 #include <utility>
 
@@ -11,51 +12,73 @@ namespace content {
 
 namespace {
 
-constexpr rt::Vec2 kCanvasSize { rt::Canvas::kReferenceLong, rt::Canvas::kReferenceShort };
-constexpr rt::Vec2 kCanvasCentre { rt::Canvas::kReferenceLong / 2, rt::Canvas::kReferenceShort / 2 };
-
-// Digits on the emblem's two cards, each crossed by its card's split line.
-void put_emblem_digits(rt::SceneObject& picture, artwork::Emblem const& emblem)
+void place(rt::SceneObject& o, rt::Vec2 at, rt::Vec2 size)
 {
+    o.transform().set_local_position({ at.x, at.y, 0 });
+    auto rect = o.rect();
+    rect.width = size.x;
+    rect.height = size.y;
+    o.set_rect(rect);
+}
+
+void set_font_size(rt::SceneObject& o, float size)
+{
+    if (auto* text = o.get_component<rt::Text>())
+        text->set_font_size(size);
+}
+
+}
+
+rt::SceneObject& build_splash_picture(rt::SceneObject& canvas, char const* name, SplashShape shape, char const* tagline, rt::PictureRef picture,
+    rt::Vec2 size, rt::Vec2 at)
+{
+    auto& image = make_picture(canvas, name, at, size, nullptr);
+    image.set_raycast_target(false);
+    auto& object = image.object();
+    // Digits on the emblem's two cards, each crossed by its card's split line.
+    TextStyle digits { artwork::kDigitSize, palette::kCardDigits, rt::TextAlign::Center, rt::FontWeight::Bold };
+    for (char const* card : { "BlueCard", "RedCard" }) {
+        auto& label = make_text(object, card, {}, {}, card[0] == 'B' ? artwork::kBlueDigit : artwork::kRedDigit, digits);
+        make_image(label.object(), "Split", {}, {}, artwork::kSplitColour).set_raycast_target(false);
+    }
+    make_text(object, "Title", {}, {}, "Scoreboard", { 112, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold });
+    make_text(object, "Tagline", {}, {}, tagline, { 30, palette::kSoftWhite });
+    lay_out_splash_picture(object, shape, std::move(picture), size, at);
+    return object;
+}
+
+void lay_out_splash_picture(rt::SceneObject& object, SplashShape shape, rt::PictureRef painted, rt::Vec2 size, rt::Vec2 at)
+{
+    if (auto* image = object.get_component<rt::Image>())
+        image->set_picture(std::move(painted));
+    place(object, at, size);
+    auto layout = artwork::splash_layout(shape == SplashShape::Wide, size);
+    // The children sit in the picture's space, its middle at the origin.
+    rt::Vec2 offset = size * -0.5f;
+    auto const& emblem = layout.emblem;
     float scale = emblem.scale;
-    TextStyle digits { 150 * scale, palette::kCardDigits, rt::TextAlign::Center, rt::FontWeight::Bold };
-    rt::Vec2 offset = kCanvasCentre * -1.0f;
     struct Card {
         char const* name;
         rt::Vec2 centre;
-        char const* digit;
     };
-    for (auto const& card : { Card { "BlueCard", emblem.blue_centre, "2" }, Card { "RedCard", emblem.red_centre, "1" } }) {
-        auto& label = make_text(picture, card.name, card.centre + offset, emblem.card_size, card.digit, digits);
-        make_image(label.object(), "Split", {}, { emblem.card_size.x, 5 * scale }, { 0, 0, 0, 0.45f }).set_raycast_target(false);
+    for (auto const& card : { Card { "BlueCard", emblem.blue_centre }, Card { "RedCard", emblem.red_centre } }) {
+        auto* label = object.find(card.name);
+        if (!label)
+            continue;
+        place(*label, card.centre + offset, emblem.card_size);
+        set_font_size(*label, artwork::kDigitSize * scale);
+        if (auto* split = label->find("Split"))
+            place(*split, {}, { emblem.card_size.x, artwork::kSplitHeight * scale });
     }
-}
-
-}
-
-rt::SceneObject& build_splash_picture(rt::SceneObject& canvas, char const* name, SplashShape shape, char const* tagline)
-{
-    return build_splash_picture(canvas, name, shape, tagline,
-        shape == SplashShape::Wide ? artwork::splash_wide() : artwork::splash_narrow());
-}
-
-rt::SceneObject& build_splash_picture(rt::SceneObject& canvas, char const* name, SplashShape shape, char const* tagline,
-    rt::PictureRef picture)
-{
-    bool wide = shape == SplashShape::Wide;
-    auto emblem = wide ? artwork::splash_wide_emblem() : artwork::splash_narrow_emblem();
-    float title_y = wide ? 236 : 214;
-    float scale = emblem.scale;
-    auto& image = make_picture(canvas, name, kCanvasCentre, kCanvasSize, std::move(picture));
-    image.set_raycast_target(false);
-    auto& object = image.object();
-    put_emblem_digits(object, emblem);
-    rt::Vec2 offset = kCanvasCentre * -1.0f;
-    make_text(object, "Title", rt::Vec2 { kCanvasCentre.x, title_y } + offset, { 1100, 150 * scale }, "Scoreboard",
-        { 112 * scale, palette::kWhite, rt::TextAlign::Center, rt::FontWeight::Bold });
-    make_text(object, "Tagline", rt::Vec2 { kCanvasCentre.x, title_y - 96 * scale } + offset, { 1100, 50 * scale }, tagline,
-        { 30 * scale, palette::kSoftWhite });
-    return object;
+    float t = layout.text_scale;
+    if (auto* title = object.find("Title")) {
+        place(*title, layout.title + offset, { layout.text_width, 150 * t });
+        set_font_size(*title, 112 * t);
+    }
+    if (auto* tagline = object.find("Tagline")) {
+        place(*tagline, layout.tagline + offset, { layout.text_width, 50 * t });
+        set_font_size(*tagline, 30 * t);
+    }
 }
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/startup/SplashPicture.h"
+#include "runtime/ui/Canvas.h"
 #include "runtime/ui/Picture.h"
 
 namespace rt {
@@ -10,16 +11,13 @@ class SceneObject;
 
 namespace content {
 
+// The splash: the picture that suits the screen's shape ("Image1" wide, "image2" narrower, each
+// filling the canvas, laid out again whenever the canvas changes shape), then the main scene.
 void build_splash_scene(rt::Scene&);
 
-// The splash's picture for wide screens (Image1) or narrower ones (image2), with its title,
-// the splash's tagline and emblem digits, as a full-canvas object under `canvas` named `name`.
-// `picture` is splash_picture(shape), passed in: the pictures are kept only while something holds
-// them, so a caller that needs the picture itself as well fetches it once instead of having it
-// painted twice.
-rt::SceneObject& build_splash_picture(rt::SceneObject& canvas, char const* name, SplashShape, rt::PictureRef picture);
-// The picture behind build_splash_picture's object (a new one when nothing holds it; painted when
-// first drawn).
+// The splash picture of a shape for the canvas `shape` (painted for its size and density), a new
+// one when nothing holds it, painted when first drawn; without a canvas, the 1280x720 one.
+rt::PictureRef splash_picture(SplashShape, rt::Shape const&);
 rt::PictureRef splash_picture(SplashShape);
 // The shape the splash shows on a screen of this size, as startup::awake chooses it.
 SplashShape splash_shape_for(int screen_width, int screen_height);
