@@ -50,10 +50,11 @@ void settingManager::follow_layout(std::int32_t centred)
             Settingsanim->play(states::ChangeSettingsToTimer);
         return;
     }
-    if (!Settingsanim->is_playing(states::ChangeSettingsToNoTimer)) {
-        Without_timer->set_active(true);
+    // Board 4's view switches the hint off whenever it shows, also while the panel is closed and
+    // its layout stays the no-timer one; so the hint comes back whether or not the layout changes.
+    Without_timer->set_active(true);
+    if (!Settingsanim->is_playing(states::ChangeSettingsToNoTimer))
         Settingsanim->play(states::ChangeSettingsToNoTimer);
-    }
 }
 
 bool settingManager::timer_dialog_open() const { return TimerAnimator->object().transform().local_scale().y != 0; }

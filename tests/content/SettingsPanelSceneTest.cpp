@@ -45,6 +45,8 @@ TEST_F(SettingsPanel, OpensInTheTimerLayoutOnBoardFourAndWithoutOnTheOthers)
         EXPECT_TRUE(panel_open());
         EXPECT_EQ(panel().Settingsanim->current_state(panel_scene::kPanelLayer), "SettingsExpand");
         EXPECT_EQ(layout(), board == 4 ? "ChangeSettingsToTimer" : "ChangeSettingsToNoTimer");
+        // The hint shows in the no-timer layout even after board 4's view was last shown.
+        EXPECT_EQ(panel().Without_timer->active_self(), board != 4);
         EXPECT_TRUE(gc().BlackImage->active_self());
         EXPECT_TRUE(panel().MyScrollView->active_self()) << "the scroll view comes on with the panel";
         EXPECT_FALSE(gc().LeftSidetoucher || gc().RightSidetoucher || gc().CenterToucher);
