@@ -115,6 +115,7 @@ void build_main_scene(rt::Scene& scene)
             setting_button.set_rect({ place.side, place.side, { 0.5f, 0.5f } });
             // Round: the outline its press shade takes.
             gear.set_corner_radius(place.side / 2);
+            gear.set_picture(artwork::gear_button(place.side, shape.pixels));
         });
         parts->setting_button = &setting_button;
         rt::Ref<GameController> gc = controller;

@@ -301,14 +301,17 @@ rt::PictureRef card_shadow(int width, int height, int blur, float pixels_per_uni
     });
 }
 
-rt::PictureRef gear_button()
+rt::PictureRef gear_button(float side, float pixels_per_unit)
 {
+    // Painted in the units of a 64-unit button, twice as fine as the screen shows it so that its
+    // teeth stay smooth however it is scaled down.
+    float density = 2 * pixels_per_unit * side / 64;
     static WeakPictures<int> s_held;
-    return s_held.get(0, [] {
-        return painted({ "gear-button", kPaintingVersion }, 128, 128, [](Painter& p) {
-            p.fill_circle({ 64, 64 }, 62, { 0, 0, 0, 0.42f });
-            p.stroke_rounded_rect({ 2, 2, 124, 124 }, 62, 2.5f, { 1, 1, 1, 0.22f });
-            p.fill_gear({ 64, 64 }, 27, 38, 8, 11, { 1, 1, 1, 0.94f });
+    return s_held.get(density_key(density), [density] {
+        return painted_at({ "gear-button", kPaintingVersion }, { 64, 64 }, density, [](Painter& p) {
+            p.fill_circle({ 32, 32 }, 31, { 0, 0, 0, 0.42f });
+            p.stroke_rounded_rect({ 1, 1, 62, 62 }, 31, 1.25f, { 1, 1, 1, 0.22f });
+            p.fill_gear({ 32, 32 }, 13.5f, 19, 8, 5.5f, { 1, 1, 1, 0.94f });
         });
     });
 }

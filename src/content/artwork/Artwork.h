@@ -84,7 +84,8 @@ rt::PictureRef tinted_card_face(int width, int height, float pixels_per_unit = 1
 // A soft shadow for a card of this size; the picture is larger than the card by `blur` on each side.
 rt::PictureRef card_shadow(int width, int height, int blur, float pixels_per_unit = 1);
 
-// The settings button: a white gear on a dark round backdrop (128x128, shown at half size).
-rt::PictureRef gear_button();
+// The settings button: a white gear on a dark round backdrop, for a button `side` units square,
+// with twice the screen's pixels so it stays smooth (128x128 for the 64-unit button at 1x).
+rt::PictureRef gear_button(float side = 64, float pixels_per_unit = 1);
 
 }

@@ -33,7 +33,8 @@ constexpr float kSideMargin = 20;
 constexpr float kBelowName = 59;
 constexpr float kBottomClear = 98;
 constexpr float kReferenceButton = 64;
-constexpr float kButtonCentrePerSide = 0.72f;
+// 46 units up for the 64-unit button of the reference screen.
+constexpr float kButtonCentrePerSide = 46.0f / 64;
 // make_input_field rounds a field's corners by this share of its shorter side.
 constexpr float kNameCorner = 0.2f;
 constexpr float kShadowBlur = 22;

@@ -71,11 +71,11 @@ float normal_half_x(Side, rt::Shape const&);
 rt::Vec2 half_size(rt::Shape const&);
 
 // The settings button at the bottom centre of the main scene, on the seam between the halves: a
-// square of the reference 64 units or a finger's size where that is more, its centre 0.72 of its
+// square of the reference 64 units or a finger's size where that is more, its centre 46/64 of its
 // side above the bottom edge. The boards keep their scores clear of it.
 struct SettingButtonPlace {
     float side { 64 };
-    float centre_y { 46.08f };
+    float centre_y { 46 };
     float top() const { return centre_y + side / 2; }
 };
 SettingButtonPlace setting_button_place(rt::Shape const&);

@@ -54,7 +54,7 @@ rt::AnimationClip clip_of(float seconds, std::vector<rt::Track> tracks)
     return clip;
 }
 
-using PaintFace = rt::PictureRef (*)(int, int);
+using PaintFace = rt::PictureRef (*)(int, int, float);
 
 // Keeps tool `index` at its place and size on the sheet, its face painted for that size and its
 // symbol and label where the reference layout has them, moved with the face's height.
@@ -65,7 +65,7 @@ void lay_out_tool(rt::Image& face, int index, PaintFace paint)
         auto g = panel_geometry(shape);
         rt::Vec2 size = g.tool_size;
         place(object, g.tools[static_cast<std::size_t>(index)], size);
-        face.set_picture(paint(static_cast<int>(size.x), static_cast<int>(size.y)));
+        face.set_picture(paint(static_cast<int>(size.x), static_cast<int>(size.y), shape.pixels));
         float stretch = size.y / kToolSize.y;
         if (auto* symbol = object.find("Symbol")) {
             place(*symbol, { 0, 13 * stretch }, { size.x, 40 });
@@ -122,7 +122,7 @@ rt::SceneObject& dialog(rt::SceneObject& panel, char const* name, rt::Vec2 at, r
 
 // Gives a dialog built by dialog() a new size: its card painted for it, its title and body at
 // the same distances from its top.
-void size_dialog(rt::SceneObject& card, rt::Vec2 size)
+void size_dialog(rt::SceneObject& card, rt::Vec2 size, float pixels_per_unit)
 {
     constexpr int kBlur = 36;
     auto rect = card.rect();
@@ -131,7 +131,8 @@ void size_dialog(rt::SceneObject& card, rt::Vec2 size)
     card.set_rect(rect);
     if (auto* face = card.find("Card")) {
         place(*face, {}, { size.x + 2 * kBlur, size.y + 2 * kBlur });
-        face->get_component<rt::Image>()->set_picture(artwork::dialog_card(static_cast<int>(size.x), static_cast<int>(size.y), kBlur));
+        face->get_component<rt::Image>()->set_picture(
+            artwork::dialog_card(static_cast<int>(size.x), static_cast<int>(size.y), kBlur, pixels_per_unit));
     }
     if (auto* title = card.find("Title"))
         place(*title, { 0, size.y / 2 - 50 }, { size.x - 60, 40 });
@@ -268,7 +269,7 @@ void reset_commands(rt::SceneObject& card, char const* all_label, settingManager
         float h1 = std::max(64.0f, shape.touch), h2 = std::max(56.0f, shape.touch);
         rt::Vec2 size { 600, std::max(320.0f, 126 + h1 + 46 + h2 + 28) };
         card.transform().set_local_position({ 0, 34, card.transform().local_position().z });
-        size_dialog(card, size);
+        size_dialog(card, size, shape.pixels);
         for (auto [button, x] : commands)
             place_button(*button, { x, size.y / 2 - 126 - h1 / 2 }, { 168, h1 });
         place_button(cancel, { 0, -size.y / 2 + 28 + h2 / 2 }, { 200, h2 });
@@ -375,7 +376,7 @@ rt::Animator& build_timer_settings(rt::SceneObject& panel, settingManager& setti
         float x = std::max(150.0f, dx + hs / 2 + 8);
         rt::Vec2 size { std::max(640.0f, 2 * (x + dx + hs / 2 + 24)), std::max(320.0f, 166 + std::max(64.0f, hs) / 2 + 44 + hd + 22) };
         card.transform().set_local_position({ 0, 40, card.transform().local_position().z });
-        size_dialog(card, size);
+        size_dialog(card, size, shape.pixels);
         float row = size.y / 2 - 166;
         for (auto [parts, at] : { std::pair { minutes, -x }, std::pair { seconds, x } }) {
             place(*parts.caption, { at, row + std::max(50.0f, hs / 2 + 14) }, { 220, 26 });
@@ -410,7 +411,7 @@ rt::Animator& build_social(rt::SceneObject& panel, settingManager& settings)
         float h1 = std::max(64.0f, shape.touch), h2 = std::max(56.0f, shape.touch);
         rt::Vec2 size { 560, std::max(300.0f, 118 + h1 + 40 + h2 + 22) };
         card.transform().set_local_position({ 0, 40, card.transform().local_position().z });
-        size_dialog(card, size);
+        size_dialog(card, size, shape.pixels);
         float row = size.y / 2 - 118 - h1 / 2;
         place_button(page, { -128, row }, { 232, h1 });
         place_button(post, { 128, row }, { 232, h1 });
