@@ -79,15 +79,6 @@ struct Eager {
   };
 };
 
-// Awaiting it hands control to the no-op coroutine (symmetric transfer), which returns at once.
-struct ToNoop {
-  bool await_ready() const noexcept { return false; }
-  std::coroutine_handle<> await_suspend(std::coroutine_handle<>) const noexcept {
-    return std::noop_coroutine();
-  }
-  void await_resume() const noexcept {}
-};
-
 Eager eager(std::string& log) {
   log += "start";
   co_await std::suspend_never{};
@@ -103,24 +94,12 @@ void check_coroutines() {
   std::string log;
   eager(log);
   line("coroutine.eager", log);
-  // A coroutine that awaits ToNoop stays suspended; its handle is what shows it.
-  struct Suspended {
-    struct promise_type {
-      Suspended get_return_object() {
-        return {std::coroutine_handle<promise_type>::from_promise(*this)};
-      }
-      std::suspend_never initial_suspend() noexcept { return {}; }
-      std::suspend_always final_suspend() noexcept { return {}; }
-      void return_void() noexcept {}
-      void unhandled_exception() noexcept {}
-    };
-    std::coroutine_handle<promise_type> handle;
-  };
-  auto parked = []() -> Suspended { co_await ToNoop{}; }();
-  line("coroutine.noop", parked.handle.done() ? "finished" : "suspended");
-  parked.handle.resume();
-  line("coroutine.noop.resumed", parked.handle.done() ? "finished" : "suspended");
-  parked.handle.destroy();
+  // The no-op coroutine: resuming it returns at once, and it never finishes. (Returning it from
+  // await_suspend, symmetric transfer, needs WebAssembly's tail calls with clang 14 at -O0 and
+  // -Os, which the web build does not enable.)
+  std::coroutine_handle<> noop = std::noop_coroutine();
+  noop.resume();
+  line("coroutine.noop", noop.done() ? "finished" : "never finishes");
 }
 
 std::string sqlite_text(sqlite3* db, const char* sql) {
