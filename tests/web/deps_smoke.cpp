@@ -96,7 +96,7 @@ void check_coroutines() {
   line("coroutine.eager", log);
   // The no-op coroutine: resuming it returns at once, and it never finishes. (Returning it from
   // await_suspend, symmetric transfer, needs WebAssembly's tail calls with clang 14 at -O0 and
-  // -Os, which the web build does not enable.)
+  // -Os, which these builds do not enable.)
   std::coroutine_handle<> noop = std::noop_coroutine();
   noop.resume();
   line("coroutine.noop", noop.done() ? "finished" : "never finishes");
