@@ -2,21 +2,14 @@
 // store: every name shows, shrunk or cut, and drawing never asks SDL for more than it can give;
 // emoji in a name show in their own colours beside its white letters.
 
-#include "backend/sdl/drawing/Renderer.h"
-#include "backend/sdl/text/TextCache.h"
 #include "content/Scenes.h"
 #include "core/Keys.h"
 #include "core/Names.h"
-#include "platform/text/TextBoundariesIcu.h"
-#include "platform/text/TextCaseIcu.h"
-#include "runtime/Runtime.h"
-#include "runtime/log/Log.h"
 #include "runtime/store/PrefStoreMemory.h"
-#include "runtime/testing/RecordingAudioSource.h"
-#include "runtime/testing/RecordingSystemServices.h"
+#include "runtime/testing/TestRuntime.h"
+#include "support/SoftwareFrame.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,51 +18,32 @@
 
 TEST(LongNameDraw, TheMainSceneDrawsTeamNamesOfAnyLength)
 {
-    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
     int const width = 1280, height = 720;
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(target, nullptr) << SDL_GetError();
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-    ASSERT_NE(renderer, nullptr) << SDL_GetError();
-    {
-        std::string error;
-        auto text = backend::TextCache::open(renderer, std::nullopt, error);
-        ASSERT_NE(text, nullptr) << error;
-        backend::Renderer draw(renderer, *text, backend::Projection::Triangles::SoftwareSafe);
-
-        rt::LogCapture log;
-        rt::PrefStoreMemory store;
-        store.set_int(keys::HasPlayed, 1);
-        store.set_int(keys::DefaultBoard, 1);
-        store.set_string(keys::B1BlueTeamName, std::string(700000, 'W'));
-        std::string emoji;
-        for (int i = 0; i < 700000; ++i)
-            emoji += "\U0001F3D0";
-        store.set_string(keys::B1RedTeamName, emoji);
-        rt::RecordingSystemServices system;
-        rt::RecordingAudioSource audio;
-        rt::TextCaseIcu text_case { "en_US" };
-        rt::TextBoundariesIcu text_boundaries;
-        rt::Runtime runtime({ store, system, audio, text_case, text_boundaries });
-        runtime.set_screen_size(width, height);
-        content::register_scenes(runtime.scenes());
-        int frames = 0;
-        runtime.set_draw_callback([&](rt::Scene& scene) {
-            draw.draw(scene, runtime.canvas(), height);
-            ++frames;
-        });
-        runtime.load_scene_now(scenes::myscene);
-        // The first frames, then through the loading sequence (the settings panel with its
-        // miniatures opens and closes) to the board; software drawing is slow, so few frames.
-        for (double time : { 0.0, 1 / 60.0, 2 / 60.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0 })
-            runtime.tick(time);
-        EXPECT_EQ(frames, 9);
-        EXPECT_EQ(store.get_string(keys::B1BlueTeamName).size(), 700000u) << "the stored name stays whole";
-        EXPECT_EQ(log.lines(), std::vector<std::string> {});
-    }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
-    TTF_Quit();
+    rt::PrefStoreMemory store;
+    store.set_int(keys::HasPlayed, 1);
+    store.set_int(keys::DefaultBoard, 1);
+    store.set_string(keys::B1BlueTeamName, std::string(700000, 'W'));
+    std::string emoji;
+    for (int i = 0; i < 700000; ++i)
+        emoji += "\U0001F3D0";
+    store.set_string(keys::B1RedTeamName, emoji);
+    rt::TestRuntime t(store, width, height);
+    support::SoftwareFrame frame(width, height);
+    ASSERT_TRUE(frame.ok()) << frame.error();
+    content::register_scenes(t.runtime().scenes());
+    int frames = 0;
+    t.runtime().set_draw_callback([&](rt::Scene&) {
+        frame.draw(t.runtime());
+        ++frames;
+    });
+    t.runtime().load_scene_now(scenes::myscene);
+    // The first frames, then through the loading sequence (the settings panel with its
+    // miniatures opens and closes) to the board; software drawing is slow, so few frames.
+    for (double time : { 0.0, 1 / 60.0, 2 / 60.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0 })
+        t.runtime().tick(time);
+    EXPECT_EQ(frames, 9);
+    EXPECT_EQ(store.get_string(keys::B1BlueTeamName).size(), 700000u) << "the stored name stays whole";
+    EXPECT_EQ(t.log().lines(), std::vector<std::string> {});
 }
 
 namespace {
@@ -82,7 +56,7 @@ struct NameTexels {
 };
 
 // The pixels of [x0, x1) x [y0, y1) of the drawn screen, by kind.
-NameTexels name_texels(SDL_Surface* s, int x0, int x1, int y0, int y1)
+NameTexels name_texels(SDL_Surface const* s, int x0, int x1, int y0, int y1)
 {
     NameTexels t;
     for (int y = y0; y < y1; ++y) {
@@ -109,54 +83,29 @@ NameTexels name_texels(SDL_Surface* s, int x0, int x1, int y0, int y1)
 // untouched, while the letters stay white.
 TEST(LongNameDraw, EmojiInTeamNamesShowInTheirColours)
 {
-    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
     int const width = 1280, height = 720;
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(target, nullptr) << SDL_GetError();
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-    ASSERT_NE(renderer, nullptr) << SDL_GetError();
-    {
-        std::string error;
-        auto text = backend::TextCache::open(renderer, std::nullopt, error);
-        ASSERT_NE(text, nullptr) << error;
-        backend::Renderer draw(renderer, *text, backend::Projection::Triangles::SoftwareSafe);
+    rt::PrefStoreMemory store;
+    store.set_int(keys::HasPlayed, 1);
+    store.set_int(keys::DefaultBoard, 1);
+    store.set_string(keys::B1BlueTeamName, "\xC3\x9Clk\xC3\xBC \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD \xE2\x9D\xA4\xEF\xB8\x8F");
+    store.set_string(keys::B1RedTeamName, "Team 1\xEF\xB8\x8F\xE2\x83\xA3");
+    rt::TestRuntime t(store, width, height);
+    content::register_scenes(t.runtime().scenes());
+    t.runtime().load_scene_now(scenes::myscene);
+    for (double time = 0; time < 4; time += 0.25)
+        t.runtime().tick(time);
+    t.runtime().tick(4);
+    support::SoftwareFrame frame(width, height);
+    ASSERT_TRUE(frame.ok()) << frame.error();
+    frame.draw(t.runtime());
 
-        rt::LogCapture log;
-        rt::PrefStoreMemory store;
-        store.set_int(keys::HasPlayed, 1);
-        store.set_int(keys::DefaultBoard, 1);
-        store.set_string(keys::B1BlueTeamName, "\xC3\x9Clk\xC3\xBC \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD \xE2\x9D\xA4\xEF\xB8\x8F");
-        store.set_string(keys::B1RedTeamName, "Team 1\xEF\xB8\x8F\xE2\x83\xA3");
-        rt::RecordingSystemServices system;
-        rt::RecordingAudioSource audio;
-        rt::TextCaseIcu text_case { "en_US" };
-        rt::TextBoundariesIcu text_boundaries;
-        rt::Runtime runtime({ store, system, audio, text_case, text_boundaries });
-        runtime.set_screen_size(width, height);
-        content::register_scenes(runtime.scenes());
-        bool drawn = false;
-        runtime.set_draw_callback([&](rt::Scene& scene) {
-            if (drawn)
-                draw.draw(scene, runtime.canvas(), height);
-        });
-        runtime.load_scene_now(scenes::myscene);
-        for (double time = 0; time < 4; time += 0.25)
-            runtime.tick(time);
-        drawn = true;
-        runtime.tick(4);
-        SDL_RenderFlush(renderer);
-
-        // The name fields stand across the top of each half, 70 px high at y 33.
-        NameTexels blue = name_texels(target, 90, 550, 30, 106);
-        NameTexels red = name_texels(target, 730, 1190, 30, 106);
-        EXPECT_GT(blue.white, 300) << "the letters";
-        EXPECT_GT(blue.skin, 200) << "the thumb's skin tone";
-        EXPECT_GT(blue.red, 200) << "the heart";
-        EXPECT_GT(red.white, 300) << "the letters";
-        EXPECT_GT(red.bluish, 200) << "the keycap";
-        EXPECT_EQ(log.lines(), std::vector<std::string> {});
-    }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
-    TTF_Quit();
+    // The name fields stand across the top of each half, 70 px high at y 33.
+    NameTexels blue = name_texels(frame.surface(), 90, 550, 30, 106);
+    NameTexels red = name_texels(frame.surface(), 730, 1190, 30, 106);
+    EXPECT_GT(blue.white, 300) << "the letters";
+    EXPECT_GT(blue.skin, 200) << "the thumb's skin tone";
+    EXPECT_GT(blue.red, 200) << "the heart";
+    EXPECT_GT(red.white, 300) << "the letters";
+    EXPECT_GT(red.bluish, 200) << "the keycap";
+    EXPECT_EQ(t.log().lines(), std::vector<std::string> {});
 }

@@ -1,8 +1,6 @@
 // Board 1's miniature in the chooser drawn by the real renderer, in software: a negative score's
 // minus sign stands clear of the miniature card's hinge line, as on the full-size cards.
 
-#include "backend/sdl/drawing/Renderer.h"
-#include "backend/sdl/text/TextCache.h"
 #include "chooser/miniscoreboard1.h"
 #include "content/Scenes.h"
 #include "core/GameController.h"
@@ -10,9 +8,9 @@
 #include "runtime/scene/SceneObject.h"
 #include "runtime/testing/TestRuntime.h"
 #include "support/Settled.h"
+#include "support/SoftwareFrame.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,74 +50,56 @@ rt::Vec2 on_screen(rt::SceneObject const& o, rt::Vec2 local)
 // the miniature wrote.
 TEST(MiniatureCardDraw, TheMinusSignStandsClearOfTheHinge)
 {
-    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(target, nullptr) << SDL_GetError();
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-    ASSERT_NE(renderer, nullptr) << SDL_GetError();
-    {
-        std::string error;
-        auto text = backend::TextCache::open(renderer, std::nullopt, error);
-        ASSERT_NE(text, nullptr) << error;
-        backend::Renderer draw(renderer, *text, backend::Projection::Triangles::SoftwareSafe);
+    rt::TestRuntime tr(kWidth, kHeight);
+    tr.prefs().set_int(keys::HasPlayed, 1);
+    tr.prefs().set_int(keys::DefaultBoard, 1);
+    tr.prefs().set_int(keys::BlueAnimCounter, 13); // score -1
+    tr.prefs().set_string(keys::lastDown, "s");
+    tr.prefs().set_int(keys::RedAnimCounter, 0); // score -15
+    tr.prefs().set_string(keys::lastDownRed, "lastDown");
+    content::register_scenes(tr.runtime().scenes());
+    tr.runtime().load_scene_now("myscene");
+    tr.run_for(support::kMainSceneSettled);
+    rt::Vec3 gear = GameController::instance->SettingButton->transform().position();
+    tr.tap({ gear.x, gear.y });
+    tr.run_for(1.5);
+    tr.frame();
+    support::SoftwareFrame frame(kWidth, kHeight);
+    ASSERT_TRUE(frame.ok()) << frame.error();
+    frame.draw(tr.runtime());
+    SDL_Surface const* target = frame.surface();
 
-        rt::TestRuntime tr(kWidth, kHeight);
-        tr.prefs().set_int(keys::HasPlayed, 1);
-        tr.prefs().set_int(keys::DefaultBoard, 1);
-        tr.prefs().set_int(keys::BlueAnimCounter, 13); // score -1
-        tr.prefs().set_string(keys::lastDown, "s");
-        tr.prefs().set_int(keys::RedAnimCounter, 0); // score -15
-        tr.prefs().set_string(keys::lastDownRed, "lastDown");
-        content::register_scenes(tr.runtime().scenes());
-        bool drawn = false;
-        tr.runtime().set_draw_callback([&](rt::Scene& scene) {
-            if (drawn)
-                draw.draw(scene, tr.runtime().canvas(), kHeight);
-        });
-        tr.runtime().load_scene_now("myscene");
-        tr.run_for(support::kMainSceneSettled);
-        rt::Vec3 gear = GameController::instance->SettingButton->transform().position();
-        tr.tap({ gear.x, gear.y });
-        tr.run_for(1.5);
-        drawn = true;
-        tr.frame();
-        SDL_RenderFlush(renderer);
+    auto& mini = *miniscoreboard1::instance;
+    EXPECT_EQ(mini.B1BlueScoreText->text(), "-1");
+    EXPECT_EQ(mini.B1RedSCoreText->text(), "-15");
 
-        auto& mini = *miniscoreboard1::instance;
-        EXPECT_EQ(mini.B1BlueScoreText->text(), "-1");
-        EXPECT_EQ(mini.B1RedSCoreText->text(), "-15");
-
-        struct Card {
-            char const* what;
-            rt::Text const* label;
-        };
-        Card const cards[] = { { "blue -1", &*mini.B1BlueScoreText }, { "red -15", &*mini.B1RedSCoreText } };
-        for (auto const& card : cards) {
-            SCOPED_TRACE(card.what);
-            // The card is 380 x 460 with its 7 units high hinge across its middle; the sign stands
-            // in the left part of it, the digits from about the middle on.
-            rt::SceneObject const& face = *card.label->object().parent();
-            rt::Vec2 hinge_top = on_screen(face, { 0, 3.5f }), hinge_bottom = on_screen(face, { 0, -3.5f });
-            rt::Vec2 sign_left = on_screen(face, { -0.45f * 380, 0 }), sign_right = on_screen(face, { -0.17f * 380, 0 });
-            rt::Vec2 below = on_screen(face, { 0, -60 });
-            int top = static_cast<int>(std::floor(hinge_top.y)) - 1, bottom = static_cast<int>(std::ceil(hinge_bottom.y)) + 1;
-            int left = static_cast<int>(sign_left.x), right = static_cast<int>(sign_right.x);
-            ASSERT_GT(right - left, 20) << "the miniature is in view";
-            ASSERT_GT(left, 0);
-            ASSERT_LT(right, kWidth);
-            int near_hinge = 0, sign = 0;
-            for (int x = left; x < right; ++x) {
-                for (int y = top; y <= bottom; ++y)
-                    near_hinge += digit_ink(pixel(target, x, y)) ? 1 : 0;
-                for (int y = bottom + 1; y < static_cast<int>(below.y); ++y)
-                    sign += digit_ink(pixel(target, x, y)) ? 1 : 0;
-            }
-            EXPECT_EQ(near_hinge, 0) << "ink next to the hinge, rows " << top << " to " << bottom;
-            EXPECT_GT(sign, 40) << "the sign is drawn below the hinge";
+    struct Card {
+        char const* what;
+        rt::Text const* label;
+    };
+    Card const cards[] = { { "blue -1", &*mini.B1BlueScoreText }, { "red -15", &*mini.B1RedSCoreText } };
+    for (auto const& card : cards) {
+        SCOPED_TRACE(card.what);
+        // The card is 380 x 460 with its 7 units high hinge across its middle; the sign stands
+        // in the left part of it, the digits from about the middle on.
+        rt::SceneObject const& face = *card.label->object().parent();
+        rt::Vec2 hinge_top = on_screen(face, { 0, 3.5f }), hinge_bottom = on_screen(face, { 0, -3.5f });
+        rt::Vec2 sign_left = on_screen(face, { -0.45f * 380, 0 }), sign_right = on_screen(face, { -0.17f * 380, 0 });
+        rt::Vec2 below = on_screen(face, { 0, -60 });
+        int top = static_cast<int>(std::floor(hinge_top.y)) - 1, bottom = static_cast<int>(std::ceil(hinge_bottom.y)) + 1;
+        int left = static_cast<int>(sign_left.x), right = static_cast<int>(sign_right.x);
+        ASSERT_GT(right - left, 20) << "the miniature is in view";
+        ASSERT_GT(left, 0);
+        ASSERT_LT(right, kWidth);
+        int near_hinge = 0, sign = 0;
+        for (int x = left; x < right; ++x) {
+            for (int y = top; y <= bottom; ++y)
+                near_hinge += digit_ink(pixel(target, x, y)) ? 1 : 0;
+            for (int y = bottom + 1; y < static_cast<int>(below.y); ++y)
+                sign += digit_ink(pixel(target, x, y)) ? 1 : 0;
         }
-        EXPECT_EQ(tr.log().lines(), std::vector<std::string> {});
+        EXPECT_EQ(near_hinge, 0) << "ink next to the hinge, rows " << top << " to " << bottom;
+        EXPECT_GT(sign, 40) << "the sign is drawn below the hinge";
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
-    TTF_Quit();
+    EXPECT_EQ(tr.log().lines(), std::vector<std::string> {});
 }
