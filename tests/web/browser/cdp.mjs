@@ -213,6 +213,23 @@ export class Browser {
     return page;
   }
 
+  // Sessions attached to the running service workers of an origin, attaching to new ones.
+  async serviceWorkerSessions(origin) {
+    this.workerSessions ??= new Map(); // targetId -> sessionId
+    const { targetInfos } = await this.call('Target.getTargets');
+    const sessions = [];
+    for (const target of targetInfos) {
+      if (target.type !== 'service_worker' || new URL(target.url).origin !== origin) continue;
+      if (!this.workerSessions.has(target.targetId)) {
+        const { sessionId } = await this.call('Target.attachToTarget', { targetId: target.targetId, flatten: true });
+        await this.call('Network.enable', {}, { sessionId });
+        this.workerSessions.set(target.targetId, sessionId);
+      }
+      sessions.push(this.workerSessions.get(target.targetId));
+    }
+    return sessions;
+  }
+
   // Grants permissions to an origin, e.g. ['clipboardReadWrite', 'clipboardSanitizedWrite'].
   async grantPermissions(origin, permissions) {
     await this.call('Browser.grantPermissions', { origin, permissions });
@@ -414,11 +431,17 @@ export class Page {
     return pngSize(png);
   }
 
-  // offline true: every request of this tab fails, as with no network.
+  // offline true: every request of this tab fails, as with no network, and so do the requests of
+  // its origin's running service workers, which a tab's own emulation does not reach (a worker
+  // started later is not covered: set it again after a registration).
   async setOffline(offline) {
-    await this.call('Network.emulateNetworkConditions', {
-      offline, latency: 0, downloadThroughput: -1, uploadThroughput: -1,
-    });
+    const conditions = { offline, latency: 0, downloadThroughput: -1, uploadThroughput: -1 };
+    await this.call('Network.emulateNetworkConditions', conditions);
+    const { origin } = new URL(await this.evaluate('location.href'));
+    if (origin === 'null') return;
+    for (const sessionId of await this.browser.serviceWorkerSessions(origin)) {
+      await this.browser.call('Network.emulateNetworkConditions', conditions, { sessionId });
+    }
   }
 
   // The clipboard's text, read by the page (its origin needs clipboardReadWrite granted).

@@ -166,7 +166,19 @@ try {
     assert.equal((await page.evaluate('fixtureFetch()')).trim(), 'served by the fixture server');
   });
 
+  await check("offline mode reaches the page's service worker too", async () => {
+    await second.goto(`${server.url}worker/`);
+    await second.evaluate('workerReady');
+    await second.waitFor('!!navigator.serviceWorker.controller');
+    assert.equal((await second.evaluate('fixtureFetch()')).trim(), 'network: served to the worker');
+    await second.setOffline(true);
+    assert.equal(await second.evaluate('fixtureFetch()'), 'fallback');
+    await second.setOffline(false);
+    assert.equal((await second.evaluate('fixtureFetch()')).trim(), 'network: served to the worker');
+  });
+
   await check('text the page copies is read back from the clipboard once permission is granted', async () => {
+    await assert.rejects(page.readClipboard(), /NotAllowedError/, 'reading is refused before the grant');
     await browser.grantPermissions(origin, ['clipboardReadWrite', 'clipboardSanitizedWrite']);
     const score = 'Home 3 : 2 Away 🏀 مرحبا';
     await page.evaluate(`fixtureCopy(${JSON.stringify(score)})`, { userGesture: true });
