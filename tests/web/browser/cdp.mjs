@@ -6,6 +6,18 @@
 // name; when the browser dies, every pending call fails with its exit status and last stderr lines.
 // The browser runs in its own process group, which close() and this process's exit both kill, so
 // no renderer outlives a failed test.
+//
+//   const browser = await launch();            // finds chromium on PATH, or $CHROMIUM
+//   try {
+//     const page = await browser.newPage();
+//     await page.emulatePhone();                // 390x844 at 3x with touch; { landscape: true }
+//     await page.goto(url);
+//     await page.tap(100, 200);                 // CSS pixels
+//     const value = await page.evaluate("localStorage.getItem('k')");
+//     await page.screenshot('/tmp/shot.png');   // 1170x2532 device pixels
+//   } finally {
+//     await browser.close();
+//   }
 
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync, accessSync, constants } from 'node:fs';

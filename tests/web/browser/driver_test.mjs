@@ -159,10 +159,13 @@ try {
 
   await check('offline mode makes a fetch fail, and back online it succeeds', async () => {
     assert.equal((await page.evaluate('fixtureFetch()')).trim(), 'served by the fixture server');
-    await page.setOffline(true);
-    assert.equal(await page.evaluate('fixtureFetch()'), 'failed: TypeError');
-    assert.equal(await page.evaluate('navigator.onLine'), false);
-    await page.setOffline(false);
+    try {
+      await page.setOffline(true);
+      assert.equal(await page.evaluate('fixtureFetch()'), 'failed: TypeError');
+      assert.equal(await page.evaluate('navigator.onLine'), false);
+    } finally {
+      await page.setOffline(false);
+    }
     assert.equal((await page.evaluate('fixtureFetch()')).trim(), 'served by the fixture server');
   });
 
@@ -171,9 +174,12 @@ try {
     await second.evaluate('workerReady');
     await second.waitFor('!!navigator.serviceWorker.controller');
     assert.equal((await second.evaluate('fixtureFetch()')).trim(), 'network: served to the worker');
-    await second.setOffline(true);
-    assert.equal(await second.evaluate('fixtureFetch()'), 'fallback');
-    await second.setOffline(false);
+    try {
+      await second.setOffline(true);
+      assert.equal(await second.evaluate('fixtureFetch()'), 'fallback');
+    } finally {
+      await second.setOffline(false);
+    }
     assert.equal((await second.evaluate('fixtureFetch()')).trim(), 'network: served to the worker');
   });
 
