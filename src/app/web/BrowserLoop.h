@@ -3,6 +3,8 @@
 #include "backend/sdl/shell/Options.h"
 #include "backend/sdl/shell/Shell.h"
 
+#include <string>
+
 namespace app {
 
 // The program in a browser: the page's frame callback (requestAnimationFrame, through
@@ -11,8 +13,8 @@ namespace app {
 // page does next to nothing; an event that needs a frame at once (a touch, a resize) has the next
 // callback run one. Nothing blocks: the browser's own loop is the program's.
 //
-// start() opens the shell and returns at once, leaving the loop to the browser; false with
-// `error` set when the program cannot run. The shell lives as long as the page.
+// Opens the shell and returns at once, leaving the loop to the browser; false with `error` set when
+// the program cannot run. The shell lives as long as the page, or until the app quits.
 bool start_browser_loop(backend::Options, backend::SceneList, std::string& error);
 
 }
