@@ -3,10 +3,17 @@
 #include "backend/sdl/shell/Options.h"
 #include "backend/sdl/shell/SdlApp.h"
 #include "content/Scenes.h"
-#include "platform/pictures/PictureDiskCache.h"
-#include "platform/work/ThreadedWork.h"
 #include "runtime/scene/SceneRegistry.h"
 #include "runtime/ui/Picture.h"
+
+// The browser build runs in the page's frame callback, with no threads and no files that outlive
+// the page: it paints pictures when they are first needed and keeps no disk cache.
+#if defined(__EMSCRIPTEN__)
+#include "app/web/BrowserLoop.h"
+#else
+#include "platform/pictures/PictureDiskCache.h"
+#include "platform/work/ThreadedWork.h"
+#endif
 
 #if defined(SCOREBOARD_DEV_SCENES)
 #include "content/devtools/TestCard.h"
@@ -22,9 +29,11 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 
 namespace {
 
+#if !defined(__EMSCRIPTEN__)
 // Blocks of at least this size are mapped on their own and go back to the system when freed.
 // glibc otherwise raises the threshold to the largest block freed so far, so once a picture's
 // pixels (megabytes) have been freed, later ones come from the heap and stay there after they
@@ -49,6 +58,7 @@ std::filesystem::path cache_folder()
     std::filesystem::path base = backend::xdg_base_dir("XDG_CACHE_HOME", ".cache");
     return base.empty() ? base : base / backend::identity::kAppId;
 }
+#endif
 
 // The scenes --scene may name: the app's; the program built for tests (scoreboard_dev) has the
 // developer's test card beside them.
@@ -78,6 +88,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "scoreboard: %s\n", parsed.error.c_str());
         return 2;
     }
+#if defined(__EMSCRIPTEN__)
+    std::string error;
+    if (!app::start_browser_loop(std::move(*parsed.options), program_scenes, error)) {
+        std::fprintf(stderr, "scoreboard: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+#else
     // Painted pictures are kept in the user's cache folder between runs, so that a start reads the
     // splash's picture instead of painting it. Headless, screenshot and demo runs paint every
     // picture themselves: the pictures they write never depend on what an earlier run left there.
@@ -106,4 +124,5 @@ int main(int argc, char** argv)
     }
     rt::Picture::use_pixel_store(nullptr);
     return status;
+#endif
 }

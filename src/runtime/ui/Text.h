@@ -26,7 +26,9 @@ struct TextMarks {
     std::size_t underline_end { 0 };
 
     bool any() const { return caret || selection_begin < selection_end || underline_begin < underline_end; }
-    auto operator<=>(TextMarks const&) const = default;
+    // Ordered member by member (a cache key). The ordering is named rather than deduced, so that it
+    // is built from std::optional's == and < where a standard library has no <=> for optional.
+    std::strong_ordering operator<=>(TextMarks const&) const = default;
 };
 
 // A text label drawn inside its object's rectangle, vertically centred.

@@ -3,7 +3,9 @@
 #include "backend/sdl/services/AppIdentity.h"
 #include "backend/sdl/shell/Options.h"
 #include "backend/sdl/services/XdgDirs.h"
+#if !defined(__EMSCRIPTEN__)
 #include "platform/store/PrefStoreSqlite.h"
+#endif
 #include "platform/text/TextBoundariesIcu.h"
 #include "platform/text/TextCaseIcu.h"
 #include "runtime/log/Log.h"
@@ -64,6 +66,10 @@ std::filesystem::path SdlServices::store_path(Options const& options)
 
 SdlServices::SdlServices(Options const& options)
 {
+#if defined(__EMSCRIPTEN__)
+    // The browser build keeps the store in memory: its files live no longer than the page.
+    m_store = std::make_unique<rt::PrefStoreMemory>();
+#else
     std::filesystem::path path = store_path(options);
     if (path.empty()) {
         rt::Log::warning(std::string("no per-user folder for the store (") + SDL_GetError() + "); keeping settings in memory for this run");
@@ -71,6 +77,7 @@ SdlServices::SdlServices(Options const& options)
     } else {
         m_store = rt::PrefStoreSqlite::open(path);
     }
+#endif
     if (options.trace_commits) {
         m_commit_trace = std::make_unique<CommitTrace>(stdout);
         m_store->set_commit_observer(m_commit_trace.get());
