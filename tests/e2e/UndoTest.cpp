@@ -26,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -367,11 +368,7 @@ TEST(Undo, KeepsTheLast200StepsOfABoard)
 // applied, of at most 200 steps.
 TEST(Undo, ARandomWalkOfStepsUndosAndRedosAgreesWithAModel)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    constexpr int kMoves = 2000;
-#else
     constexpr int kMoves = 10000;
-#endif
     rt::PrefStoreMemory store;
     App app(store, 1);
     struct ModelBoard {
@@ -441,4 +438,77 @@ TEST(Undo, ARandomWalkOfStepsUndosAndRedosAgreesWithAModel)
         for (std::size_t i = 0; i < sides.size(); ++i)
             EXPECT_EQ(app.seam().stored_score(board, sides[i]), want.states[want.applied][i]);
     }
+}
+
+namespace {
+
+// A store that keeps its entries in memory and lists the keys of each commit: the writes made
+// while the runtime's step was open, told as the step ends.
+class CommitListingStore final : public rt::PrefStore {
+public:
+    std::int32_t get_int(std::string_view key) override { return m_inner.get_int(key); }
+    void set_int(std::string_view key, std::int32_t value) override { wrote(key), m_inner.set_int(key, value); }
+    float get_float(std::string_view key) override { return m_inner.get_float(key); }
+    void set_float(std::string_view key, float value) override { wrote(key), m_inner.set_float(key, value); }
+    std::string get_string(std::string_view key) override { return m_inner.get_string(key); }
+    void set_string(std::string_view key, std::string_view value) override { wrote(key), m_inner.set_string(key, value); }
+    void delete_key(std::string_view key) override { wrote(key), m_inner.delete_key(key); }
+    std::optional<rt::PrefValue> find(std::string_view key) override { return m_inner.find(key); }
+    bool can_find() const override { return true; }
+
+    std::vector<std::set<std::string>> commits;
+
+protected:
+    void end_step() noexcept override
+    {
+        if (!m_open.empty())
+            commits.push_back(std::move(m_open));
+        m_open.clear();
+    }
+
+private:
+    void wrote(std::string_view key)
+    {
+        m_open.emplace(key);
+        if (!in_step())
+            end_step();
+    }
+    rt::PrefStoreMemory m_inner;
+    std::set<std::string> m_open;
+};
+
+}
+
+// The history entry of a step commits with the step's own writes: a tap's deferred handler (whose
+// seam calls before and after it share its commit), a centre step, an undo.
+TEST(Undo, AStepAndItsHistoryEntryCommitTogether)
+{
+    CommitListingStore store;
+    store.set_int("HasPlayed", 1);
+    store.set_int("DefaultBoard", 3);
+    rt::TestRuntime t(store);
+    content::register_scenes(t.runtime().scenes());
+    t.runtime().load_scene_now("myscene");
+    t.run_for(support::kMainSceneSettled);
+    MatchSeam& seam = GameController::instance->match_seam();
+
+    store.commits.clear();
+    seam.act({ 3, Side::Blue, Step::Up });
+    t.run_for(0.3);
+    // The centre step and the undo run at once, inside the callback (or the script's step) that
+    // asks for them.
+    {
+        rt::PrefStore::StepScope step(store);
+        seam.act({ 2, Side::Centre, Step::Up });
+    }
+    {
+        rt::PrefStore::StepScope step(store);
+        seam.undo(3);
+    }
+    t.run_for(0.3);
+    EXPECT_EQ(store.commits, (std::vector<std::set<std::string>> {
+                                 { "B3BlueScoreText", "B3UndoApplied", "B3UndoHistory" },
+                                 { "B2CenterScoreText", "B2UndoApplied", "B2UndoHistory", "SB2CenterScore" },
+                                 { "B3BlueScoreText", "B3UndoApplied" },
+                             }));
 }
