@@ -343,7 +343,7 @@ void MatchSeam::act(match::Action const& action)
 {
     GameController& gc = m_controller;
     if (action.step == Step::Undo || action.step == Step::Redo) {
-        take_back(action.board, action.step);
+        take_back(action.board, action.step, match::has_side(action.board, action.side) ? action.side : Side::Blue);
         return;
     }
     if (action.step == Step::SwapSides) {
@@ -469,17 +469,17 @@ void MatchSeam::record_changes(std::int32_t board, std::vector<std::optional<rt:
     history.push(store, std::move(entry));
 }
 
-match::Outcome MatchSeam::undo(std::int32_t board) { return take_back(board, Step::Undo); }
-match::Outcome MatchSeam::redo(std::int32_t board) { return take_back(board, Step::Redo); }
+match::Outcome MatchSeam::undo(std::int32_t board) { return take_back(board, Step::Undo, Side::Blue); }
+match::Outcome MatchSeam::redo(std::int32_t board) { return take_back(board, Step::Redo, Side::Blue); }
 
-match::Outcome MatchSeam::take_back(std::int32_t board, Step step)
+match::Outcome MatchSeam::take_back(std::int32_t board, Step step, Side side)
 {
     match::Report report;
-    report.action = { board, Side::Blue, step };
+    report.action = { board, side, step };
     report.outcome = match::Outcome::NothingToDo;
     bool on_board = board >= match::kFirstBoard && board <= match::kLastBoard;
     if (on_board)
-        report.before = score(board, Side::Blue);
+        report.before = score(board, side);
     report.after = report.before;
     if (on_board) {
         rt::PrefStore& store = prefs();
@@ -494,7 +494,7 @@ match::Outcome MatchSeam::take_back(std::int32_t board, Step step)
                 history.redone(store);
             show_stored(m_controller, store, board);
             report.outcome = match::Outcome::Applied;
-            report.after = score(board, Side::Blue);
+            report.after = score(board, side);
             for (match::Change const& change : taken.changes) {
                 auto const& from = back ? change.after : change.before;
                 auto const& to = back ? change.before : change.after;

@@ -86,8 +86,9 @@ enum class Outcome {
 
 // What one step did, told once its handler has run (at once for the centre and a side swap).
 // A side swap changes no score: before and after are both the score of the side it names.
-// An undo or a redo is told with the score of the side it names and, as its writes, every key of
-// the board it put back (a key it left holding nothing is told as the integer 0).
+// An undo or a redo is told with the score of the side it names (blue for MatchSeam::undo() and
+// redo(), and for a side the board does not have) and, as its writes, every key of the board it
+// put back (a key it left holding nothing is told as the integer 0).
 struct Report {
     Action action;
     Outcome outcome { Outcome::Refused };
@@ -193,7 +194,7 @@ private:
     // Records the board's keys that changed since `before` as one history entry.
     void record_changes(std::int32_t board, std::vector<std::optional<rt::PrefValue>> const& before,
         std::vector<std::pair<std::string, rt::PrefValue>> const& later = {});
-    match::Outcome take_back(std::int32_t board, match::Step);
+    match::Outcome take_back(std::int32_t board, match::Step, match::Side told);
 
     GameController& m_controller;
     match::Observer* m_observer { nullptr };
