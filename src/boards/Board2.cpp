@@ -7,6 +7,7 @@
 #include "chooser/all_teams_names.h"
 #include "core/GameController.h"
 #include "core/Keys.h"
+#include "core/MatchSeam.h"
 #include "core/Names.h"
 #include "core/StoredInt.h"
 #include "runtime/store/PrefStore.h"
@@ -103,6 +104,7 @@ void all_teams_names::ResetB2Score()
     flip_cards::show_only(controller.centerFlips, 0, 0);
     controller.centerFlips.at(0).play_from_start(states::s);
     controller.Scoreboard2Reset();
+    controller.match_seam().expect_later(keys::SB2CenterScore, std::int32_t { 0 });
     start_sequence(waitforsomeSB2());
 }
 

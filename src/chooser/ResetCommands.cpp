@@ -14,6 +14,7 @@
 #include "chooser/miniscoreboard3.h"
 #include "chooser/miniscoreboard4.h"
 #include "core/GameController.h"
+#include "core/MatchSeam.h"
 #include "core/Names.h"
 #include "settings/settingManager.h"
 
@@ -85,6 +86,8 @@ void all_teams_names::run_reset(ResetCommand command)
     if (board < 1 || board > static_cast<std::int32_t>(kBoards.size()))
         return;
     BoardResets const& row = kBoards[static_cast<std::size_t>(board - 1)];
+    // The reset is one step of the board's undo history.
+    auto step = GameController::instance->match_seam().record(board);
 
     if (command != ResetCommand::Scores)
         (this->*row.names)();

@@ -7,8 +7,16 @@
 
 #include "core/GameController.h"
 #include "core/Keys.h"
+#include "core/MatchSeam.h"
 
 using G = GameController;
+
+namespace {
+
+// A name edit is a step of its board's undo history.
+MatchSeam::Recording record(std::int32_t board) { return G::instance->match_seam().record(board); }
+
+}
 
 NameSide all_teams_names::B1blue_name() { return { G::instance->B1InputBlue, sB1InputBlue, tempreset1, keys::B1BlueTeamName }; }
 NameSide all_teams_names::B1Red_name() { return { G::instance->B1InputRed, sB1InputRed, tempreset12, keys::B1RedTeamName }; }
@@ -21,16 +29,16 @@ NameSide all_teams_names::B4Red_name() { return { G::instance->B4InputRed, sB4In
 NameSide all_teams_names::B5blue_name() { return { G::instance->B5InputBlue, sB5InputBlue, tempreset5, keys::B5BlueTeamName }; }
 NameSide all_teams_names::B5Red_name() { return { G::instance->B5InputRed, sB5InputRed, tempreset52, keys::B5RedTeamName }; }
 
-void all_teams_names::B1blueTeam() { B1blue_name().end_edit(prefs(), text_case()); }
-void all_teams_names::B1RedTeam() { B1Red_name().end_edit(prefs(), text_case()); }
-void all_teams_names::B2blueTeam() { B2blue_name().end_edit(prefs(), text_case()); }
-void all_teams_names::B2RedTeam() { B2Red_name().end_edit(prefs(), text_case()); }
-void all_teams_names::B3blueTeam() { B3blue_name().end_edit(prefs(), text_case()); }
-void all_teams_names::B3RedTeam() { B3Red_name().end_edit(prefs(), text_case()); }
-void all_teams_names::B4blueTeam() { B4blue_name().end_edit(prefs(), text_case()); }
-void all_teams_names::B4RedTeam() { B4Red_name().end_edit(prefs(), text_case()); }
-void all_teams_names::B5blueTeam() { B5blue_name().end_edit(prefs(), text_case()); }
-void all_teams_names::B5RedTeam() { B5Red_name().end_edit(prefs(), text_case()); }
+void all_teams_names::B1blueTeam() { auto step = record(1); B1blue_name().end_edit(prefs(), text_case()); }
+void all_teams_names::B1RedTeam() { auto step = record(1); B1Red_name().end_edit(prefs(), text_case()); }
+void all_teams_names::B2blueTeam() { auto step = record(2); B2blue_name().end_edit(prefs(), text_case()); }
+void all_teams_names::B2RedTeam() { auto step = record(2); B2Red_name().end_edit(prefs(), text_case()); }
+void all_teams_names::B3blueTeam() { auto step = record(3); B3blue_name().end_edit(prefs(), text_case()); }
+void all_teams_names::B3RedTeam() { auto step = record(3); B3Red_name().end_edit(prefs(), text_case()); }
+void all_teams_names::B4blueTeam() { auto step = record(4); B4blue_name().end_edit(prefs(), text_case()); }
+void all_teams_names::B4RedTeam() { auto step = record(4); B4Red_name().end_edit(prefs(), text_case()); }
+void all_teams_names::B5blueTeam() { auto step = record(5); B5blue_name().end_edit(prefs(), text_case()); }
+void all_teams_names::B5RedTeam() { auto step = record(5); B5Red_name().end_edit(prefs(), text_case()); }
 
 void all_teams_names::ResetB1Names() { team_names::reset(prefs(), B1blue_name(), B1Red_name()); }
 void all_teams_names::ResetB2Names() { team_names::reset(prefs(), B2blue_name(), B2Red_name()); }

@@ -86,3 +86,21 @@ inline constexpr char AwayTeam[] = "Away Team";
 inline constexpr char HomeTeam[] = "Home Team";
 
 }
+
+// The undo history of each board (core/MatchHistory.h): the recorded steps as one text, oldest
+// first, and how many of them are applied; the ones after that are the steps undone, which a redo
+// applies again. Written in the same commit as the step they record.
+namespace keys {
+
+inline constexpr char B1UndoHistory[] = "B1UndoHistory";
+inline constexpr char B2UndoHistory[] = "B2UndoHistory";
+inline constexpr char B3UndoHistory[] = "B3UndoHistory";
+inline constexpr char B4UndoHistory[] = "B4UndoHistory";
+inline constexpr char B5UndoHistory[] = "B5UndoHistory";
+inline constexpr char B1UndoApplied[] = "B1UndoApplied";
+inline constexpr char B2UndoApplied[] = "B2UndoApplied";
+inline constexpr char B3UndoApplied[] = "B3UndoApplied";
+inline constexpr char B4UndoApplied[] = "B4UndoApplied";
+inline constexpr char B5UndoApplied[] = "B5UndoApplied";
+
+}

@@ -5,6 +5,7 @@
 #include "boards/TileSides.h"
 #include "core/GameController.h"
 #include "core/Keys.h"
+#include "core/MatchHistory.h"
 #include "core/Names.h"
 #include "core/StoredInt.h"
 #include "runtime/time/Clock.h"
@@ -154,6 +155,118 @@ std::int32_t stored_centre(GameController& gc, rt::PrefStore& store)
     return stored_int_within(store, keys::SB2CenterScore, 0, last_card);
 }
 
+// Every stored key of a board that its steps, name edits and resets write: what its history
+// records and puts back.
+std::vector<std::string_view> board_keys(std::int32_t board)
+{
+    switch (board) {
+    case 1:
+        return { keys::BlueAnimCounter, keys::RedAnimCounter, keys::lastDown, keys::lastDownRed, keys::B1BlueScoreText,
+            keys::B1RedScoreText, keys::B1BlueTeamName, keys::B1RedTeamName };
+    case 2:
+        return { keys::SB2BlueAnimCounter, keys::SB2RedAnimCounter, keys::SB2lastDown, keys::SB2lastDownRed,
+            keys::BlueScoreText, keys::RedScoreText, keys::SB2CenterScore, keys::B2CenterScoreText, keys::B2BlueTeamName,
+            keys::B2RedTeamName };
+    case 3:
+        return { keys::B3BlueScoreText, keys::B3RedScoreText, keys::B3BlueTeamName, keys::B3RedTeamName };
+    case 4:
+        return { keys::B4BlueScoreText, keys::B4RedScoreText, keys::B4BlueTeamName, keys::B4RedTeamName };
+    case 5:
+        return { keys::SB5TotalLeft, keys::SB5TotalRight, keys::SB5Left, keys::SB5LeftTenNumberCounter, keys::SB5Right,
+            keys::SB5RightTenNumberCounter, keys::B5BlueTeamName, keys::B5RedTeamName };
+    default:
+        return {};
+    }
+}
+
+std::vector<std::optional<rt::PrefValue>> read_board(rt::PrefStore& store, std::int32_t board)
+{
+    std::vector<std::optional<rt::PrefValue>> values;
+    for (std::string_view key : board_keys(board))
+        values.push_back(store.find(key));
+    return values;
+}
+
+// A flip side shown as a restore from the store leaves it, without a step's animation: the
+// counter the replay would rebuild, every card hidden (so the one shown again rests flat at its
+// first state) and then only the card of that counter shown, and the stored label count.
+void show_stored_flip(rt::PrefStore& store, FlipSide const& flip)
+{
+    std::int32_t counter = replayed_counter(store, flip);
+    flip_cards::show_only(flip.cards, -1, -1);
+    flip.counter = counter;
+    flip_cards::show_only(flip.cards, counter, counter);
+    flip.label_count().show(store);
+}
+
+void show_stored_name(rt::PrefStore& store, rt::Ref<rt::InputField> const& field, std::string_view key)
+{
+    field->set_text(store.get_string(key));
+}
+
+// The board, in memory and on screen, as its stored keys now say.
+void show_stored(GameController& gc, rt::PrefStore& store, std::int32_t board)
+{
+    switch (board) {
+    case 1:
+        show_stored_flip(store, gc.board1_blue());
+        show_stored_flip(store, gc.board1_red());
+        show_stored_name(store, gc.B1InputBlue, keys::B1BlueTeamName);
+        show_stored_name(store, gc.B1InputRed, keys::B1RedTeamName);
+        return;
+    case 2:
+        show_stored_flip(store, gc.board2_blue());
+        show_stored_flip(store, gc.board2_red());
+        // Before its restore the centre shows nothing yet; the restore reads the store as it is.
+        if (gc.centerRestored) {
+            std::int32_t centre = stored_centre(gc, store);
+            gc.centerCounter = centre;
+            gc.SB2CenterScore = centre;
+            flip_cards::show_only(gc.centerFlips, -1, -1);
+            flip_cards::show_only(gc.centerFlips, centre, centre);
+            gc.board2_centre_label().show(store);
+        }
+        show_stored_name(store, gc.B2InputBlue, keys::B2BlueTeamName);
+        show_stored_name(store, gc.B2InputRed, keys::B2RedTeamName);
+        return;
+    case 3:
+        numeric_steps::refresh(gc, store, numeric_steps::kB3Blue, numeric_steps::kB3Red);
+        return;
+    case 4:
+        numeric_steps::refresh(gc, store, numeric_steps::kB4Blue, numeric_steps::kB4Red);
+        return;
+    case 5: {
+        for (auto const* side : { &tile_steps::kLeft, &tile_steps::kRight }) {
+            std::int32_t total = tile_steps::stored_total(store, *side);
+            gc.*side->total = total;
+            if (store.get_int(side->total_key) == total) {
+                std::int32_t ones = store.get_int(side->ones_key);
+                std::int32_t tens = store.get_int(side->tens_key);
+                gc.*side->ones = tile_steps::is_digit(ones) ? ones : 0;
+                gc.*side->tens = tile_steps::is_digit(tens) ? tens : 0;
+            } else {
+                gc.*side->ones = total % 10;
+                gc.*side->tens = total % 100 / 10;
+            }
+            show_stored_name(store, gc.*side->name_field, side->name_key);
+        }
+        // The view rebuilds its tiles from the store each time it is shown, so a shown view is
+        // shown afresh; a hidden one does so when it is next shown.
+        rt::SceneObject& view = gc.ScoreBoards.at(4);
+        if (view.active_self()) {
+            view.set_active(false);
+            view.set_active(true);
+        }
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+// A value for a report, which has no room for a key that holds nothing.
+rt::PrefValue told(std::optional<rt::PrefValue> const& value) { return value.value_or(rt::PrefValue(std::int32_t { 0 })); }
+
 }
 
 namespace match {
@@ -229,6 +342,10 @@ std::int32_t MatchSeam::stored_score(std::int32_t board, match::Side side) const
 void MatchSeam::act(match::Action const& action)
 {
     GameController& gc = m_controller;
+    if (action.step == Step::Undo || action.step == Step::Redo) {
+        take_back(action.board, action.step, match::has_side(action.board, action.side) ? action.side : Side::Blue);
+        return;
+    }
     if (action.step == Step::SwapSides) {
         bool leftward = action.toward == match::Toward::Left;
         for (auto const& swap : kSwapStates) {
@@ -279,6 +396,8 @@ MatchSeam::Open MatchSeam::open(match::Action const& action) const
     o.report.action = action;
     o.report.before = score(action.board, action.side);
     o.snapshot = read_keys(m_controller, prefs(), action.board, action.side);
+    if (action.step != Step::SwapSides)
+        o.board_before = read_board(prefs(), action.board);
     return o;
 }
 
@@ -293,6 +412,8 @@ void MatchSeam::close(Open& o)
         if (now[i].after != o.snapshot[i].before)
             report.writes.push_back({ now[i].key, o.snapshot[i].before, now[i].after });
     }
+    if (report.action.step != Step::SwapSides)
+        record_changes(report.action.board, o.board_before);
     if (m_observer)
         m_observer->step_reported(report);
 }
@@ -306,6 +427,7 @@ void MatchSeam::step_begins()
         return;
     m_open = open(earliest->action);
     m_pending.erase(earliest);
+    m_step.emplace(prefs());
 }
 
 void MatchSeam::step_ends()
@@ -315,4 +437,94 @@ void MatchSeam::step_ends()
     Open o = std::move(*m_open);
     m_open.reset();
     close(o);
+    m_step.reset();
+}
+
+void MatchSeam::on_destroy()
+{
+    m_open.reset();
+    m_step.reset();
+}
+
+void MatchSeam::record_changes(std::int32_t board, std::vector<std::optional<rt::PrefValue>> const& before,
+    std::vector<std::pair<std::string, rt::PrefValue>> const& later)
+{
+    rt::PrefStore& store = prefs();
+    std::vector<std::string_view> names = board_keys(board);
+    if (names.empty() || !store.can_find())
+        return;
+    match::HistoryEntry entry;
+    for (std::size_t i = 0; i < names.size() && i < before.size(); ++i) {
+        std::optional<rt::PrefValue> after = store.find(names[i]);
+        for (auto const& [key, value] : later) {
+            if (key == names[i])
+                after = value;
+        }
+        if (after != before[i])
+            entry.changes.push_back({ std::string(names[i]), before[i], std::move(after) });
+    }
+    if (entry.changes.empty())
+        return;
+    match::BoardHistory history = match::BoardHistory::load(store, board);
+    history.push(store, std::move(entry));
+}
+
+match::Outcome MatchSeam::undo(std::int32_t board) { return take_back(board, Step::Undo, Side::Blue); }
+match::Outcome MatchSeam::redo(std::int32_t board) { return take_back(board, Step::Redo, Side::Blue); }
+
+match::Outcome MatchSeam::take_back(std::int32_t board, Step step, Side side)
+{
+    match::Report report;
+    report.action = { board, side, step };
+    report.outcome = match::Outcome::NothingToDo;
+    bool on_board = board >= match::kFirstBoard && board <= match::kLastBoard;
+    if (on_board)
+        report.before = score(board, side);
+    report.after = report.before;
+    if (on_board) {
+        rt::PrefStore& store = prefs();
+        match::BoardHistory history = match::BoardHistory::load(store, board);
+        bool back = step == Step::Undo;
+        if (match::HistoryEntry const* entry = back ? history.to_undo() : history.to_redo()) {
+            match::HistoryEntry taken = *entry;
+            match::apply(store, taken, back ? match::Direction::Back : match::Direction::Forward);
+            if (back)
+                history.undone(store);
+            else
+                history.redone(store);
+            show_stored(m_controller, store, board);
+            report.outcome = match::Outcome::Applied;
+            report.after = score(board, side);
+            for (match::Change const& change : taken.changes) {
+                auto const& from = back ? change.after : change.before;
+                auto const& to = back ? change.before : change.after;
+                report.writes.push_back({ change.key, told(from), told(to) });
+            }
+        }
+    }
+    if (m_observer)
+        m_observer->step_reported(report);
+    return report.outcome;
+}
+
+MatchSeam::Recording::Recording(MatchSeam& seam, std::int32_t board)
+    : m_seam(seam)
+    , m_board(board)
+    , m_before(read_board(seam.prefs(), board))
+{
+    if (!m_seam.m_recording)
+        m_seam.m_recording = this;
+}
+
+MatchSeam::Recording::~Recording()
+{
+    if (m_seam.m_recording == this)
+        m_seam.m_recording = nullptr;
+    m_seam.record_changes(m_board, m_before, m_later);
+}
+
+void MatchSeam::expect_later(std::string_view key, rt::PrefValue after)
+{
+    if (m_recording)
+        m_recording->m_later.emplace_back(std::string(key), std::move(after));
 }

@@ -4,7 +4,7 @@
     kill_test.py SCOREBOARD WORK_DIR [KILLS]
 
 The program runs headless on one played store, showing a board chosen at random and replaying a
-burst of taps and downward swipes on its halves, with --trace-commits. Each run is killed at a
+burst of taps, downward swipes, undos and redos on its halves, with --trace-commits. Each run is killed at a
 random moment: somewhere in its start-up, somewhere in the whole run, right after it says a step
 began, or right after it says a step committed. After every kill, on a copy of the files the kill
 left (the store itself is left as the kill left it, write-ahead log and all, for the next start):
@@ -45,6 +45,8 @@ GESTURES = 12
 START_WAIT = 1.1
 GESTURE_GAP = 0.25
 RUN_TIMEOUT = 120.0
+# The first gesture that may be an undo or a redo: from 1.1 + 4 * 0.25 s, after the board is shown.
+UNDO_FROM = 4
 
 FLIP_KEYS = {  # board: ((counter, marker, label) per side)
     1: (("BlueAnimCounter", "lastDown", "B1BlueScoreText"), ("RedAnimCounter", "lastDownRed", "B1RedScoreText")),
@@ -283,9 +285,13 @@ def write_script(path, rng):
     halves = {"left": SIZE[0] * 0.25, "right": SIZE[0] * 0.75}
     middle, top, bottom = SIZE[1] * 0.5, SIZE[1] * 0.25, SIZE[1] * 0.8
     lines = [f"wait {START_WAIT}"]
-    for _ in range(GESTURES):
+    for gesture in range(GESTURES):
         x = halves[rng.choice(("left", "right"))]
-        if rng.random() < 0.6:
+        # Undo and redo of the board shown, once the loading sequence has shown it.
+        if gesture >= UNDO_FROM and rng.random() < 0.25:
+            lines.append(f"press {rng.choice(('undo', 'redo'))}")
+            lines.append(f"wait {GESTURE_GAP}")
+        elif rng.random() < 0.6:
             lines.append(f"tap {x:.0f} {middle:.0f}")
             lines.append(f"wait {GESTURE_GAP}")
         else:

@@ -349,7 +349,8 @@ PY
   ;;
 lost-steps)
   # Steps that cannot be saved until the end (a file size limit reached during the run) are lost:
-  # the program says so and exits with status 3; the store keeps the steps saved before.
+  # the program says so (a step's undo history with it) and exits with status 3; the store keeps the
+  # steps saved before.
   printf 'wait 3\ntap 300 360\nwait 0.5\nquit\n' >one.txt
   "$scoreboard" --headless --store "$work/prefs.sqlite" --board 3 --script one.txt
   { printf 'wait 3\n'; for i in $(seq 1 40); do printf 'tap 300 360\nwait 0.3\n'; done; printf 'quit\n'; } >taps.txt
@@ -358,7 +359,7 @@ lost-steps)
   status=$?
   set -e
   [ "$status" -eq 3 ] || fail "exit status $status after lost steps (expected 3): $output"
-  grep -qF "lost the last changes to 1 key (B3BlueScoreText): they could not be saved to $work/prefs.sqlite" <<<"$output" \
+  grep -qF "lost the last changes to 3 keys (B3BlueScoreText, B3UndoApplied, B3UndoHistory): they could not be saved to $work/prefs.sqlite" <<<"$output" \
     || fail "the loss is not said: $output"
   # Without the limit the same store takes steps and the run ends with status 0.
   "$scoreboard" --headless --store "$work/prefs.sqlite" --board 3 --script one.txt

@@ -775,6 +775,7 @@ std::optional<std::string> PrefStoreSqlite::keep_copy(std::string_view suffix)
 std::int32_t PrefStoreSqlite::get_int(std::string_view key) { return value_as<std::int32_t>(load(key)); }
 float PrefStoreSqlite::get_float(std::string_view key) { return value_as<float>(load(key)); }
 std::string PrefStoreSqlite::get_string(std::string_view key) { return value_as<std::string>(load(key)); }
+std::optional<rt::PrefValue> PrefStoreSqlite::find(std::string_view key) { return load(key); }
 
 void PrefStoreSqlite::set_int(std::string_view key, std::int32_t value) { store(key, Value { value }); }
 void PrefStoreSqlite::set_float(std::string_view key, float value) { store(key, Value { value }); }

@@ -70,6 +70,16 @@ public:
     virtual std::string get_string(std::string_view key) = 0;
     virtual void set_string(std::string_view key, std::string_view value) = 0;
     virtual void delete_key(std::string_view key) = 0;
+    // The value under the key with its own type, or nullopt for a key that holds nothing: what a
+    // step must put back to leave the store exactly as it found it (a missing key and a stored 0
+    // read alike through get_int). A store that cannot look (a test double) says nullopt for every
+    // key and false from can_find(), and what needs to know (the undo history) leaves it alone.
+    virtual std::optional<PrefValue> find(std::string_view key)
+    {
+        (void)key;
+        return std::nullopt;
+    }
+    virtual bool can_find() const { return false; }
 
     bool in_step() const { return m_step_depth > 0; }
 

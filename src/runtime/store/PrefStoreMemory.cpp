@@ -25,6 +25,13 @@ std::int32_t PrefStoreMemory::get_int(std::string_view key) { return read<std::i
 float PrefStoreMemory::get_float(std::string_view key) { return read<float>(m_values, key); }
 std::string PrefStoreMemory::get_string(std::string_view key) { return read<std::string>(m_values, key); }
 
+std::optional<PrefValue> PrefStoreMemory::find(std::string_view key)
+{
+    if (auto it = m_values.find(key); it != m_values.end())
+        return it->second;
+    return std::nullopt;
+}
+
 void PrefStoreMemory::set_int(std::string_view key, std::int32_t value) { set(key, value); }
 void PrefStoreMemory::set_float(std::string_view key, float value) { set(key, value); }
 void PrefStoreMemory::set_string(std::string_view key, std::string_view value) { set(key, std::string(value)); }

@@ -32,6 +32,8 @@ public:
     float get_float(std::string_view key) override;
     void set_float(std::string_view key, float value) override;
     std::string get_string(std::string_view key) override;
+    std::optional<PrefValue> find(std::string_view key) override;
+    bool can_find() const override { return true; }
     void set_string(std::string_view key, std::string_view value) override;
     void delete_key(std::string_view key) override;
 

@@ -25,11 +25,13 @@ TEST(ScriptParser, ReadsEveryCommandWithItsLine)
                                "board 4\n"
                                "colours 3\n"
                                "resize 1080 2400\n"
+                               "press undo\n"
+                               "press redo\n"
                                "quit\n",
         "s.txt");
     ASSERT_EQ(result.error, "");
     auto const& c = result.commands;
-    ASSERT_EQ(c.size(), 15u);
+    ASSERT_EQ(c.size(), 17u);
     EXPECT_EQ(c[0].op, ScriptOp::Wait);
     EXPECT_EQ(c[0].line, 2);
     EXPECT_DOUBLE_EQ(c[0].seconds, 1.5);
@@ -62,8 +64,12 @@ TEST(ScriptParser, ReadsEveryCommandWithItsLine)
     EXPECT_EQ(c[13].op, ScriptOp::Resize);
     EXPECT_EQ(c[13].width, 1080);
     EXPECT_EQ(c[13].height, 2400);
-    EXPECT_EQ(c[14].op, ScriptOp::Quit);
-    EXPECT_EQ(c[14].line, 17);
+    EXPECT_EQ(c[14].op, ScriptOp::Press);
+    EXPECT_EQ(c[14].name, "undo");
+    EXPECT_EQ(c[15].op, ScriptOp::Press);
+    EXPECT_EQ(c[15].name, "redo");
+    EXPECT_EQ(c[16].op, ScriptOp::Quit);
+    EXPECT_EQ(c[16].line, 19);
 }
 
 // A comment is a whole line; a '#' anywhere else is text like any other, so a hex colour typed
@@ -117,6 +123,7 @@ TEST(ScriptParser, AWordMoreThanACommandTakesFailsItsLine)
         { "colours 1 2\n",
             "f.txt:1: colours takes N (the board whose colour panel to open, 1 to 4): 1 argument too many, from \"2\"" },
         { "quit # done\n", "f.txt:1: quit takes nothing: 2 arguments too many, from \"#\"" },
+        { "press undo twice\n", "f.txt:1: press takes ACTION (undo or redo, on the board shown): 1 argument too many, from \"twice\"" },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.script);
@@ -178,6 +185,9 @@ TEST(ScriptParser, ABadLineFailsTheWholeScriptWithFileAndLine)
         { "quit now\n", "f.txt:1: quit takes nothing" },
         { "board\n", "f.txt:1: board takes N" },
         { "board 6\n", "f.txt:1: board takes N" },
+        { "press\n", "f.txt:1: press takes ACTION (undo or redo, on the board shown)" },
+        { "press Undo\n", "f.txt:1: press takes ACTION" },
+        { "press jump\n", "f.txt:1: press takes ACTION" },
         { "board 2.5\n", "f.txt:1: board takes N" },
         { "colours 5\n", "f.txt:1: colours takes N (the board whose colour panel to open, 1 to 4)" },
         { "colours\n", "f.txt:1: colours takes N" },

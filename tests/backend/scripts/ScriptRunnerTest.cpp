@@ -1,6 +1,11 @@
 #include "backend/sdl/scripts/ScriptParser.h"
 #include "backend/sdl/scripts/ScriptRunner.h"
 #include "content/Builders.h"
+#include "content/Scenes.h"
+#include "core/GameController.h"
+#include "core/MatchSeam.h"
+#include "runtime/store/PrefStoreMemory.h"
+#include "support/Settled.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/testing/TestRuntime.h"
 
@@ -330,4 +335,27 @@ TEST(ScriptRunner, ResizesTheWindowBetweenFrames)
     auto refused = runner_for("wait 0\nresize 5000 100\n");
     EXPECT_EQ(play(refused, t, host), ScriptRunner::Step::Failed);
     EXPECT_EQ(refused.error(), "s.txt:2: resize 5000 100: too wide for this host");
+}
+
+// "press undo" and "press redo" take back and apply again a step of the board shown, through the
+// match seam, and the store says so at once; without a board shown the line fails.
+TEST(ScriptRunner, PressesUndoAndRedoOnTheBoardShown)
+{
+    rt::PrefStoreMemory store({ { "HasPlayed", 1 }, { "DefaultBoard", 3 }, { "B3BlueScoreText", 5 } });
+    rt::TestRuntime t(store);
+    RecordingHost host(t);
+    auto without = runner_for("press undo\n");
+    EXPECT_EQ(play(without, t, host), ScriptRunner::Step::Failed);
+    EXPECT_EQ(without.error(), "s.txt:1: press undo needs a board shown");
+
+    content::register_scenes(t.runtime().scenes());
+    t.runtime().load_scene_now("myscene");
+    t.run_for(support::kMainSceneSettled);
+    GameController::instance->match_seam().act({ 3, match::Side::Blue, match::Step::Up });
+    t.run_for(0.2);
+    ASSERT_EQ(store.get_int("B3BlueScoreText"), 6);
+    auto runner = runner_for("press undo\nexpect store B3BlueScoreText 5\npress undo\nexpect store B3BlueScoreText 5\n"
+                             "press redo\nexpect store B3BlueScoreText 6\n");
+    EXPECT_EQ(play(runner, t, host), ScriptRunner::Step::Finished) << runner.error();
+    EXPECT_EQ(GameController::instance->B3BlueScoreText->text(), "6");
 }

@@ -108,6 +108,10 @@ TEST_F(TeamNameFields, ATapEditsTheFieldAndTheEndOfTheEditStoresTheTidiedNameOnl
             if (line.starts_with(std::string(f.key) + " "))
                 line = std::string(f.key) + " = \"New york\"";
         }
+        // The edit is also a step of its board's undo history, which moves on.
+        std::string history = std::string(f.key).substr(0, 2) + "Undo";
+        for (auto* lines : { &before, &after })
+            std::erase_if(*lines, [&](std::string const& line) { return line.starts_with(history); });
         EXPECT_EQ(after, before) << "the name is stored, and nothing else changes: the tap on the field did not score";
 
         tr.runtime().load_scene_now("myscene");

@@ -6,7 +6,7 @@ namespace backend {
 
 enum class ScriptOp {
     Wait, Tap, Down, Move, Up, Swipe, Click, Type, Keys, Compose, Key, Screenshot, Board, Colours, Quit,
-    ExpectActive, ExpectInactive, ExpectStore, Resize
+    ExpectActive, ExpectInactive, ExpectStore, Resize, Press
 };
 
 // How a line's X Y are read: window pixels from the top left; canvas units from the canvas's top
@@ -28,7 +28,7 @@ struct ScriptCommand {
     int width { 0 }; // resize: the new window (or headless frame) size
     int height { 0 };
     int board { 0 }; // board: the board to show, 1..5; colours: the board whose colour panel opens, 1..4
-    std::string name; // click, type and expect: the object or key; screenshot: the path; key: the key
+    std::string name; // click, type and expect: the object or key; screenshot: the path; key: the key; press: the action
     std::string text; // type: the new text of the field; keys: the text typed; compose: the composition
 };
 

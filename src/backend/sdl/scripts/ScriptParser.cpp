@@ -245,6 +245,11 @@ ScriptParseResult parse_script(std::string_view text, std::string_view file_labe
             c.op = ScriptOp::Resize;
             c.width = *w;
             c.height = *h;
+        } else if (word == "press") {
+            if (args.size() != 1 || (args[0] != "undo" && args[0] != "redo"))
+                return fail(mismatch("press takes ACTION (undo or redo, on the board shown)", args, 1));
+            c.op = ScriptOp::Press;
+            c.name = std::string(args[0]);
         } else if (word == "quit") {
             if (!args.empty())
                 return fail(mismatch("quit takes nothing", args, 0));
@@ -252,7 +257,7 @@ ScriptParseResult parse_script(std::string_view text, std::string_view file_labe
         } else {
             return fail("unknown command \"" + std::string(word)
                 + "\" (known: wait, tap, down, move, up, swipe, click, type, keys, compose, key, screenshot, board, colours, expect, coordinates, "
-                  "resize, quit)");
+                  "resize, press, quit)");
         }
         result.commands.push_back(std::move(c));
     }

@@ -3,6 +3,8 @@
 #include "backend/sdl/shell/EditKeys.h"
 #include "content/devtools/BoardShowcase.h"
 #include "content/panel/ColourPanel.h"
+#include "core/GameController.h"
+#include "core/MatchSeam.h"
 #include "runtime/Runtime.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/store/PrefStore.h"
@@ -212,6 +214,27 @@ ScriptRunner::Step ScriptRunner::before_frame(double now, ScriptHost& host)
             std::string error;
             if (!host.resize(c.width, c.height, error))
                 return fail("resize " + std::to_string(c.width) + " " + std::to_string(c.height) + ": " + error);
+            next();
+            return Step::RunFrame;
+        }
+        case ScriptOp::Press: {
+            GameController* gc = GameController::instance.try_get();
+            std::int32_t board = 0;
+            for (long i = 0; gc && i < gc->ScoreBoards.length() && board == 0; ++i) {
+                if (gc->ScoreBoards.at(i).active_self())
+                    board = static_cast<std::int32_t>(i + 1);
+            }
+            if (board == 0)
+                return fail("press " + c.name + " needs a board shown");
+            {
+                // One step of the store, as a key or a button would make it in a callback.
+                rt::PrefStore::StepScope step(host.runtime().prefs());
+                MatchSeam& seam = gc->match_seam();
+                if (c.name == "undo")
+                    seam.undo(board);
+                else
+                    seam.redo(board);
+            }
             next();
             return Step::RunFrame;
         }
