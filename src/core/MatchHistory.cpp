@@ -5,11 +5,27 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
+#include <cstring>
 #include <limits>
 
 namespace {
+
+// A float's bits and back, exactly (std::bit_cast is missing from the web build's C++ library).
+std::uint32_t float_bits(float f)
+{
+    std::uint32_t bits = 0;
+    static_assert(sizeof bits == sizeof f);
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
+}
+
+float float_of_bits(std::uint32_t bits)
+{
+    float f = 0;
+    std::memcpy(&f, &bits, sizeof f);
+    return f;
+}
 
 constexpr std::array<char const*, 5> kHistoryKeys { keys::B1UndoHistory, keys::B2UndoHistory, keys::B3UndoHistory,
     keys::B4UndoHistory, keys::B5UndoHistory };
@@ -35,7 +51,7 @@ void put_value(std::string& out, std::optional<rt::PrefValue> const& value)
         out += ';';
     } else if (auto const* f = std::get_if<float>(&*value)) {
         out += 'f';
-        out += std::to_string(std::bit_cast<std::uint32_t>(*f));
+        out += std::to_string(float_bits(*f));
         out += ';';
     } else {
         out += 's';
@@ -98,7 +114,7 @@ public:
             auto bits = number<std::uint32_t>(';');
             if (!bits)
                 return std::nullopt;
-            return std::optional<rt::PrefValue> { std::bit_cast<float>(*bits) };
+            return std::optional<rt::PrefValue> { float_of_bits(*bits) };
         }
         if (take('s')) {
             auto text = bytes();
