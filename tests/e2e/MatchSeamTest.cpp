@@ -29,6 +29,7 @@ using match::Outcome;
 using match::Report;
 using match::Side;
 using match::Step;
+using e2e::shown_text;
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
@@ -125,24 +126,6 @@ char const* score_key(std::int32_t board, Side side)
     }
 }
 
-// What the board itself shows of the side, where a test can read it as text: the face-up flip
-// card, the centre card, the numeric label. nullopt for board 5's rolling tiles.
-std::optional<std::string> shown_text(GameController& gc, std::int32_t board, Side side)
-{
-    bool blue = side == Side::Blue;
-    switch (board) {
-    case 1:
-        return e2e::face_up_text(blue ? gc.BlueFlips : gc.RedFlips);
-    case 2:
-        return e2e::face_up_text(side == Side::Centre ? gc.centerFlips : blue ? gc.SB2BlueFlips : gc.SB2RedFlips);
-    case 3:
-        return (blue ? gc.B3BlueScoreText : gc.B3RedSCoreText)->text();
-    case 4:
-        return (blue ? gc.B4BlueScoreText : gc.B4RedSCoreText)->text();
-    default:
-        return std::nullopt;
-    }
-}
 
 struct SideOf {
     std::int32_t board;

@@ -37,6 +37,7 @@ using match::Outcome;
 using match::Report;
 using match::Side;
 using match::Step;
+using e2e::shown_text;
 
 struct Recorder : match::Observer {
     std::vector<Report> reports;
@@ -133,24 +134,6 @@ void edit_name(std::int32_t board, Side side, std::string const& text)
     (names.*handlers[static_cast<std::size_t>(board - 1)][side == Side::Blue ? 0 : 1])();
 }
 
-// The text the board itself shows of a side, where a test can read it: the face-up card, the
-// numeric label; nullopt for board 5's tiles.
-std::optional<std::string> shown_text(GameController& gc, std::int32_t board, Side side)
-{
-    bool blue = side == Side::Blue;
-    switch (board) {
-    case 1:
-        return e2e::face_up_text(blue ? gc.BlueFlips : gc.RedFlips);
-    case 2:
-        return e2e::face_up_text(side == Side::Centre ? gc.centerFlips : blue ? gc.SB2BlueFlips : gc.SB2RedFlips);
-    case 3:
-        return (blue ? gc.B3BlueScoreText : gc.B3RedSCoreText)->text();
-    case 4:
-        return (blue ? gc.B4BlueScoreText : gc.B4RedSCoreText)->text();
-    default:
-        return std::nullopt;
-    }
-}
 
 std::string card_text(std::int32_t board, Side side, std::int32_t score)
 {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "core/GameController.h"
+#include "core/MatchSeam.h"
 #include "runtime/anim/Animator.h"
 #include "runtime/scene/Ref.h"
 #include "runtime/scene/SceneObject.h"
 #include "runtime/ui/Text.h"
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +50,25 @@ inline std::string face_up_text(rt::RefArray<rt::Animator> const& cards)
     auto* number = cards.at(k).object().find("Number");
     auto* text = number ? number->get_component<rt::Text>() : nullptr;
     return text ? text->text() : "";
+}
+
+// What a board itself shows of a side, where a test can read it as text: the face-up flip card,
+// board 2's centre card, the numeric label; nullopt for board 5's rolling tiles.
+inline std::optional<std::string> shown_text(GameController& gc, std::int32_t board, match::Side side)
+{
+    bool blue = side == match::Side::Blue;
+    switch (board) {
+    case 1:
+        return face_up_text(blue ? gc.BlueFlips : gc.RedFlips);
+    case 2:
+        return face_up_text(side == match::Side::Centre ? gc.centerFlips : blue ? gc.SB2BlueFlips : gc.SB2RedFlips);
+    case 3:
+        return (blue ? gc.B3BlueScoreText : gc.B3RedSCoreText)->text();
+    case 4:
+        return (blue ? gc.B4BlueScoreText : gc.B4RedSCoreText)->text();
+    default:
+        return std::nullopt;
+    }
 }
 
 // The indexes of the cards whose own active flag is set.

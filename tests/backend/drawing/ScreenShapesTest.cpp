@@ -19,6 +19,7 @@
 #include "runtime/ui/Toggle.h"
 #include "support/SoftwareFrame.h"
 #include "support/CanvasBox.h"
+#include "support/ScreenShapes.h"
 
 #include <gtest/gtest.h>
 
@@ -31,22 +32,11 @@ namespace {
 using Box = support::CanvasBox;
 using support::box_of;
 using support::path_of;
+constexpr auto const& kShapes = support::kScreenShapes;
 
 // Objects of the main scene this test finds by name.
 constexpr char kSettingButton[] = "SettingButton";
 constexpr char kCarousel[] = "MyScrollView";
-
-struct ScreenShape {
-    int width, height;
-};
-
-// Phones held both ways (20:9 and 19.5:9, and one at 3x seen at its point size), the reference,
-// a tablet both ways, a 4K desktop, and the ends of the range: 21:9 both ways and the smallest
-// window.
-ScreenShape const kShapes[] = {
-    { 2400, 1080 }, { 1080, 2400 }, { 1280, 720 }, { 720, 1280 }, { 1024, 768 }, { 768, 1024 }, { 390, 844 }, { 3840, 2160 },
-    { 2520, 1080 }, { 1080, 2520 }, { 320, 480 },
-};
 
 // Nothing there but what a letterbox bar would leave.
 bool black(Uint32 argb)

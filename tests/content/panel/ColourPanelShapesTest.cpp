@@ -11,6 +11,8 @@
 #include "settings/ColorPickerHandler.h"
 #include "settings/TintPicker.h"
 #include "support/Settled.h"
+#include "support/CanvasBox.h"
+#include "support/ScreenShapes.h"
 
 #include <gtest/gtest.h>
 
@@ -21,37 +23,11 @@
 
 namespace {
 
-struct ScreenShape {
-    int width, height;
-};
-
-ScreenShape const kShapes[] = {
-    { 2400, 1080 }, { 1080, 2400 }, { 1280, 720 }, { 720, 1280 }, { 1024, 768 }, { 768, 1024 }, { 390, 844 }, { 3840, 2160 },
-    { 2520, 1080 }, { 1080, 2520 }, { 320, 480 },
-};
-
-std::string shape_name(ScreenShape s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
-
-struct Box {
-    float x0, y0, x1, y1;
-    float width() const { return x1 - x0; }
-    float height() const { return y1 - y0; }
-};
-
-Box box_of(rt::SceneObject const& o)
-{
-    auto const& r = o.rect();
-    auto m = o.transform().world_matrix();
-    float x0 = -r.pivot.x * r.width, y0 = -r.pivot.y * r.height;
-    rt::Vec3 a = m.apply({ x0, y0, 0 }), b = m.apply({ x0 + r.width, y0 + r.height, 0 });
-    return { std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y) };
-}
-
-bool overlap(Box const& a, Box const& b)
-{
-    constexpr float kSlack = 0.5f;
-    return a.x0 < b.x1 - kSlack && b.x0 < a.x1 - kSlack && a.y0 < b.y1 - kSlack && b.y0 < a.y1 - kSlack;
-}
+using Box = support::CanvasBox;
+using support::box_of;
+using support::ScreenShape;
+using support::shape_name;
+constexpr auto const& kShapes = support::kScreenShapes;
 
 // What a finger presses in the panel, and the sliders among them.
 char const* const kControls[] = { "BlueEntry", "RedEntry", "PickingSquare", "MainSlider", "RSlider", "GSlider", "BSlider", "HSlider",
@@ -107,7 +83,7 @@ protected:
             float least = smallest && is_slider(name) ? touch / 2 : touch;
             EXPECT_GE(std::min(b.width(), b.height()), least - 0.5f);
             for (std::size_t j = i + 1; j < boxes.size(); ++j)
-                EXPECT_FALSE(overlap(b, boxes[j].second)) << "overlaps " << boxes[j].first;
+                EXPECT_FALSE(b.overlaps(boxes[j].second)) << "overlaps " << boxes[j].first;
         }
         // The dimming covers the canvas, so nothing under the panel shows undimmed or takes a press.
         Box dim = box_of(named("Dim"));
@@ -183,7 +159,7 @@ TEST_F(ColourPanelShapes, TheModeOptionsOpenOnTheScreen)
             EXPECT_LE(b.y1, canvas.y + 0.5f);
             EXPECT_GE(std::min(b.width(), b.height()), shape().touch - 0.5f);
             for (auto const& other : boxes)
-                EXPECT_FALSE(overlap(b, other));
+                EXPECT_FALSE(b.overlaps(other));
             boxes.push_back(b);
         }
         // The last option picks its mode and closes the list.

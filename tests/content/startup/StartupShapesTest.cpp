@@ -15,6 +15,8 @@
 #include "runtime/ui/EventSystem.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectClip.h"
+#include "support/CanvasBox.h"
+#include "support/ScreenShapes.h"
 
 #include <gtest/gtest.h>
 
@@ -24,33 +26,11 @@
 
 namespace {
 
-struct ScreenShape {
-    int width, height;
-};
-
-ScreenShape const kShapes[] = {
-    { 2400, 1080 }, { 1080, 2400 }, { 1280, 720 }, { 720, 1280 }, { 1024, 768 }, { 768, 1024 }, { 390, 844 }, { 3840, 2160 },
-    { 2520, 1080 }, { 1080, 2520 }, { 320, 480 },
-};
-
-std::string shape_name(ScreenShape s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
-
-struct Box {
-    float x0, y0, x1, y1;
-    float width() const { return x1 - x0; }
-    float height() const { return y1 - y0; }
-    rt::Vec2 centre() const { return { (x0 + x1) / 2, (y0 + y1) / 2 }; }
-};
-
-// The canvas rectangle an object covers, as placed by its transforms (flat on the screen).
-Box box_of(rt::SceneObject const& o)
-{
-    auto const& r = o.rect();
-    auto m = o.transform().world_matrix();
-    float x0 = -r.pivot.x * r.width, y0 = -r.pivot.y * r.height;
-    rt::Vec3 a = m.apply({ x0, y0, 0 }), b = m.apply({ x0 + r.width, y0 + r.height, 0 });
-    return { std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y) };
-}
+using Box = support::CanvasBox;
+using support::box_of;
+using support::ScreenShape;
+using support::shape_name;
+constexpr auto const& kShapes = support::kScreenShapes;
 
 void expect_covers(Box const& b, rt::Vec2 canvas)
 {
